@@ -1,0 +1,21 @@
+#include "app/AppMain.h"
+
+#include <iostream>
+
+#include "app/CommandLine.h"
+
+namespace lc::app {
+
+int AppMain(int argc, char** argv) {
+    CommandLine cl = CommandLine::Parse(argc, argv);
+    if (!cl.error.empty()) {
+        std::cerr << "layercrawl: " << cl.error << "\n" << Usage();
+        return 2;
+    }
+    // Each subcommand is wired in here as it lands.
+    std::cerr << "layercrawl: '" << (cl.subcommand.empty() ? "play" : cl.subcommand)
+              << "' is not available in this build yet\n";
+    return 1;
+}
+
+}  // namespace lc::app

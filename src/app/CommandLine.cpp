@@ -1,0 +1,120 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace lc::app {
+
+namespace {
+
+const std::vector<std::string> kSubcommands = {"config-check", "config-dump", "simulate", "profile-dump"};
+
+// Options of subcommands that take a value and are kept in `extra`.
+const std::vector<std::string> kExtraOptions = {"runs", "hero", "map", "jobs", "layers", "out"};
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool IsExtra(const std::string& name) {
+    for (const auto& e : kExtraOptions) {
+        if (e == name) return true;
+    }
+    return false;
+}
+
+// Applies one option that takes a value; returns an error text or "".
+std::string ApplyValue(CommandLine& cl, const std::string& name, const std::string& value) {
+    if (name == "frames") {
+        int n = 0;
+        if (!ParseNumber(value, n) || n < 0) return "--frames needs a whole number >= 0";
+        cl.frames = n;
+    } else if (name == "dt") {
+        double d = 0;
+        if (!ParseNumber(value, d) || d <= 0) return "--dt needs a positive number of seconds";
+        cl.dt = d;
+    } else if (name == "seed") {
+        std::uint64_t s = 0;
+        if (!ParseNumber(value, s)) return "--seed needs a whole number";
+        cl.seed = s;
+    } else if (name == "data-dir") {
+        cl.dataDir = value;
+    } else if (name == "settings") {
+        cl.settingsFile = value;
+    } else if (name == "signin") {
+        if (value != "account" && value != "guest" && value != "none")
+            return "--signin takes account, guest or none";
+        cl.signin = value;
+    } else if (name == "script") {
+        cl.scriptFile = value;
+    } else if (name == "screenshot") {
+        cl.screenshotFile = value;
+    } else if (name == "config-dir") {
+        cl.configDir = value;
+    } else if (IsExtra(name)) {
+        cl.extra[name] = value;
+    } else {
+        return "unknown option --" + name;
+    }
+    return "";
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine cl;
+    size_t i = 0;
+    if (!args.empty()) {
+        for (const auto& s : kSubcommands) {
+            if (args[0] == s) {
+                cl.subcommand = s;
+                i = 1;
+            }
+        }
+    }
+    for (; i < args.size() && cl.error.empty(); ++i) {
+        const std::string& a = args[i];
+        if (a.rfind("--", 0) != 0) {
+            cl.positional.push_back(a);
+            continue;
+        }
+        std::string name = a.substr(2);
+        if (name == "headless") {
+            cl.headless = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            cl.error = "option " + a + " needs a value";
+            break;
+        }
+        cl.error = ApplyValue(cl, name, args[++i]);
+    }
+    return cl;
+}
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+std::string CommandLine::Extra(const std::string& name, const std::string& fallback) const {
+    auto it = extra.find(name);
+    return it == extra.end() ? fallback : it->second;
+}
+
+std::string Usage() {
+    return "usage:\n"
+           "  layercrawl                         play in a window\n"
+           "  layercrawl --headless --frames N   run N frames without a window, then quit\n"
+           "    common options: --data-dir DIR  --seed N  --dt S  --settings FILE\n"
+           "                    --signin account|guest|none  --script FILE  --screenshot FILE\n"
+           "  layercrawl config-check [--config-dir DIR]\n"
+           "  layercrawl config-dump TABLE [--config-dir DIR]\n"
+           "  layercrawl simulate --runs N --hero H --map M [--seed S] [--jobs J]\n"
+           "  layercrawl profile-dump\n";
+}
+
+}  // namespace lc::app

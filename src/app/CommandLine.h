@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lc::app {
+
+// The parsed command line. An empty `subcommand` means "play".
+struct CommandLine {
+    std::string subcommand;
+    std::vector<std::string> positional;  // arguments after the subcommand that are not options
+
+    bool headless = false;
+    std::optional<int> frames;
+    double dt = 1.0 / 60.0;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    std::string settingsFile;
+    std::string signin = "account";
+    std::string scriptFile;
+    std::string screenshotFile;
+    std::string configDir;
+    std::map<std::string, std::string> extra;  // subcommand options such as --runs, --hero
+
+    std::string error;  // non-empty when the line could not be parsed
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static CommandLine Parse(int argc, char** argv);
+
+    // The value of an extra option, or `fallback` when it is absent.
+    std::string Extra(const std::string& name, const std::string& fallback = "") const;
+};
+
+std::string Usage();
+
+}  // namespace lc::app
