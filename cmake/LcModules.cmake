@@ -14,13 +14,13 @@ function(lc_module name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${M_DEPS})
-    target_compile_definitions(${name} PUBLIC LC_ASSET_DIR="${LC_ASSET_DIR}"
+    target_compile_definitions(${name} PUBLIC LC_ASSET_DIR="${LC_ASSET_DIR}" LC_VERSION="${PROJECT_VERSION}"
                                               LC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${M_DEPS})
-    target_compile_definitions(${name} INTERFACE LC_ASSET_DIR="${LC_ASSET_DIR}"
+    target_compile_definitions(${name} INTERFACE LC_ASSET_DIR="${LC_ASSET_DIR}" LC_VERSION="${PROJECT_VERSION}"
                                                  LC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   endif()
 endfunction()

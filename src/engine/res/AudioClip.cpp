@@ -1,0 +1,82 @@
+#include "engine/res/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/platform/Log.h"
+
+namespace lc::engine {
+
+namespace {
+
+bool MixerOpen(int* freq, Uint16* format, int* channels) {
+    return Mix_QuerySpec(freq, format, channels) != 0;
+}
+
+double BytesToSeconds(Uint32 bytes, int freq, Uint16 format, int channels) {
+    int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    if (freq <= 0 || bytesPerFrame <= 0) return 0;
+    return static_cast<double>(bytes) / bytesPerFrame / freq;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::filesystem::path file)
+    : name_(std::move(name)), file_(std::move(file)) {
+    ReadLength();
+}
+
+AudioClip::~AudioClip() {
+    ReleaseDecoded();
+}
+
+void AudioClip::ReleaseDecoded() {
+    if (music_) Mix_FreeMusic(music_);
+    if (chunk_) Mix_FreeChunk(chunk_);
+    music_ = nullptr;
+    chunk_ = nullptr;
+    chunkTried_ = musicTried_ = false;
+}
+
+void AudioClip::ReadLength() {
+    int freq;
+    Uint16 format;
+    int channels;
+    if (MixerOpen(&freq, &format, &channels)) {
+        if (Mix_Chunk* c = Chunk()) length_ = BytesToSeconds(c->alen, freq, format, channels);
+        return;
+    }
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (SDL_LoadWAV(file_.string().c_str(), &spec, &buf, &len)) {
+        length_ = BytesToSeconds(len, spec.freq, spec.format, spec.channels);
+        SDL_FreeWAV(buf);
+    }
+}
+
+Mix_Chunk* AudioClip::Chunk() {
+    if (chunkTried_) return chunk_;
+    int freq;
+    Uint16 format;
+    int channels;
+    if (!MixerOpen(&freq, &format, &channels)) return nullptr;
+    chunkTried_ = true;
+    chunk_ = Mix_LoadWAV(file_.string().c_str());
+    if (!chunk_) Log::Warning("sound " + name_ + ": " + Mix_GetError());
+    return chunk_;
+}
+
+Mix_Music* AudioClip::Music() {
+    if (musicTried_) return music_;
+    int freq;
+    Uint16 format;
+    int channels;
+    if (!MixerOpen(&freq, &format, &channels)) return nullptr;
+    musicTried_ = true;
+    music_ = Mix_LoadMUS(file_.string().c_str());
+    if (!music_) Log::Warning("music " + name_ + ": " + Mix_GetError());
+    return music_;
+}
+
+}  // namespace lc::engine
