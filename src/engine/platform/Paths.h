@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+namespace lc::engine {
+
+// Where the program reads its packaged resources and writes its player data.
+class Paths {
+  public:
+    // <exe dir>/assets, else <exe dir>/../assets, else the build's asset folder.
+    static std::filesystem::path ResourceRoot();
+    static void SetResourceRoot(std::filesystem::path p);  // empty path: back to the search
+    // --data-dir, else SDL's per-user pref path. Created when missing.
+    static std::filesystem::path DataFolder();
+    static void SetDataFolder(std::filesystem::path p);  // empty path: back to the default
+    static std::filesystem::path ExecutableDir();
+};
+
+}  // namespace lc::engine

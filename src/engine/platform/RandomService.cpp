@@ -1,0 +1,65 @@
+#include "engine/platform/RandomService.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace lc::engine {
+
+namespace {
+
+// 2^24 + 1 evenly spaced floats, each exactly representable, so both 0 and 1 occur.
+constexpr std::uint64_t kUnitSteps = 1u << 24;
+
+thread_local RandomService* threadService = nullptr;
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+RandomService::RandomService() {
+    Seed(ClockSeed());
+}
+
+RandomService::RandomService(std::uint64_t seed) {
+    Seed(seed);
+}
+
+RandomService& RandomService::Instance() {
+    if (threadService) return *threadService;
+    static RandomService global;
+    return global;
+}
+
+void RandomService::SetThreadInstance(RandomService* service) {
+    threadService = service;
+}
+
+void RandomService::Seed(std::uint64_t seed) {
+    seed_ = seed;
+    engine_.seed(seed);
+}
+
+float RandomService::Value01() {
+    std::uniform_int_distribution<std::uint64_t> dist(0, kUnitSteps);
+    return static_cast<float>(static_cast<double>(dist(engine_)) / static_cast<double>(kUnitSteps));
+}
+
+int RandomService::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<std::int64_t> dist(minInclusive,
+                                                     static_cast<std::int64_t>(maxExclusive) - 1);
+    return static_cast<int>(dist(engine_));
+}
+
+float RandomService::Range(float minInclusive, float maxInclusive) {
+    const float t = Value01();
+    const float v = minInclusive + (maxInclusive - minInclusive) * t;
+    const float lo = std::min(minInclusive, maxInclusive);
+    const float hi = std::max(minInclusive, maxInclusive);
+    return std::clamp(v, lo, hi);
+}
+
+}  // namespace lc::engine

@@ -1,0 +1,71 @@
+#include "engine/platform/WorkerPool.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/platform/Log.h"
+
+namespace lc::engine {
+
+WorkerPool::WorkerPool(std::size_t threads) {
+    threads = std::max<std::size_t>(1, threads);
+    threads_.reserve(threads);
+    for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+}
+
+WorkerPool& WorkerPool::Instance() {
+    // Enough threads that the main-thread queue's eight background actions run side by side.
+    static WorkerPool pool(std::max(8u, std::thread::hardware_concurrency()));
+    return pool;
+}
+
+void WorkerPool::Post(std::function<void()> task) {
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+}
+
+void WorkerPool::WaitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return tasks_.empty() && busy_ == 0; });
+}
+
+void WorkerPool::Run() {
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (stopping_) return;  // pending tasks are dropped at shutdown
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+            ++busy_;
+        }
+        try {
+            if (task) task();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("worker task failed: ") + e.what());
+        } catch (...) {
+            Log::Error("worker task failed with an unknown error");
+        }
+        {
+            std::lock_guard lock(mutex_);
+            --busy_;
+        }
+        idle_.notify_all();
+    }
+}
+
+}  // namespace lc::engine

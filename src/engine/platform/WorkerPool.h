@@ -1,0 +1,41 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace lc::engine {
+
+// A fixed set of background threads running posted tasks in posting order.
+class WorkerPool {
+  public:
+    explicit WorkerPool(std::size_t threads);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    static WorkerPool& Instance();
+
+    // Runs `task` on a worker. An exception escaping the task is logged and swallowed.
+    void Post(std::function<void()> task);
+    // Blocks until every task posted so far has finished (tests, shutdown).
+    void WaitIdle();
+    std::size_t ThreadCount() const { return threads_.size(); }
+
+  private:
+    void Run();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<std::function<void()>> tasks_;
+    std::size_t busy_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace lc::engine
