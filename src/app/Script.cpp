@@ -1,0 +1,136 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace lc::app {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+struct KindInfo {
+    const char* name;
+    Kind kind;
+};
+constexpr KindInfo kKinds[] = {
+    {"wait", Kind::Wait},
+    {"click", Kind::Click},
+    {"press", Kind::Press},
+    {"drag", Kind::Drag},
+    {"type", Kind::Type},
+    {"expect-visible", Kind::ExpectVisible},
+    {"expect-text", Kind::ExpectText},
+    {"shot", Kind::Shot},
+    {"dump", Kind::Dump},
+    {"quit", Kind::Quit},
+};
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Splits off the first word; `rest` keeps the remainder with its inner spaces.
+std::string NextWord(std::string& rest) {
+    rest = Trim(rest);
+    size_t sp = rest.find_first_of(" \t");
+    std::string word = rest.substr(0, sp);
+    rest = sp == std::string::npos ? "" : Trim(rest.substr(sp));
+    return word;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= 0;
+}
+
+// Fills the command's arguments from the rest of the line; returns an error text or "".
+std::string ParseArgs(ScriptCommand& c, std::string rest) {
+    switch (c.kind) {
+        case Kind::Wait:
+            if (!ParseSeconds(NextWord(rest), c.seconds) || !rest.empty()) return "wait needs SECONDS";
+            return "";
+        case Kind::Press:
+            c.path = NextWord(rest);
+            if (c.path.empty() || !ParseSeconds(NextWord(rest), c.seconds) || !rest.empty())
+                return "press needs PATH SECONDS";
+            return "";
+        case Kind::Drag:
+            c.path = NextWord(rest);
+            c.path2 = NextWord(rest);
+            if (c.path2.empty() || !rest.empty()) return "drag needs PATH PATH";
+            return "";
+        case Kind::Type:
+        case Kind::ExpectText:
+            c.path = NextWord(rest);
+            c.text = rest;  // the rest of the line, inner spaces kept
+            if (c.path.empty()) return std::string(Script::KindName(c.kind)) + " needs PATH TEXT";
+            return "";
+        case Kind::Quit:
+            return rest.empty() ? "" : "quit takes no argument";
+        default:  // click, expect-visible, shot, dump: one argument
+            c.path = NextWord(rest);
+            if (c.path.empty() || !rest.empty())
+                return std::string(Script::KindName(c.kind)) +
+                       (c.kind == Kind::Shot || c.kind == Kind::Dump ? " needs FILE" : " needs PATH");
+            return "";
+    }
+}
+
+}  // namespace
+
+const char* Script::KindName(ScriptCommand::Kind kind) {
+    for (const auto& k : kKinds) {
+        if (k.kind == kind) return k.name;
+    }
+    return "?";
+}
+
+Script Script::Parse(const std::string& text, const std::string& name) {
+    Script script;
+    script.name = name;
+    std::istringstream in(text);
+    std::string raw;
+    for (int lineNo = 1; std::getline(in, raw); ++lineNo) {
+        std::string rest = Trim(raw);
+        if (rest.empty() || rest[0] == '#') continue;
+        std::string word = NextWord(rest);
+        ScriptCommand c;
+        c.line = lineNo;
+        bool known = false;
+        for (const auto& k : kKinds) {
+            if (word == k.name) {
+                c.kind = k.kind;
+                known = true;
+            }
+        }
+        std::string error = known ? ParseArgs(c, rest) : "unknown command '" + word + "'";
+        if (!error.empty()) {
+            script.error = name + ":" + std::to_string(lineNo) + ": " + error;
+            script.commands.clear();
+            return script;
+        }
+        script.commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+Script Script::Load(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Script s;
+        s.name = file;
+        s.error = file + ": cannot be read";
+        return s;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str(), file);
+}
+
+}  // namespace lc::app

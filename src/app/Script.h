@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lc::app {
+
+// One line of a driving script.
+struct ScriptCommand {
+    enum class Kind { Wait, Click, Press, Drag, Type, ExpectVisible, ExpectText, Shot, Dump, Quit };
+    Kind kind = Kind::Wait;
+    int line = 0;        // 1-based line in the file
+    std::string path;    // node path, or the file for shot/dump
+    std::string path2;   // drag target
+    std::string text;    // type / expect-text
+    double seconds = 0;  // wait / press
+};
+
+// A parsed script: one command a line; blank lines and lines starting with '#' are skipped.
+struct Script {
+    std::string name;  // file name, for messages
+    std::vector<ScriptCommand> commands;
+    std::string error;  // "FILE:LINE: ..." when a line could not be parsed
+
+    static Script Parse(const std::string& text, const std::string& name);
+    static Script Load(const std::string& file);
+
+    static const char* KindName(ScriptCommand::Kind kind);
+};
+
+}  // namespace lc::app

@@ -1,0 +1,77 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace lc::app {
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    std::string error;  // substring of the expected error; "" = parses
+};
+
+TEST(CommandLine, AcceptsAndRejectsLines) {
+    const std::vector<Case> cases = {
+        {{}, ""},
+        {{"--headless", "--frames", "10"}, ""},
+        {{"--frames", "-1"}, "--frames"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--dt", "0"}, "--dt"},
+        {{"--dt", "0.02x"}, "--dt"},
+        {{"--seed", "abc"}, "--seed"},
+        {{"--signin", "admin"}, "--signin"},
+        {{"--signin", "guest"}, ""},
+        {{"--script"}, "needs a value"},
+        {{"--bogus", "1"}, "unknown option --bogus"},
+        {{"config-dump", "Hero", "--config-dir", "/tmp/c"}, ""},
+        {{"simulate", "--runs", "5", "--hero", "1", "--map", "2", "--jobs", "4"}, ""},
+    };
+    for (const auto& c : cases) {
+        CommandLine cl = CommandLine::Parse(c.args);
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        if (c.error.empty()) {
+            EXPECT_EQ(cl.error, "") << line;
+        } else {
+            EXPECT_NE(cl.error.find(c.error), std::string::npos) << line << " -> " << cl.error;
+        }
+    }
+}
+
+TEST(CommandLine, KeepsTheValues) {
+    CommandLine cl = CommandLine::Parse({"--headless", "--frames", "3", "--dt", "0.05", "--seed", "42",
+                                         "--data-dir", "/tmp/d", "--settings", "s.json", "--script", "a.txt",
+                                         "--screenshot", "out.png", "--signin", "none"});
+    ASSERT_EQ(cl.error, "");
+    EXPECT_TRUE(cl.headless);
+    EXPECT_EQ(cl.frames, 3);
+    EXPECT_DOUBLE_EQ(cl.dt, 0.05);
+    EXPECT_EQ(cl.seed, 42u);
+    EXPECT_EQ(cl.dataDir, "/tmp/d");
+    EXPECT_EQ(cl.settingsFile, "s.json");
+    EXPECT_EQ(cl.scriptFile, "a.txt");
+    EXPECT_EQ(cl.screenshotFile, "out.png");
+    EXPECT_EQ(cl.signin, "none");
+    EXPECT_EQ(cl.subcommand, "");
+}
+
+TEST(CommandLine, DefaultsAndSubcommands) {
+    CommandLine play = CommandLine::Parse(std::vector<std::string>{});
+    EXPECT_FALSE(play.headless);
+    EXPECT_FALSE(play.frames.has_value());
+    EXPECT_DOUBLE_EQ(play.dt, 1.0 / 60.0);
+    EXPECT_EQ(play.signin, "account");
+
+    CommandLine dump = CommandLine::Parse({"config-dump", "Hero", "--seed", "7"});
+    EXPECT_EQ(dump.subcommand, "config-dump");
+    ASSERT_EQ(dump.positional.size(), 1u);
+    EXPECT_EQ(dump.positional[0], "Hero");
+    EXPECT_EQ(dump.seed, 7u);
+
+    CommandLine sim = CommandLine::Parse({"simulate", "--runs", "5"});
+    EXPECT_EQ(sim.Extra("runs"), "5");
+    EXPECT_EQ(sim.Extra("hero", "none"), "none");
+}
+
+}  // namespace
+}  // namespace lc::app
