@@ -1,0 +1,303 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <strings.h>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+
+namespace lc::engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kSqliteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                   'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return rc_ == SQLITE_OK; }
+    sqlite3_stmt* get() const { return stmt_; }
+    void BindText(int index, const std::string& text) {
+        sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    int Step() { return sqlite3_step(stmt_); }
+    std::string Text(int col) const {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
+    }
+    long long Int(int col) const { return sqlite3_column_int64(stmt_, col); }
+    void Reset() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_ERROR;
+};
+
+bool Exec(sqlite3* db, const char* sql, std::string* error) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+    if (error) *error = std::string(sql) + ": " + (msg ? msg : sqlite3_errmsg(db));
+    sqlite3_free(msg);
+    return false;
+}
+
+// An existing non-empty file must at least carry the SQLite header before SQLite opens it.
+bool HasSqliteHeader(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, sizeof(kSqliteMagic)> head{};
+    in.read(head.data(), head.size());
+    return in.gcount() == static_cast<std::streamsize>(head.size()) &&
+           std::memcmp(head.data(), kSqliteMagic, head.size()) == 0;
+}
+
+bool SameType(const std::string& a, const char* b) {
+    return strcasecmp(a.c_str(), b) == 0;
+}
+
+// The prefs table must be exactly (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT NOT NULL).
+bool PrefsTableHasOurShape(sqlite3* db) {
+    struct Column {
+        const char* name;
+        const char* type;
+        int notNull;
+        int pk;
+    };
+    static constexpr std::array<Column, 3> kColumns{
+        {{"key", "TEXT", 0, 1}, {"kind", "INTEGER", 1, 0}, {"value", "TEXT", 1, 0}}};
+    Statement info(db, "PRAGMA table_info(prefs)");
+    if (!info.ok()) return false;
+    std::size_t i = 0;
+    while (info.Step() == SQLITE_ROW) {
+        if (i >= kColumns.size()) return false;
+        const Column& c = kColumns[i++];
+        if (info.Text(1) != c.name || !SameType(info.Text(2), c.type) || info.Int(3) != c.notNull ||
+            info.Int(5) != c.pk)
+            return false;
+    }
+    return i == kColumns.size();
+}
+
+std::optional<int> ParseInt(const std::string& text) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+PrefsStore::~PrefsStore() {
+    Close();
+}
+
+PrefsStore& PrefsStore::Instance() {
+    static PrefsStore store;
+    return store;
+}
+
+bool PrefsStore::Open(const fs::path& dataFolder, std::string* error) {
+    Close();
+    std::error_code ec;
+    fs::create_directories(dataFolder, ec);
+    const fs::path path = dataFolder / kFileName;
+    const bool existed = fs::exists(path, ec);
+    std::string why;
+    if (existed &&
+        (!fs::is_regular_file(path, ec) || (fs::file_size(path, ec) > 0 && !HasSqliteHeader(path)))) {
+        why = "not an SQLite database";
+    } else if (OpenFile(path, existed, &why) && ReadAll(&why)) {
+        path_ = path;
+        return true;
+    }
+    Reset();
+    if (error) *error = "preference store " + path.string() + " cannot be used (left untouched): " + why;
+    return false;
+}
+
+void PrefsStore::OpenInMemory() {
+    Close();
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
+        !Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT NOT NULL)",
+              nullptr))
+        Log::Error("preference store: cannot create the in-memory store");
+}
+
+bool PrefsStore::OpenFile(const fs::path& path, bool existed, std::string* error) {
+    const int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        *error = db_ ? sqlite3_errmsg(db_) : "cannot open";
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    // Reading only until the file is known to be ours.
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check.ok() || check.Step() != SQLITE_ROW || check.Text(0) != "ok") {
+        *error = std::string("damaged or not an SQLite database (") + sqlite3_errmsg(db_) + ")";
+        return false;
+    }
+    Statement objects(db_, "SELECT count(*), sum(type = 'table' AND name = 'prefs') FROM sqlite_master");
+    if (!objects.ok() || objects.Step() != SQLITE_ROW) {
+        *error = sqlite3_errmsg(db_);
+        return false;
+    }
+    const long long count = objects.Int(0);
+    const bool hasPrefs = objects.Int(1) > 0;
+    if (count > 0 && !hasPrefs) {
+        *error = "an SQLite database of something else (no prefs table)";
+        return false;
+    }
+    if (hasPrefs && !PrefsTableHasOurShape(db_)) {
+        *error = "its prefs table has another shape";
+        return false;
+    }
+    // A rollback journal with full syncs: every commit is on disk before Flush returns.
+    if (!Exec(db_, "PRAGMA journal_mode=DELETE", error) || !Exec(db_, "PRAGMA synchronous=FULL", error))
+        return false;
+    return hasPrefs ||
+           Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT NOT NULL)",
+                error);
+}
+
+bool PrefsStore::ReadAll(std::string* error) {
+    Statement rows(db_, "SELECT key, kind, value FROM prefs");
+    if (!rows.ok()) {
+        *error = sqlite3_errmsg(db_);
+        return false;
+    }
+    int rc;
+    while ((rc = rows.Step()) == SQLITE_ROW) {
+        const std::string key = rows.Text(0);
+        const long long kind = rows.Int(1);
+        std::string value = rows.Text(2);
+        if (kind != 0 && kind != 1) {
+            *error = "key \"" + key + "\" has unknown kind " + std::to_string(kind);
+            return false;
+        }
+        if (kind == 1 && !ParseInt(value)) {
+            *error = "key \"" + key + "\" is an integer entry holding \"" + value + "\"";
+            return false;
+        }
+        values_[key] = Entry{static_cast<Kind>(kind), std::move(value)};
+    }
+    if (rc != SQLITE_DONE) {
+        *error = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+void PrefsStore::Set(const std::string& key, Kind kind, std::string value) {
+    Entry e{kind, std::move(value)};
+    values_[key] = e;
+    pending_[key] = std::move(e);
+}
+
+void PrefsStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, Kind::String, value);
+}
+
+void PrefsStore::SetInt(const std::string& key, int value) {
+    Set(key, Kind::Integer, std::to_string(value));
+}
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& fallback) const {
+    const auto it = values_.find(key);
+    return it != values_.end() && it->second.kind == Kind::String ? it->second.value : fallback;
+}
+
+int PrefsStore::GetInt(const std::string& key, int fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end() || it->second.kind != Kind::Integer) return fallback;
+    return ParseInt(it->second.value).value_or(fallback);
+}
+
+bool PrefsStore::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
+
+void PrefsStore::DeleteKey(const std::string& key) {
+    if (values_.erase(key) > 0 || pending_.count(key) > 0) pending_[key] = std::nullopt;
+}
+
+void PrefsStore::DeleteAll() {
+    values_.clear();
+    pending_.clear();
+    deleteAllPending_ = true;
+}
+
+bool PrefsStore::Flush(std::string* error) {
+    if (!db_) {
+        if (error) *error = "preference store is not open";
+        return false;
+    }
+    if (!HasPendingChanges()) return true;
+    std::string why;
+    if (!Exec(db_, "BEGIN IMMEDIATE", &why) || !WritePending(&why) || !Exec(db_, "COMMIT", &why)) {
+        if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr);
+        if (error) *error = "preference store flush failed: " + why;
+        Log::Error("preference store flush failed: " + why);
+        return false;
+    }
+    pending_.clear();
+    deleteAllPending_ = false;
+    return true;
+}
+
+bool PrefsStore::WritePending(std::string* error) {
+    if (deleteAllPending_ && !Exec(db_, "DELETE FROM prefs", error)) return false;
+    Statement upsert(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+    Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
+    if (!upsert.ok() || !remove.ok()) {
+        *error = sqlite3_errmsg(db_);
+        return false;
+    }
+    for (const auto& [key, change] : pending_) {
+        Statement& s = change ? upsert : remove;
+        s.BindText(1, key);
+        if (change) {
+            sqlite3_bind_int(s.get(), 2, static_cast<int>(change->kind));
+            s.BindText(3, change->value);
+        }
+        const int rc = s.Step();
+        s.Reset();
+        if (rc != SQLITE_DONE) {
+            *error = sqlite3_errmsg(db_);
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrefsStore::Close() {
+    if (db_) {
+        std::string error;
+        if (!Flush(&error)) Log::Error("preference store closed with unsaved changes: " + error);
+    }
+    Reset();
+}
+
+void PrefsStore::Reset() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    path_.clear();
+    values_.clear();
+    pending_.clear();
+    deleteAllPending_ = false;
+}
+
+}  // namespace lc::engine
