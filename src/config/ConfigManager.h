@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "config/ConfigLanguageMag.h"
 #include "config/ConfigLoadError.h"
@@ -18,6 +20,10 @@ struct ConfigLoadOptions {
     bool encrypted = false;              // files are Base64 of the AES cipher text
     std::string password;
     std::filesystem::path dataFolder;  // parent of the override folder; empty: Paths::DataFolder()
+    bool leaveOverrideFolder = false;  // designer tools: neither read, write nor delete it
+    // Designer tools: when set, a file that does not load is reported here and the other
+    // files still load; otherwise the first such file stops loading with ConfigLoadError.
+    std::vector<std::string>* errors = nullptr;
 };
 
 struct ConfigLoadResult {
@@ -66,6 +72,9 @@ class ConfigManager {
 
     // The options InitLoadAllConfig() uses, taken from GameSettings and Paths.
     static ConfigLoadOptions OptionsFromSettings();
+
+    // The file that filled the table of this record type at the last load; "" when none did.
+    static std::string SourceFileOf(std::string_view recordName);
 
     // Empties every table (tests).
     static void ClearAll();

@@ -1,0 +1,118 @@
+#include "config/ConfigRecordJson.h"
+
+#include <cmath>
+
+namespace lc::config_json {
+
+namespace {
+
+bool FitsInt(double d) {
+    return d >= static_cast<double>(std::numeric_limits<int>::min()) &&
+           d <= static_cast<double>(std::numeric_limits<int>::max());
+}
+
+}  // namespace
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+void ThrowMismatch(std::string_view expected, const ConfigJsonValue& found) {
+    throw ConversionError("expected " + std::string(expected) + ", found " + std::string(found.KindName()));
+}
+
+void ReadValue(const ConfigJsonValue& v, int& out) {
+    using K = ConfigJsonValue::Kind;
+    if (v.kind == K::Integer && v.integer >= std::numeric_limits<int>::min() &&
+        v.integer <= std::numeric_limits<int>::max()) {
+        out = static_cast<int>(v.integer);
+    } else if (v.kind == K::Unsigned &&
+               v.unsignedInteger <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+        out = static_cast<int>(v.unsignedInteger);
+    } else if (v.kind == K::Float && std::trunc(v.number) == v.number && FitsInt(v.number)) {
+        out = static_cast<int>(v.number);  // 3.0 is still a whole number
+    } else if (v.IsNumber()) {
+        throw ConversionError("expected a 32-bit integer, found " +
+                              (v.kind == K::Float ? v.text : std::string("an integer out of range")));
+    } else {
+        ThrowMismatch("an integer", v);
+    }
+}
+
+void ReadValue(const ConfigJsonValue& v, float& out) {
+    using K = ConfigJsonValue::Kind;
+    if (v.kind == K::Integer) {
+        out = static_cast<float>(v.integer);
+    } else if (v.kind == K::Unsigned) {
+        out = static_cast<float>(v.unsignedInteger);
+    } else if (v.kind == K::Float) {
+        // Read the written text as a float: going through a double could round twice.
+        const char* end = v.text.data() + v.text.size();
+        auto [ptr, ec] = std::from_chars(v.text.data(), end, out);
+        if (ec != std::errc() || ptr != end)
+            throw ConversionError("number " + v.text + " does not fit a float");
+    } else {
+        ThrowMismatch("a number", v);
+    }
+}
+
+void ReadValue(const ConfigJsonValue& v, double& out) {
+    using K = ConfigJsonValue::Kind;
+    if (v.kind == K::Integer) {
+        out = static_cast<double>(v.integer);
+    } else if (v.kind == K::Unsigned) {
+        out = static_cast<double>(v.unsignedInteger);
+    } else if (v.kind == K::Float) {
+        out = v.number;
+    } else {
+        ThrowMismatch("a number", v);
+    }
+}
+
+void ReadValue(const ConfigJsonValue& v, std::string& out) {
+    using K = ConfigJsonValue::Kind;
+    if (v.kind == K::String) {
+        out = v.text;
+    } else if (v.kind == K::Null) {
+        out.clear();
+    } else if (v.kind == K::Integer) {
+        out = std::to_string(v.integer);
+    } else if (v.kind == K::Unsigned) {
+        out = std::to_string(v.unsignedInteger);
+    } else {
+        ThrowMismatch("a string", v);
+    }
+}
+
+nlohmann::ordered_json WriteValue(int v) {
+    return v;
+}
+
+nlohmann::ordered_json WriteValue(float v) {
+    // The shortest text that reads back as this float, stored as the double of that text,
+    // so the dump shows 2233.4 and not 2233.39990234375.
+    char buffer[32];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    if (ec != std::errc()) return static_cast<double>(v);
+    double d = 0;
+    std::from_chars(buffer, ptr, d);
+    return d;
+}
+
+nlohmann::ordered_json WriteValue(double v) {
+    return v;
+}
+
+nlohmann::ordered_json WriteValue(const std::string& v) {
+    return v;
+}
+
+}  // namespace lc::config_json
