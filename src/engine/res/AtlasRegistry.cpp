@@ -15,7 +15,10 @@ std::filesystem::path AtlasRegistry::Folder() const {
 }
 
 void AtlasRegistry::SetFolder(std::filesystem::path folder) {
-    folder_ = std::move(folder);
+    if (folder.empty())
+        folder_.reset();
+    else
+        folder_ = std::move(folder);
     Clear();
 }
 

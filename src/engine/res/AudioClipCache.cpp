@@ -14,7 +14,10 @@ std::filesystem::path AudioClipCache::Root() const {
 }
 
 void AudioClipCache::SetRoot(std::filesystem::path root) {
-    root_ = std::move(root);
+    if (root.empty())
+        root_.reset();
+    else
+        root_ = std::move(root);
     Clear();
 }
 

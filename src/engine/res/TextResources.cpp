@@ -13,7 +13,10 @@ TextResources& TextResources::Instance() {
 }
 
 void TextResources::SetRoot(std::filesystem::path root) {
-    root_ = std::move(root);
+    if (root.empty())
+        root_.reset();
+    else
+        root_ = std::move(root);
     Clear();
 }
 
