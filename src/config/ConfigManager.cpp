@@ -74,17 +74,38 @@ ConfigSource ReadSource(const fs::path& path, const ConfigLoadOptions& options) 
     return source;
 }
 
+// Runs `step`; with an error list, a ConfigLoadError is recorded there instead of stopping.
+template <typename F>
+void Guarded(const ConfigLoadOptions& options, F&& step) {
+    if (options.errors == nullptr) {
+        step();
+        return;
+    }
+    try {
+        step();
+    } catch (const ConfigLoadError& e) {
+        options.errors->push_back(e.what());
+    }
+}
+
 std::map<std::string, ConfigSource> ReadAllSources(const ConfigLoadOptions& options) {
     std::map<std::string, ConfigSource> sources;
     for (const fs::path& path : ListConfigFiles(options.configFolder)) {
-        const std::string name = UpperFirst(path.stem().string());
-        ConfigSource source = ReadSource(path, options);
-        auto [it, added] = sources.emplace(name, source);
-        if (!added)
-            throw ConfigLoadError(source.file,
-                                  "feeds the table " + name + " as " + it->second.file + " does");
+        Guarded(options, [&] {
+            const std::string name = UpperFirst(path.stem().string());
+            ConfigSource source = ReadSource(path, options);
+            auto [it, added] = sources.emplace(name, source);
+            if (!added)
+                throw ConfigLoadError(source.file,
+                                      "feeds the table " + name + " as " + it->second.file + " does");
+        });
     }
     return sources;
+}
+
+std::map<std::string, std::string>& SourceFiles() {
+    static std::map<std::string, std::string> files;
+    return files;
 }
 
 }  // namespace
