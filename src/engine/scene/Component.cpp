@@ -1,0 +1,63 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace lc::engine {
+
+Component::Component(const Component& other) : enabled_(other.enabled_) {}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    SyncState();
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && node_ && node_->ActiveInHierarchy();
+}
+
+void Component::Destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    Scene::QueueDestroy(this);
+}
+
+void Component::SyncState() {
+    if (!node_ || tornDown_) return;
+    bool nodeActive = node_->ActiveInHierarchy();
+    if (nodeActive && !awoken_ && !destroyed_) {
+        awoken_ = true;
+        Awake();
+    }
+    bool want = enabled_ && !destroyed_ && node_->ActiveInHierarchy();
+    if (want == enabledState_) return;
+    enabledState_ = want;
+    if (want) {
+        OnEnable();
+    } else {
+        OnDisable();
+    }
+}
+
+void Component::RunFrame(float dt) {
+    if (!IsActiveAndEnabled()) return;
+    if (!started_) {
+        started_ = true;
+        Start();
+        if (!IsActiveAndEnabled()) return;
+    }
+    Update(dt);
+}
+
+void Component::Teardown() {
+    if (tornDown_) return;
+    tornDown_ = true;
+    if (enabledState_) {
+        enabledState_ = false;
+        OnDisable();
+    }
+    if (awoken_) OnDestroy();
+}
+
+}  // namespace lc::engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+namespace lc::engine {
+
+class Node;
+
+// Maps nodes of a copied subtree to their copies, so copied components can re-point references.
+using NodeMap = std::unordered_map<const Node*, Node*>;
+
+// Behaviour attached to a node. Lifecycle:
+//  Awake      once, the first time the node is active in a scene hierarchy
+//  OnEnable   each time node active in hierarchy + component enabled becomes true
+//  Start      once, right before the first Update
+//  Update     every frame while active and enabled, in tree order
+//  OnDisable  each time that stops being true (also before OnDestroy)
+//  OnDestroy  once, when the component or its node is destroyed (only if it was awoken)
+// Nodes outside a scene (a freshly loaded template, a clone) get no callbacks until attached.
+class Component {
+  public:
+    Component() = default;
+    Component(const Component& other);  // copies settings, never lifecycle state
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    Node* GetNode() const { return node_; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
+    // Removes the component at the end of the frame.
+    void Destroy();
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Copy of this component for Node::Clone; null means the component is not copied.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // After a subtree copy: re-point references to nodes inside the copied subtree.
+    virtual void RemapReferences(const NodeMap&) {}
+
+  protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Implements Clone() for a copy-constructible component type.
+    template <class T>
+    static std::unique_ptr<Component> CloneAs(const T& self) {
+        return std::make_unique<T>(self);
+    }
+
+  private:
+    friend class Node;
+    friend class Scene;
+    void SyncState();  // fires Awake/OnEnable/OnDisable to match the current state
+    void RunFrame(float dt);
+    void Teardown();
+
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledState_ = false;  // OnEnable seen without a matching OnDisable
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool tornDown_ = false;
+};
+
+}  // namespace lc::engine
+
+#include "engine/scene/Node.h"
+
+template <class T>
+T* lc::engine::Component::GetComponent() const {
+    return node_ ? node_->GetComponent<T>() : nullptr;
+}

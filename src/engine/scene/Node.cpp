@@ -1,0 +1,256 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+
+namespace lc::engine {
+
+namespace {
+long long gLiveNodes = 0;
+
+std::unique_ptr<Node> CloneNode(const Node& src, NodeMap& map, std::vector<Component*>& copies);
+}  // namespace
+
+Node::Node(std::string name) : name_(std::move(name)), rect_(this), life_(std::make_shared<NodeRef::Life>()) {
+    life_->node = this;
+    ++gLiveNodes;
+}
+
+Node::~Node() {
+    for (auto& c : components_) c->Teardown();
+    // Children go while this node is still whole, so their callbacks may look upwards.
+    while (!children_.empty()) children_.pop_back();
+    components_.clear();
+    life_->node = nullptr;
+    --gLiveNodes;
+}
+
+long long Node::LiveCount() {
+    return gLiveNodes;
+}
+
+bool Node::ActiveInHierarchy() const {
+    if (!scene_) return false;
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->active_ || n->destroyed_) return false;
+    }
+    return true;
+}
+
+void Node::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    SyncSubtree();
+}
+
+int Node::SiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& sib = parent_->children_;
+    for (size_t i = 0; i < sib.size(); ++i) {
+        if (sib[i].get() == this) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    int from = SiblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
+    if (from == to) return;
+    auto moving = std::move(sib[from]);
+    sib.erase(sib.begin() + from);
+    sib.insert(sib.begin() + to, std::move(moving));
+}
+
+void Node::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
+}
+
+Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
+    Node* raw = child.get();
+    raw->parent_ = this;
+    if (index < 0 || index > static_cast<int>(children_.size())) {
+        children_.push_back(std::move(child));
+    } else {
+        children_.insert(children_.begin() + index, std::move(child));
+    }
+    raw->SetSceneRecursive(scene_);
+    raw->SyncSubtree();
+    return raw;
+}
+
+Node* Node::CreateChild(std::string name) {
+    return AddChild(std::make_unique<Node>(std::move(name)));
+}
+
+void Node::SetParent(Node* newParent, int index) {
+    if (!newParent || newParent == this || IsAncestorOf(newParent)) return;
+    if (newParent == parent_) {
+        SetSiblingIndex(index < 0 ? static_cast<int>(parent_->children_.size()) - 1 : index);
+        return;
+    }
+    std::unique_ptr<Node> self;
+    if (parent_) {
+        auto& sib = parent_->children_;
+        auto it = std::find_if(sib.begin(), sib.end(), [this](const auto& p) { return p.get() == this; });
+        self = std::move(*it);
+        sib.erase(it);
+    } else {
+        return;  // a detached root is owned by its holder; attach it with AddChild
+    }
+    // No sync in between: a move that keeps the node active fires nothing.
+    parent_ = newParent;
+    auto& dst = newParent->children_;
+    if (index < 0 || index > static_cast<int>(dst.size())) {
+        dst.push_back(std::move(self));
+    } else {
+        dst.insert(dst.begin() + index, std::move(self));
+    }
+    SetSceneRecursive(newParent->scene_);
+    SyncSubtree();
+}
+
+bool Node::IsAncestorOf(const Node* other) const {
+    for (const Node* n = other ? other->parent_ : nullptr; n; n = n->parent_) {
+        if (n == this) return true;
+    }
+    return false;
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    if (!parent_) return nullptr;
+    auto& sib = parent_->children_;
+    auto it = std::find_if(sib.begin(), sib.end(), [this](const auto& p) { return p.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    sib.erase(it);
+    parent_ = nullptr;
+    SetSceneRecursive(nullptr);
+    SyncSubtree();
+    return self;
+}
+
+void Node::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (auto& c : children_) c->SetSceneRecursive(scene);
+}
+
+void Node::CollectComponents(std::vector<Component*>& out) const {
+    for (const auto& c : components_) out.push_back(c.get());
+    for (const auto& child : children_) child->CollectComponents(out);
+}
+
+void Node::SyncSubtree() {
+    std::vector<Component*> comps;
+    CollectComponents(comps);
+    // Every Awake of the subtree runs before any of its OnEnable.
+    for (Component* c : comps) {
+        if (!c->awoken_ && !c->destroyed_ && !c->tornDown_ && c->node_->ActiveInHierarchy()) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+    }
+    for (Component* c : comps) c->SyncState();
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* cur = this;
+    while (!path.empty() && cur) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const Node* next = nullptr;
+        for (const auto& c : cur->children_) {
+            if (!c->destroyed_ && c->name_ == part) {
+                next = c.get();
+                break;
+            }
+        }
+        cur = next;
+    }
+    return const_cast<Node*>(cur);
+}
+
+void Node::ReportMissing(std::string_view path) const {
+    Log::Error("Missing node or component \"" + std::string(path) + "\" under \"" + Path() + "\"");
+}
+
+std::string Node::Path() const {
+    std::vector<const Node*> chain;
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->parent_ && n->scene_ && n->scene_->Root() == n) break;
+        chain.push_back(n);
+    }
+    std::string out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!out.empty()) out += '/';
+        out += (*it)->name_;
+    }
+    return out;
+}
+
+Component* Node::AddComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->node_ = this;
+    components_.push_back(std::move(component));
+    raw->SyncState();
+    return raw;
+}
+
+void Node::Destroy() {
+    if (destroyed_) return;
+    if (scene_ && scene_->Root() == this) return;  // the root survives everything
+    MarkDestroyed();
+    Scene::QueueDestroy(this);
+}
+
+void Node::MarkDestroyed() {
+    destroyed_ = true;
+    for (auto& c : children_) c->MarkDestroyed();
+}
+
+void Node::RemoveDestroyedComponents() {
+    std::vector<std::unique_ptr<Component>> removed;
+    for (auto& c : components_) {
+        if (c->destroyed_) removed.push_back(std::move(c));
+    }
+    std::erase_if(components_, [](const auto& c) { return !c; });
+    for (auto& c : removed) c->Teardown();
+}
+
+std::unique_ptr<Node> Node::Clone() const {
+    NodeMap map;
+    std::vector<Component*> copies;
+    auto copy = CloneNode(*this, map, copies);
+    for (Component* c : copies) c->RemapReferences(map);
+    return copy;
+}
+
+namespace {
+
+std::unique_ptr<Node> CloneNode(const Node& src, NodeMap& map, std::vector<Component*>& copies) {
+    auto dst = std::make_unique<Node>(src.Name());
+    map[&src] = dst.get();
+    dst->SetTag(src.Tag());
+    dst->SetActive(src.ActiveSelf());
+    dst->Rect() = src.Rect();
+    dst->SetKeepOnSceneChange(src.KeepOnSceneChange());
+    for (const auto& c : src.Components()) {
+        if (c->IsDestroyed()) continue;
+        if (auto copy = c->Clone()) copies.push_back(dst->AddComponent(std::move(copy)));
+    }
+    for (size_t i = 0; i < src.ChildCount(); ++i) {
+        const Node* child = src.Child(i);
+        if (!child->IsDestroyed()) dst->AddChild(CloneNode(*child, map, copies));
+    }
+    return dst;
+}
+
+}  // namespace
+
+}  // namespace lc::engine

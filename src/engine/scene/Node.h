@@ -1,0 +1,169 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/NodeRef.h"
+#include "engine/ui/RectTransform.h"
+
+namespace lc::engine {
+
+class Component;
+class Scene;
+
+// A scene object: name, tag, active flag, ordered children (owned), a rect transform and
+// components (owned). Main thread only.
+class Node {
+  public:
+    explicit Node(std::string name = "Node");
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    bool ActiveSelf() const { return active_; }
+    // Active itself, every ancestor active, and inside a scene.
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    RectTransform& Rect() { return rect_; }
+    const RectTransform& Rect() const { return rect_; }
+
+    // Hierarchy.
+    Node* Parent() const { return parent_; }
+    Scene* GetScene() const { return scene_; }
+    size_t ChildCount() const { return children_.size(); }
+    Node* Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    Node* FirstChild() const { return Child(0); }
+    Node* LastChild() const { return children_.empty() ? nullptr : children_.back().get(); }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Takes ownership; index -1 appends. Returns the added node.
+    Node* AddChild(std::unique_ptr<Node> child, int index = -1);
+    Node* CreateChild(std::string name);
+    // Moves this node (with ownership) under another parent, keeping its rect values.
+    void SetParent(Node* newParent, int index = -1);
+    bool IsAncestorOf(const Node* other) const;
+
+    // Slash path below this node ("hpBg/imgHpValue"); nodes marked for destruction are skipped.
+    Node* Find(std::string_view path) const;
+    // The component T on the node at path; null when the path or the component is missing.
+    template <class T>
+    T* Find(std::string_view path) const;
+    // Like Find<T> but logs an error naming the path under this node when it is missing.
+    template <class T>
+    T* Require(std::string_view path) const;
+    // Path from the scene root ("Canvas/UIRoot/NormalLayer/UIMain/center").
+    std::string Path() const;
+
+    // Deep copy of this subtree (not attached anywhere, no callbacks until attached).
+    std::unique_ptr<Node> Clone() const;
+    // Removes this node at the end of the frame (OnDisable, OnDestroy, then freed).
+    void Destroy();
+    bool IsDestroyed() const { return destroyed_; }
+    NodeRef Ref() const { return NodeRef(life_); }
+
+    // Survives Scene::ChangeScene when set on a direct child of the scene root.
+    void SetKeepOnSceneChange(bool keep) { keepOnSceneChange_ = keep; }
+    bool KeepOnSceneChange() const { return keepOnSceneChange_; }
+
+    // Components.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    Component* AddComponent(std::unique_ptr<Component> component);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent() const;  // this node or the nearest ancestor
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Every node created or destroyed, for leak checks in tests.
+    static long long LiveCount();
+
+  private:
+    friend class Scene;
+    friend class Component;
+    std::unique_ptr<Node> Detach();
+    void SetSceneRecursive(Scene* scene);
+    // Lifecycle transitions for this subtree after an activity-changing edit.
+    void SyncSubtree();
+    void CollectComponents(std::vector<Component*>& out) const;
+    void MarkDestroyed();
+    void RemoveDestroyedComponents();
+    void ReportMissing(std::string_view path) const;
+
+    std::string name_;
+    std::string tag_;
+    bool active_ = true;
+    bool destroyed_ = false;
+    bool keepOnSceneChange_ = false;
+    Node* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    RectTransform rect_;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<NodeRef::Life> life_;
+};
+
+}  // namespace lc::engine
+
+#include "engine/scene/Component.h"
+
+namespace lc::engine {
+
+template <class T, class... Args>
+T* Node::AddComponent(Args&&... args) {
+    return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* Node::GetComponent() const {
+    for (const auto& c : components_) {
+        if (c->IsDestroyed()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Node::GetComponentInParent() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (auto* t = n->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (destroyed_ || (!includeInactive && !active_)) return;
+    for (const auto& c : components_) {
+        if (c->IsDestroyed()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+}
+
+template <class T>
+T* Node::Find(std::string_view path) const {
+    Node* n = Find(path);
+    return n ? n->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* Node::Require(std::string_view path) const {
+    T* found = Find<T>(path);
+    if (!found) ReportMissing(path);
+    return found;
+}
+
+}  // namespace lc::engine

@@ -1,0 +1,91 @@
+#include "engine/ui/DrawListBuilder.h"
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+
+namespace lc::engine {
+
+struct DrawListBuilder::Walk {
+    DrawList& out;
+    float canvasHeight;
+    std::vector<Rect> clips;
+
+    Rect ToScreen(const Rect& r) const { return {r.x, canvasHeight - (r.y + r.h), r.w, r.h}; }
+
+    void Graphics(const Node& node, const RectTransform::Frame& f, float alpha) {
+        for (const auto& c : node.Components()) {
+            if (!c->Enabled() || c->IsDestroyed()) continue;
+            DrawCommand cmd;
+            if (auto* img = dynamic_cast<const Image*>(c.get())) {
+                cmd.kind = DrawCommand::Kind::Image;
+                cmd.image = img;
+                cmd.color = img->color;
+            } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
+                if (txt->text.empty()) continue;
+                cmd.kind = DrawCommand::Kind::Text;
+                cmd.text = txt;
+                cmd.layout = &txt->Layout();
+                cmd.color = txt->color;
+            } else {
+                continue;
+            }
+            cmd.color.a *= alpha;
+            if (cmd.color.a <= 0.0f) continue;
+            cmd.node = &node;
+            cmd.rect = ToScreen(f.WorldRect());
+            cmd.scale = f.scale;
+            cmd.rotation = node.Rect().localRotation;
+            out.commands.push_back(cmd);
+        }
+    }
+
+    void Visit(const Node& node, const RectTransform::Frame& parent, float alpha) {
+        if (!node.ActiveSelf() || node.IsDestroyed()) return;
+        RectTransform::Frame f = node.Rect().ChildFrame(parent);
+        if (auto* g = node.GetComponent<CanvasGroup>(); g && g->Enabled()) {
+            alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+        }
+        if (alpha <= 0.0f) return;
+        Graphics(node, f, alpha);
+        auto* mask = node.GetComponent<RectMask2D>();
+        bool clip = mask && mask->Enabled();
+        if (clip) {
+            Rect r = ToScreen(f.WorldRect());
+            if (!clips.empty()) r = Rect::Intersect(r, clips.back());
+            clips.push_back(r);
+            DrawCommand push;
+            push.kind = DrawCommand::Kind::PushClip;
+            push.node = &node;
+            push.rect = r;
+            out.commands.push_back(push);
+        }
+        for (size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.Child(i), f, alpha);
+        if (clip) {
+            clips.pop_back();
+            DrawCommand pop;
+            pop.kind = DrawCommand::Kind::PopClip;
+            pop.node = &node;
+            pop.hasClip = !clips.empty();
+            if (pop.hasClip) pop.rect = clips.back();
+            out.commands.push_back(pop);
+        }
+    }
+};
+
+void DrawListBuilder::Build(const Canvas& canvas, DrawList& out) {
+    out.Clear();
+    const Node* root = canvas.GetNode();
+    if (!root || !root->ActiveInHierarchy()) return;
+    Walk walk{out, canvas.CanvasSize().y, {}};
+    const Node* parent = root->Parent();
+    RectTransform::Frame start = parent ? parent->Rect().WorldFrame() : RectTransform::Frame{};
+    walk.Visit(*root, start, CanvasGroup::EffectiveAlpha(parent));
+}
+
+}  // namespace lc::engine

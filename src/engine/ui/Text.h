@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Vec2.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace lc::engine {
+
+// A text in the node's rectangle, with optional rich-text mark-up and an outline.
+// Texts do not catch pointer raycasts unless raycastTarget is set.
+class Text : public Graphic {
+  public:
+    std::string text;
+    int fontSize = 28;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1.0f;
+    bool richText = true;
+    bool wrap = true;  // off: lines run past the right edge
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0.0f;  // pixels; 0 = no outline
+
+    Text() { raycastTarget = false; }
+    std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+
+    void SetText(std::string t) { text = std::move(t); }
+    // Lines laid out in the node's current rectangle with TextMeasurer::Current(); cached until
+    // the text, its style, the rectangle or the measurer changes.
+    const TextLayout& Layout() const;
+    // Width of the longest line without wrapping, and the height when wrapped at the current
+    // width (what a content size fitter uses).
+    Vec2 PreferredSize() const;
+    // Visible characters, without mark-up.
+    std::string VisibleText() const;
+
+  private:
+    struct CacheKey {
+        std::string text;
+        int fontSize = 0;
+        bool bold = false;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        float lineSpacing = 0;
+        bool richText = false;
+        bool wrap = false;
+        Color color;
+        Vec2 size;
+        unsigned generation = 0;
+        bool operator==(const CacheKey&) const = default;
+    };
+    CacheKey Key(Vec2 size) const;
+    TextLayout BuildLayout(Vec2 size, bool allowWrap) const;
+
+    mutable CacheKey cachedKey_;
+    mutable TextLayout cached_;
+    mutable bool hasCache_ = false;
+};
+
+}  // namespace lc::engine

@@ -1,0 +1,238 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/ui/TextMeasurer.h"
+#include "engine/ui/Utf8.h"
+
+namespace lc::engine {
+
+namespace {
+
+// A piece the line breaker never splits (a Chinese character, a Latin word, a space, a break).
+struct Unit {
+    size_t span = 0;
+    std::string text;
+    float width = 0.0f;
+    bool space = false;
+    bool newline = false;
+    bool word = false;           // Latin letters, may be split if longer than a line
+    bool noBreakBefore = false;  // joined to the previous unit
+};
+
+bool IsSpace(char32_t cp) {
+    return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
+
+class Breaker {
+  public:
+    Breaker(const std::vector<RichSpan>& spans, const TextMeasurer& m) : spans_(spans), m_(m) {}
+
+    std::vector<Unit> Tokenize() const {
+        std::vector<Unit> units;
+        bool prevWord = false;  // a word continues across a style change
+        char32_t prevCp = 0;
+        for (size_t s = 0; s < spans_.size(); ++s) {
+            std::string_view t = spans_[s].text;
+            for (size_t pos = 0; pos < t.size();) {
+                size_t start = pos;
+                char32_t cp = Utf8::Next(t, pos);
+                if (cp == '\n' || IsSpace(cp)) {
+                    units.push_back(
+                        Unit{s, std::string(t.substr(start, pos - start)), 0, cp != '\n', cp == '\n'});
+                    prevWord = false;
+                } else if (TextLayout::IsCjk(cp) || TextLayout::IsClosingPunctuation(cp) ||
+                           TextLayout::IsOpeningPunctuation(cp)) {
+                    Unit u{s, std::string(t.substr(start, pos - start))};
+                    u.noBreakBefore =
+                        TextLayout::IsClosingPunctuation(cp) || TextLayout::IsOpeningPunctuation(prevCp);
+                    units.push_back(std::move(u));
+                    prevWord = false;
+                } else {
+                    if (prevWord && units.back().span == s) {
+                        units.back().text += t.substr(start, pos - start);
+                    } else {
+                        Unit u{s, std::string(t.substr(start, pos - start))};
+                        u.word = true;
+                        u.noBreakBefore = prevWord || TextLayout::IsOpeningPunctuation(prevCp);
+                        units.push_back(std::move(u));
+                    }
+                    prevWord = true;
+                }
+                prevCp = cp;
+            }
+        }
+        for (auto& u : units) u.width = Measure(u);
+        return units;
+    }
+
+    float Measure(const Unit& u) const {
+        if (u.newline) return 0.0f;
+        const RichSpan& s = spans_[u.span];
+        return m_.Width(u.text, s.size, s.bold);
+    }
+
+    // Splits a word that cannot fit any line into single characters.
+    std::vector<Unit> SplitWord(const Unit& u) const {
+        std::vector<Unit> parts;
+        for (size_t pos = 0; pos < u.text.size();) {
+            size_t start = pos;
+            Utf8::Next(u.text, pos);
+            Unit p{u.span, u.text.substr(start, pos - start)};
+            p.noBreakBefore = parts.empty() && u.noBreakBefore;
+            p.width = Measure(p);
+            parts.push_back(std::move(p));
+        }
+        return parts;
+    }
+
+  private:
+    const std::vector<RichSpan>& spans_;
+    const TextMeasurer& m_;
+};
+
+using Line = std::vector<Unit>;
+
+std::vector<Line> BreakLines(std::vector<Unit> units, float maxWidth, const Breaker& breaker) {
+    std::vector<Line> lines(1);
+    float width = 0.0f;
+    auto finish = [&] {
+        while (!lines.back().empty() && lines.back().back().space) lines.back().pop_back();
+        lines.emplace_back();
+        width = 0.0f;
+    };
+    for (size_t i = 0; i < units.size(); ++i) {
+        Unit& u = units[i];
+        Line& line = lines.back();
+        if (u.newline) {
+            finish();
+            continue;
+        }
+        if (maxWidth <= 0 || width + u.width <= maxWidth + 0.01f) {
+            line.push_back(u);
+            width += u.width;
+            continue;
+        }
+        if (u.space) {  // a space where the line overflows becomes the break
+            finish();
+            continue;
+        }
+        // Back off to the last place a break is allowed.
+        size_t k = line.size();
+        bool joined = u.noBreakBefore;
+        while (joined && k > 0) {
+            joined = line[k - 1].noBreakBefore;
+            --k;
+        }
+        if (k == 0 && !line.empty()) k = line.size();  // nowhere allowed: break here anyway
+        if (line.empty()) {
+            if (u.word && Utf8::Length(u.text) > 1) {
+                auto parts = breaker.SplitWord(u);
+                units.erase(units.begin() + i);
+                units.insert(units.begin() + i, parts.begin(), parts.end());
+                --i;
+                continue;
+            }
+            line.push_back(u);
+            width += u.width;
+            continue;
+        }
+        Line carry(line.begin() + k, line.end());
+        line.erase(line.begin() + k, line.end());
+        finish();
+        while (!carry.empty() && carry.front().space) carry.erase(carry.begin());
+        for (auto& c : carry) {
+            width += c.width;
+            lines.back().push_back(std::move(c));
+        }
+        --i;  // retry u on the new line
+    }
+    while (!lines.back().empty() && lines.back().back().space) lines.back().pop_back();
+    return lines;
+}
+
+float AlignFactorX(TextAnchor a) {
+    int col = static_cast<int>(a) % 3;
+    return col * 0.5f;
+}
+
+float AlignFactorY(TextAnchor a) {
+    int row = static_cast<int>(a) / 3;
+    return row * 0.5f;
+}
+
+}  // namespace
+
+TextLayout TextLayout::Build(const std::vector<RichSpan>& spans, const RichSpan& base,
+                             const TextLayoutOptions& opt, const TextMeasurer& m) {
+    Breaker breaker(spans, m);
+    float maxWidth = opt.wrap ? opt.width : 0.0f;
+    std::vector<Line> lines = BreakLines(breaker.Tokenize(), maxWidth, breaker);
+
+    TextLayout out;
+    out.lineCount = static_cast<int>(lines.size());
+    std::vector<float> lineWidths;
+    std::vector<size_t> lineFirstRun;
+    float y = 0.0f;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const Line& line = lines[li];
+        float height = 0.0f, ascent = 0.0f;
+        for (const Unit& u : line) {
+            height = std::max(height, m.LineHeight(spans[u.span].size, spans[u.span].bold));
+            ascent = std::max(ascent, m.Ascent(spans[u.span].size, spans[u.span].bold));
+        }
+        if (line.empty()) {
+            height = m.LineHeight(base.size, base.bold);
+            ascent = m.Ascent(base.size, base.bold);
+        }
+        lineFirstRun.push_back(out.runs.size());
+        float x = 0.0f;
+        for (size_t i = 0; i < line.size();) {
+            size_t j = i;
+            std::string text;
+            while (j < line.size() && line[j].span == line[i].span) text += line[j++].text;
+            const RichSpan& s = spans[line[i].span];
+            TextRun run{
+                std::move(text), s.color, s.size, s.bold, x, 0.0f, 0.0f, m.LineHeight(s.size, s.bold)};
+            run.width = m.Width(run.text, s.size, s.bold);
+            run.y = y + ascent - m.Ascent(s.size, s.bold);
+            x += run.width;
+            out.runs.push_back(std::move(run));
+            i = j;
+        }
+        lineWidths.push_back(x);
+        out.contentWidth = std::max(out.contentWidth, x);
+        y += li + 1 < lines.size() ? height * opt.lineSpacing : height;
+    }
+    out.contentHeight = y;
+    float dy = (opt.height - out.contentHeight) * AlignFactorY(opt.alignment);
+    for (size_t li = 0; li < lines.size(); ++li) {
+        float dx = (opt.width - lineWidths[li]) * AlignFactorX(opt.alignment);
+        size_t end = li + 1 < lines.size() ? lineFirstRun[li + 1] : out.runs.size();
+        for (size_t r = lineFirstRun[li]; r < end; ++r) {
+            out.runs[r].x += dx;
+            out.runs[r].y += dy;
+        }
+    }
+    return out;
+}
+
+bool TextLayout::IsCjk(char32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
+bool TextLayout::IsClosingPunctuation(char32_t cp) {
+    static constexpr std::u32string_view kClosing =
+        U"，。！？、；：）」』】》〉〕］｝”’…—・·～％,.!?;:)]}%\u201D\u2019\u300B";
+    return kClosing.find(cp) != std::u32string_view::npos;
+}
+
+bool TextLayout::IsOpeningPunctuation(char32_t cp) {
+    static constexpr std::u32string_view kOpening = U"（「『【《〈〔［｛“‘([{\u201C\u2018";
+    return cp != 0 && kOpening.find(cp) != std::u32string_view::npos;
+}
+
+}  // namespace lc::engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Color.h"
+#include "engine/ui/RichText.h"
+
+namespace lc::engine {
+
+class TextMeasurer;
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// One piece of text to draw: x, y is the top left of its box relative to the top left of the
+// text's rectangle, in local canvas units with y growing DOWN; height = the font's line height.
+struct TextRun {
+    std::string text;
+    Color color;
+    int size = 28;
+    bool bold = false;
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+struct TextLayoutOptions {
+    float width = 0.0f;   // box width; wrapping happens only when wrap is on and width > 0
+    float height = 0.0f;  // box height, for vertical alignment
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1.0f;  // multiple of each line's height
+    bool wrap = true;
+};
+
+// Lines of positioned runs. Chinese breaks between any two characters, except that closing
+// punctuation never starts a line and opening punctuation never ends one; Latin breaks at
+// spaces (a word longer than the line breaks between letters); '\n' always breaks.
+class TextLayout {
+  public:
+    std::vector<TextRun> runs;
+    float contentWidth = 0.0f;   // widest line
+    float contentHeight = 0.0f;  // sum of line advances
+    int lineCount = 0;
+
+    static TextLayout Build(const std::vector<RichSpan>& spans, const RichSpan& base,
+                            const TextLayoutOptions& options, const TextMeasurer& measurer);
+
+    static bool IsClosingPunctuation(char32_t cp);
+    static bool IsOpeningPunctuation(char32_t cp);
+    static bool IsCjk(char32_t cp);
+};
+
+}  // namespace lc::engine
