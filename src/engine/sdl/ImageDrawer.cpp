@@ -1,0 +1,170 @@
+#include "engine/sdl/ImageDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/res/AtlasRegistry.h"
+#include "engine/sdl/AtlasTextures.h"
+#include "engine/ui/Image.h"
+
+namespace lc::engine {
+
+namespace {
+
+SDL_Color ToSdl(const Color& c) {
+    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return SDL_Color{ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+// The sprite fitted inside dst keeping its aspect, centred.
+SDL_FRect FitAspect(const SDL_FRect& dst, float w, float h) {
+    if (w <= 0 || h <= 0) return dst;
+    float s = std::min(dst.w / w, dst.h / h);
+    return SDL_FRect{dst.x + (dst.w - w * s) / 2, dst.y + (dst.h - h * s) / 2, w * s, h * s};
+}
+
+}  // namespace
+
+bool ImageDrawer::Resolve(const DrawCommand& cmd, Source& src) {
+    if (cmd.image->sprite.empty()) return true;  // plain colour
+    auto found = AtlasRegistry::Instance().FindSprite(cmd.image->sprite);
+    if (!found) return false;
+    src.texture = textures_.Get(found->atlas);
+    if (!src.texture) return false;
+    src.sprite = found->rect;
+    src.rect =
+        SDL_FRect{float(found->rect->x), float(found->rect->y), float(found->rect->w), float(found->rect->h)};
+    src.texW = float(found->atlas->Width());
+    src.texH = float(found->atlas->Height());
+    return true;
+}
+
+void ImageDrawer::Draw(const DrawCommand& cmd, const SDL_FRect& dstIn, float pixelsPerUnit) {
+    Source src;
+    if (!Resolve(cmd, src)) return;  // unknown sprites are rejected when templates load
+    SDL_Color tint = ToSdl(cmd.color);
+    SDL_FRect dst = dstIn;
+    const Image& img = *cmd.image;
+    if (img.preserveAspect && src.sprite) dst = FitAspect(dst, src.rect.w, src.rect.h);
+    if (img.type == ImageType::Filled) {
+        if (img.fillMethod == FillMethod::Radial360)
+            Radial(cmd, src, dst, tint);
+        else
+            Filled(cmd, src, dst, tint);
+    } else if (img.type == ImageType::Sliced && src.sprite && src.sprite->IsSliced()) {
+        Sliced(src, dst, pixelsPerUnit, tint);
+    } else if (cmd.rotation != 0 && src.texture) {
+        SDL_SetTextureColorMod(src.texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(src.texture, tint.a);
+        SDL_Rect from{int(src.rect.x), int(src.rect.y), int(src.rect.w), int(src.rect.h)};
+        SDL_RenderCopyExF(renderer_, src.texture, &from, &dst, -cmd.rotation, nullptr, SDL_FLIP_NONE);
+    } else {
+        Quad(src, src.rect, dst, tint);
+    }
+}
+
+// Two triangles, so plain colours and sprites share one path and sub-pixel
+// placement stays exact.
+void ImageDrawer::Quad(const Source& src, const SDL_FRect& from, const SDL_FRect& to, SDL_Color tint) {
+    if (to.w <= 0 || to.h <= 0) return;
+    float u0 = from.x / src.texW, v0 = from.y / src.texH;
+    float u1 = (from.x + from.w) / src.texW, v1 = (from.y + from.h) / src.texH;
+    SDL_Vertex v[4] = {
+        {{to.x, to.y}, tint, {u0, v0}},
+        {{to.x + to.w, to.y}, tint, {u1, v0}},
+        {{to.x + to.w, to.y + to.h}, tint, {u1, v1}},
+        {{to.x, to.y + to.h}, tint, {u0, v1}},
+    };
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, src.texture, v, 4, idx, 6);
+}
+
+void ImageDrawer::Sliced(const Source& src, const SDL_FRect& dst, float pixelsPerUnit, SDL_Color tint) {
+    const int* b = src.sprite->border;  // l, t, r, b in sprite pixels (= canvas units)
+    float l = b[0] * pixelsPerUnit, t = b[1] * pixelsPerUnit, r = b[2] * pixelsPerUnit,
+          bt = b[3] * pixelsPerUnit;
+    // A rectangle smaller than its borders shrinks them evenly.
+    float sx = (l + r) > dst.w ? dst.w / (l + r) : 1.0f;
+    float sy = (t + bt) > dst.h ? dst.h / (t + bt) : 1.0f;
+    l *= sx, r *= sx, t *= sy, bt *= sy;
+    const float dx[4] = {dst.x, dst.x + l, dst.x + dst.w - r, dst.x + dst.w};
+    const float dy[4] = {dst.y, dst.y + t, dst.y + dst.h - bt, dst.y + dst.h};
+    const SDL_FRect& s = src.rect;
+    const float sxs[4] = {s.x, s.x + b[0], s.x + s.w - b[2], s.x + s.w};
+    const float sys[4] = {s.y, s.y + b[1], s.y + s.h - b[3], s.y + s.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            SDL_FRect from{sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]};
+            SDL_FRect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (from.w > 0 && from.h > 0) Quad(src, from, to, tint);
+        }
+    }
+}
+
+void ImageDrawer::Filled(const DrawCommand& cmd, const Source& src, const SDL_FRect& dst, SDL_Color tint) {
+    const Image& img = *cmd.image;
+    float f = std::clamp(img.fillAmount, 0.0f, 1.0f);
+    if (f <= 0) return;
+    SDL_FRect from = src.rect, to = dst;
+    if (img.fillMethod == FillMethod::Horizontal) {
+        from.w *= f;
+        to.w *= f;
+        if (img.fillOrigin == 1) {  // fills from the right
+            from.x += src.rect.w - from.w;
+            to.x += dst.w - to.w;
+        }
+    } else {
+        from.h *= f;
+        to.h *= f;
+        if (img.fillOrigin == 0) {  // fills from the bottom (screen y grows down)
+            from.y += src.rect.h - from.h;
+            to.y += dst.h - to.h;
+        }
+    }
+    Quad(src, from, to, tint);
+}
+
+// A fan from the centre over the swept angle; the rectangle's corners inside the
+// sweep are vertices too, so every triangle lies on one edge and the fill is exact.
+void ImageDrawer::Radial(const DrawCommand& cmd, const Source& src, const SDL_FRect& dst, SDL_Color tint) {
+    const Image& img = *cmd.image;
+    float f = std::clamp(img.fillAmount, 0.0f, 1.0f);
+    if (f <= 0) return;
+    if (f >= 1) return Quad(src, src.rect, dst, tint);
+    constexpr float kPi = 3.14159265358979f;
+    // Screen angles (y down): bottom +90, right 0, top -90, left 180; clockwise = increasing.
+    static constexpr float kOrigin[4] = {90, 0, -90, 180};
+    float start = kOrigin[std::clamp(img.fillOrigin, 0, 3)] * kPi / 180;
+    float dir = img.fillClockwise ? 1.0f : -1.0f;
+    float sweep = f * 2 * kPi;
+    float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2, hw = dst.w / 2, hh = dst.h / 2;
+
+    std::vector<float> angles{0};
+    for (float corner :
+         {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw), std::atan2(-hh, hw)}) {
+        float rel = std::fmod((corner - start) * dir + 4 * kPi, 2 * kPi);
+        if (rel > 0 && rel < sweep) angles.push_back(rel);
+    }
+    angles.push_back(sweep);
+    std::sort(angles.begin(), angles.end());
+
+    auto vertex = [&](float px, float py) {
+        float u = (src.rect.x + (px - dst.x) / dst.w * src.rect.w) / src.texW;
+        float v = (src.rect.y + (py - dst.y) / dst.h * src.rect.h) / src.texH;
+        return SDL_Vertex{{px, py}, tint, {u, v}};
+    };
+    std::vector<SDL_Vertex> verts{vertex(cx, cy)};
+    for (float rel : angles) {
+        float a = start + dir * rel;
+        float c = std::cos(a), s = std::sin(a);
+        float t = std::min(std::abs(c) > 1e-6f ? hw / std::abs(c) : 1e9f,
+                           std::abs(s) > 1e-6f ? hh / std::abs(s) : 1e9f);
+        verts.push_back(vertex(cx + c * t, cy + s * t));
+    }
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+    SDL_RenderGeometry(renderer_, src.texture, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+}  // namespace lc::engine
