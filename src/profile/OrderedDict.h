@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace lc {
+
+// A dictionary that keeps its entries in insertion order, so a saved dictionary lists its
+// members in the order they were added. Lookups are linear: the profile's dictionaries are small.
+template <typename K, typename V>
+class OrderedDict {
+  public:
+    using Entry = std::pair<K, V>;
+
+    V& operator[](const K& key) {
+        if (V* v = Find(key)) return *v;
+        entries_.emplace_back(key, V{});
+        return entries_.back().second;
+    }
+    V* Find(const K& key) {
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
+        return it == entries_.end() ? nullptr : &it->second;
+    }
+    const V* Find(const K& key) const { return const_cast<OrderedDict*>(this)->Find(key); }
+    bool Contains(const K& key) const { return Find(key) != nullptr; }
+    // Adds or replaces; a replaced entry keeps its place.
+    void Set(const K& key, V value) { (*this)[key] = std::move(value); }
+    bool Remove(const K& key) {
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
+        if (it == entries_.end()) return false;
+        entries_.erase(it);
+        return true;
+    }
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void clear() { entries_.clear(); }
+    auto begin() { return entries_.begin(); }
+    auto end() { return entries_.end(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+    bool operator==(const OrderedDict&) const = default;
+
+  private:
+    std::vector<Entry> entries_;
+};
+
+}  // namespace lc

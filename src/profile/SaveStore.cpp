@@ -1,0 +1,137 @@
+#include "profile/SaveStore.h"
+
+#include "core/AesCipher.h"
+#include "core/GameSettings.h"
+#include "engine/platform/Log.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace lc {
+
+namespace {
+
+using engine::Log;
+using engine::PrefsStore;
+
+std::string FieldKey(const SaveField& f) {
+    return std::string(SaveStore::kFieldPrefix) + f.name;
+}
+
+bool IsEncrypted() {
+    return GameSettings::Instance().SaveEncrypt;
+}
+
+// The stored text as plain text, or none (with an error line) when it does not decipher.
+std::optional<std::string> Plain(const std::string& key, const std::string& stored) {
+    if (!IsEncrypted()) return stored;
+    std::optional<std::string> plain = SaveStore::Decrypt(stored);
+    if (!plain) Log::Error("存档无法解密, 键:" + key);
+    return plain;
+}
+
+}  // namespace
+
+std::string SaveStore::Encrypt(std::string_view text) {
+    return AesCipher::Encrypt(text, GameSettings::Instance().SavePassword);
+}
+
+std::optional<std::string> SaveStore::Decrypt(std::string_view text) {
+    return AesCipher::Decrypt(text, GameSettings::Instance().SavePassword);
+}
+
+std::string SaveStore::GetKeyBytes() {
+    return AesCipher::GetKeyBytes(GameSettings::Instance().SavePassword);
+}
+
+std::string SaveStore::AllInOneText(const std::vector<SaveField>& fields) {
+    std::string out;
+    JsonWriter w(out);
+    w.BeginObject();
+    for (const SaveField& f : fields) {
+        w.Key(FieldKey(f));
+        w.String(f.toText());
+    }
+    w.EndObject();
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> SaveStore::StoredEntries(
+    const std::vector<SaveField>& fields) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    const bool encrypt = IsEncrypted();
+    if (GameSettings::Instance().SaveType == SaveType::AllInOne) {
+        std::string text = AllInOneText(fields);
+        entries.emplace_back(std::string(kAllInOneKey), encrypt ? Encrypt(text) : std::move(text));
+        return entries;
+    }
+    entries.reserve(fields.size());
+    for (const SaveField& f : fields) {
+        std::string text = f.toText();
+        entries.emplace_back(FieldKey(f), encrypt ? Encrypt(text) : std::move(text));
+    }
+    return entries;
+}
+
+bool SaveStore::Save(const std::vector<SaveField>& fields, bool saveToDisk) {
+    PrefsStore& store = PrefsStore::Instance();
+    for (auto& [key, value] : StoredEntries(fields)) store.SetString(key, value);
+    if (!saveToDisk) return true;
+    std::string error;
+    if (store.Flush(&error)) return true;
+    Log::Error("存档写入失败: " + error);
+    return false;
+}
+
+bool SaveStore::ReadAllInOne(std::vector<std::optional<std::string>>& texts,
+                             const std::vector<SaveField>& fields) {
+    const std::string key(kAllInOneKey);
+    std::string stored = PrefsStore::Instance().GetString(key);
+    if (stored.empty()) return false;
+    std::optional<std::string> plain = Plain(key, stored);
+    if (!plain || plain->empty()) return false;
+    SaveJson all = SaveJson::parse(*plain, nullptr, false);
+    if (all.is_discarded() || !all.is_object()) {
+        Log::Error("存档无法读取, 键:" + key);
+        return false;
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        auto it = all.find(FieldKey(fields[i]));
+        if (it == all.end()) continue;
+        if (!it->is_string()) {
+            Log::Error("存档无法读取, 键:" + FieldKey(fields[i]));
+            continue;
+        }
+        texts[i] = it->get<std::string>();
+    }
+    // Members of other names still count: the stored object was not empty.
+    return !all.empty();
+}
+
+bool SaveStore::ReadByFields(std::vector<std::optional<std::string>>& texts,
+                             const std::vector<SaveField>& fields) {
+    PrefsStore& store = PrefsStore::Instance();
+    bool found = false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::string key = FieldKey(fields[i]);
+        if (!store.HasKey(key)) continue;
+        texts[i] = Plain(key, store.GetString(key));
+        found = found || texts[i].has_value();
+    }
+    return found;
+}
+
+bool SaveStore::Load(const std::vector<SaveField>& fields) {
+    std::vector<std::optional<std::string>> texts(fields.size());
+    const bool found = GameSettings::Instance().SaveType == SaveType::AllInOne ? ReadAllInOne(texts, fields)
+                                                                               : ReadByFields(texts, fields);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const SaveField& f = fields[i];
+        const std::string* text = texts[i] ? &*texts[i] : nullptr;
+        Log::Info("字段取值, 名称:" + f.name + ", 字符串:" + (text ? *text : std::string()) +
+                  ", DefaultValue=" + f.defaultText);
+        std::string error;
+        if (!f.fromText(text, error)) Log::Error("存档无法读取, 键:" + FieldKey(f) + ", " + error);
+    }
+    return found;
+}
+
+}  // namespace lc

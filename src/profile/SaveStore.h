@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "profile/SaveField.h"
+
+namespace lc {
+
+// Writes a list of saved fields into the preference store and reads them back, in the layout
+// and with the cipher the settings choose:
+// - ByFields: one entry "save_" + name per field, each value enciphered on its own;
+// - AllInOne: one entry "player_save", a compact JSON object of "save_" + name -> text,
+//   enciphered as a whole.
+class SaveStore {
+  public:
+    static constexpr std::string_view kFieldPrefix = "save_";
+    static constexpr std::string_view kAllInOneKey = "player_save";
+
+    // Writes every field; flushes the store when `saveToDisk`. False when the flush failed.
+    static bool Save(const std::vector<SaveField>& fields, bool saveToDisk);
+    // Assigns every field from the store (or its default) and returns whether any stored value
+    // was found. A value that does not decipher or whose JSON does not fit counts as absent and
+    // is logged as an error naming its key.
+    static bool Load(const std::vector<SaveField>& fields);
+
+    // The stored form without touching the store: key -> stored text, in declaration order.
+    static std::vector<std::pair<std::string, std::string>> StoredEntries(
+        const std::vector<SaveField>& fields);
+
+    static std::string Encrypt(std::string_view text);
+    static std::optional<std::string> Decrypt(std::string_view text);
+    static std::string GetKeyBytes();
+
+  private:
+    static std::string AllInOneText(const std::vector<SaveField>& fields);
+    static bool ReadAllInOne(std::vector<std::optional<std::string>>& texts,
+                             const std::vector<SaveField>& fields);
+    static bool ReadByFields(std::vector<std::optional<std::string>>& texts,
+                             const std::vector<SaveField>& fields);
+};
+
+}  // namespace lc
