@@ -30,14 +30,15 @@ bool AtlasPacker::Pack(std::vector<PackRect>& rects, int padding, int& sheetW, i
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         return rects[a].h != rects[b].h ? rects[a].h > rects[b].h : rects[a].w > rects[b].w;
     });
-    long bestArea = -1;
+    // Smallest longest side wins (GPUs cap texture sides), then the smallest area.
+    long bestSide = -1, bestArea = -1;
     int bestW = 0;
-    for (int w = 128; w <= kMaxSize; w *= 2) {
+    for (int w = 128; w <= kMaxSize; w += 64) {
         int h = ShelfHeight(rects, order, w, padding);
         if (h < 0 || h > kMaxSize) continue;
-        long area = static_cast<long>(w) * h;
-        // Prefer the squarer sheet when areas are close.
-        if (bestArea < 0 || area < bestArea * 0.95) {
+        long side = std::max(w, h), area = static_cast<long>(w) * h;
+        if (bestSide < 0 || side < bestSide || (side == bestSide && area < bestArea)) {
+            bestSide = side;
             bestArea = area;
             bestW = w;
         }

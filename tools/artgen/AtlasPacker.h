@@ -10,8 +10,8 @@ struct PackRect {
     int x = 0, y = 0;  // out
 };
 
-// Shelf packing: tallest first, rows left to right; tries power-of-two widths
-// and keeps the smallest sheet. Padding keeps neighbours from bleeding under
+// Shelf packing: tallest first, rows left to right; tries widths in steps of 64
+// and keeps the squarest small sheet. Padding keeps neighbours from bleeding under
 // linear filtering.
 class AtlasPacker {
   public:

@@ -102,6 +102,7 @@ AtlasRecipe RecipeExpander::Expand(const json& recipe) {
     std::vector<SpriteSpec> unique;
     for (auto& s : out.sprites) {
         if (!seen.insert(s.name).second) {
+            if (s.fallback) continue;  // a stand-in the data already supplied
             warnings_.push_back(out.name + ": sprite '" + s.name + "' defined twice, the first one is kept");
             continue;
         }
@@ -207,6 +208,7 @@ SpriteSpec RecipeExpander::BuildSprite(const json& raw, const Vars& vars) const 
     json sprite = Resolve(WithTemplate(withUse), vars);
     SpriteSpec spec;
     spec.name = sprite.at("name").get<std::string>();
+    spec.fallback = sprite.value("fallback", false);
     try {
         spec.width = IntOf(sprite.at("size").at(0));
         spec.height = IntOf(sprite.at("size").at(1));

@@ -14,6 +14,7 @@ struct SpriteSpec {
     int height = 0;
     std::array<int, 4> border{0, 0, 0, 0};  // nine-slice insets l, t, r, b
     nlohmann::json layers = nlohmann::json::array();
+    bool fallback = false;  // dropped quietly when another sprite has the name
 };
 
 struct AtlasRecipe {
