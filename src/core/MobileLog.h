@@ -1,0 +1,48 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/platform/Log.h"
+
+namespace lc {
+
+// Log lines marked with the game's prefix. Texts use "{0}", "{1}", ... placeholders.
+class MobileLog {
+  public:
+    static constexpr const char* PREFIX = "<Vanta Log> -";
+
+    template <typename... A>
+    static void Log(std::string_view str, const A&... args) {
+        engine::Log::Info(Line(str, args...));
+    }
+    template <typename... A>
+    static void Warn(std::string_view str, const A&... args) {
+        engine::Log::Warning(Line(str, args...));
+    }
+    template <typename... A>
+    static void Error(std::string_view str, const A&... args) {
+        engine::Log::Error(Line(str, args...));
+    }
+
+    // "{n}" replaced by the n-th argument, "{{" and "}}" by single braces.
+    static std::string Format(std::string_view str, const std::vector<std::string>& args);
+
+  private:
+    template <typename... A>
+    static std::string Line(std::string_view str, const A&... args) {
+        return std::string(PREFIX) + " " + Format(str, {ToText(args)...});
+    }
+    template <typename T>
+    static std::string ToText(const T& v) {
+        if constexpr (std::is_same_v<T, bool>) return v ? "True" : "False";
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    }
+};
+
+}  // namespace lc

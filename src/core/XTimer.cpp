@@ -1,0 +1,117 @@
+#include "core/XTimer.h"
+
+#include <algorithm>
+
+#include "engine/platform/GameTime.h"
+
+namespace lc {
+
+XTimer::TimerAction::TimerAction(XTimer* owner, float countdown, int invokeCountMax, Callback cb)
+    : owner_(owner),
+      invokeCountMaxToZero_(invokeCountMax),
+      invokeCountMax_(invokeCountMax),
+      countdown_(countdown),
+      countdownMax_(countdown),
+      onTimerEndAction_(std::move(cb)) {}
+
+void XTimer::TimerAction::UpdateTime() {
+    UpdateTime(static_cast<float>(engine::GameTime::DeltaTime()));
+}
+
+void XTimer::TimerAction::UpdateTime(float dt) {
+    if (cancelled_) return;
+    countdown_ -= dt;
+    if (countdown_ <= 0.0f) {
+        Invoke();
+        // After Invoke, so a period changed inside the callback applies to the next one.
+        countdown_ = countdownMax_;
+    }
+}
+
+void XTimer::TimerAction::Invoke() {
+    if (cancelled_) return;
+    ++invokeCountZeroToMax_;
+    --invokeCountMaxToZero_;
+    if (onTimerEndAction_) {
+        invoking_ = true;
+        onTimerEndAction_(*this);
+        invoking_ = false;
+        if (cancelled_) onTimerEndAction_ = nullptr;  // the callback cancelled its own timer
+    }
+    if (invokeCountMax_ > 0 && invokeCountMax_ == invokeCountZeroToMax_) Cancel();
+}
+
+void XTimer::TimerAction::Cancel() {
+    if (cancelled_) return;
+    cancelled_ = true;
+    if (!invoking_) onTimerEndAction_ = nullptr;  // not while it runs: it owns its captures
+    if (owner_) owner_->Detach(this);
+}
+
+void XTimer::TimerAction::UpdateCountDownMax(float countdownMax, bool isResetCountdown) {
+    countdownMax_ = countdownMax;
+    if (isResetCountdown) countdown_ = countdownMax;
+}
+
+XTimer::~XTimer() {
+    for (const Timer& t : timers_)
+        if (t) t->owner_ = nullptr;
+}
+
+XTimer::Timer XTimer::In(float countdown, TimerAction::Callback onTimerEndAction) {
+    return In(countdown, 0, std::move(onTimerEndAction));
+}
+
+XTimer::Timer XTimer::In(float countdown, int invokeCountMax, TimerAction::Callback onTimerEndAction) {
+    countdown = std::clamp(countdown, kMinCountdown, kMaxCountdown);
+    Timer timer(new TimerAction(this, countdown, std::max(0, invokeCountMax), std::move(onTimerEndAction)));
+    timers_.push_back(timer);
+    return timer;
+}
+
+void XTimer::Update() {
+    Update(static_cast<float>(engine::GameTime::DeltaTime()));
+}
+
+void XTimer::Update(float dt) {
+    ++updating_;
+    // By position, re-reading the length: timers made by a callback are stepped in this pass.
+    for (std::size_t i = 0; i < timers_.size();) {
+        Timer timer = timers_[i];  // keeps it alive while its callback runs
+        if (timer) timer->UpdateTime(dt);
+        if (i < timers_.size() && !timers_[i])
+            timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    if (--updating_ == 0) std::erase(timers_, nullptr);
+}
+
+void XTimer::Detach(TimerAction* timer) {
+    const auto it =
+        std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.get() == timer; });
+    if (it == timers_.end()) return;
+    timer->owner_ = nullptr;
+    if (updating_)
+        it->reset();  // keep positions stable while a pass walks the list
+    else
+        timers_.erase(it);
+}
+
+void XTimer::Remove(const Timer& timer) {
+    if (timer) timer->Cancel();
+}
+
+void XTimer::RemoveAll() {
+    const std::vector<Timer> all = timers_;
+    for (const Timer& t : all)
+        if (t) t->Cancel();
+    timers_.clear();
+}
+
+std::size_t XTimer::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t; }));
+}
+
+}  // namespace lc

@@ -1,0 +1,122 @@
+#include "core/XTimer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/GameTime.h"
+
+using lc::XTimer;
+
+TEST(XTimer, CountdownIsClamped) {
+    struct Case {
+        float asked;
+        float expected;
+    };
+    XTimer timers;
+    for (const Case c : {Case{0.0f, XTimer::kMinCountdown}, Case{-3.0f, XTimer::kMinCountdown},
+                         Case{0.5f, 0.5f}, Case{100000.0f, 65535.0f}}) {
+        const auto t = timers.In(c.asked, nullptr);
+        EXPECT_FLOAT_EQ(t->countdown(), c.expected) << c.asked;
+        EXPECT_FLOAT_EQ(t->countdownMax(), c.expected) << c.asked;
+    }
+}
+
+TEST(XTimer, ZeroFiresAfterOneTwoHundredFiftyFifthNotAtOnce) {
+    XTimer timers;
+    int fired = 0;
+    timers.In(0.0f, 1, [&](XTimer::TimerAction&) { ++fired; });
+    timers.Update(0.002f);
+    EXPECT_EQ(fired, 0);
+    timers.Update(0.002f);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST(XTimer, LimitedTimerFiresItsCountThenLeaves) {
+    XTimer timers;
+    std::vector<int> seen;
+    const auto t =
+        timers.In(1.0f, 2, [&](XTimer::TimerAction& a) { seen.push_back(a.invokeCountZeroToMax()); });
+    for (int i = 0; i < 5; ++i) timers.Update(1.0f);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    EXPECT_EQ(timers.Count(), 0u);
+    EXPECT_TRUE(timers.listUpdateAction().empty());
+    EXPECT_EQ(t->invokeCountMaxToZero(), 0);
+    t->UpdateTime(5.0f);  // a held reference never fires again
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST(XTimer, UnlimitedTimerFiresEveryPeriodUntilCancelled) {
+    XTimer timers;
+    int fired = 0;
+    const auto t = timers.In(0.5f, [&](XTimer::TimerAction&) { ++fired; });
+    for (int i = 0; i < 10; ++i) timers.Update(0.25f);
+    EXPECT_EQ(fired, 5);
+    t->Cancel();
+    timers.Update(10.0f);
+    EXPECT_EQ(fired, 5);
+    EXPECT_EQ(timers.Count(), 0u);
+}
+
+TEST(XTimer, CancelInsideCallbackStopsIt) {
+    XTimer timers;
+    int fired = 0;
+    int other = 0;
+    timers.In(1.0f, [&](XTimer::TimerAction& self) {
+        ++fired;
+        self.Cancel();
+    });
+    timers.In(1.0f, [&](XTimer::TimerAction&) { ++other; });  // the next one is still stepped this pass
+    timers.Update(1.0f);
+    timers.Update(1.0f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(other, 2);
+    EXPECT_EQ(timers.Count(), 1u);
+}
+
+TEST(XTimer, PeriodChangedInCallbackAppliesToNextPeriod) {
+    XTimer timers;
+    int fired = 0;
+    const auto t = timers.In(1.0f, [&](XTimer::TimerAction& self) {
+        ++fired;
+        self.UpdateCountDownMax(3.0f, false);
+    });
+    timers.Update(1.0f);
+    EXPECT_FLOAT_EQ(t->countdown(), 3.0f);
+    timers.Update(2.0f);
+    EXPECT_EQ(fired, 1);
+    timers.Update(1.0f);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST(XTimer, CallbackCancellingAnEarlierTimerSkipsNobody) {
+    XTimer timers;
+    std::vector<int> order;
+    XTimer::Timer first = timers.In(1.0f, [&](XTimer::TimerAction&) { order.push_back(1); });
+    timers.In(1.0f, [&](XTimer::TimerAction&) {
+        order.push_back(2);
+        first->Cancel();
+    });
+    timers.In(1.0f, [&](XTimer::TimerAction&) { order.push_back(3); });
+    timers.Update(1.0f);
+    timers.Update(1.0f);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 2, 3}));
+    EXPECT_EQ(timers.listUpdateAction().size(), 2u);
+}
+
+TEST(XTimer, StepsWithScaledGameTimeAndRemoveAllCancels) {
+    lc::engine::GameTime::Reset();
+    lc::engine::GameTime::SetTimeScale(2.0);
+    XTimer timers;
+    int fired = 0;
+    const auto t = timers.In(1.0f, [&](XTimer::TimerAction&) { ++fired; });
+    lc::engine::GameTime::Advance(0.5);  // 1 s of game time
+    timers.Update();
+    EXPECT_EQ(fired, 1);
+    lc::engine::GameTime::SetTimeScale(0.0);
+    lc::engine::GameTime::Advance(5.0);
+    timers.Update();
+    EXPECT_EQ(fired, 1);
+    lc::engine::GameTime::Reset();
+    timers.RemoveAll();
+    EXPECT_TRUE(t->IsCancelled());
+    EXPECT_TRUE(timers.listUpdateAction().empty());
+}
