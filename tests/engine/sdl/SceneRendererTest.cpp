@@ -1,0 +1,211 @@
+#include "engine/sdl/SceneRenderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/res/AtlasRegistry.h"
+#include "engine/res/AtlasSpriteCatalog.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/sdl/OffscreenSurface.h"
+#include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+
+namespace lc::engine {
+namespace {
+
+struct Rgba {
+    Uint8 r, g, b, a;
+};
+
+// A scene with a 750 x 1334 canvas drawn by the software renderer.
+class SceneRendererTest : public ::testing::Test {
+  protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "lc_render_test";
+    Scene scene;
+    Node* canvasNode = nullptr;
+    Canvas* canvas = nullptr;
+    std::unique_ptr<OffscreenSurface> surface;
+    std::unique_ptr<SceneRenderer> renderer;
+
+    void SetUp() override {
+        WriteSlicedAtlas();
+        AtlasSpriteCatalog::Install();
+        SdlTextMeasurer::Install();
+        canvasNode = scene.Root()->CreateChild("Canvas");
+        canvas = canvasNode->AddComponent<Canvas>();
+        Resize(750, 1334);
+    }
+    void TearDown() override {
+        AtlasRegistry::Instance().SetFolder({});
+        std::filesystem::remove_all(dir);
+    }
+    void Resize(int w, int h) {
+        std::string error;
+        surface = OffscreenSurface::Create(w, h, &error);
+        ASSERT_TRUE(surface) << error;
+        renderer = std::make_unique<SceneRenderer>(surface->Renderer());
+    }
+    // 30 x 30 sprite: a 10 px red frame around a green centre, sliced at 10 px.
+    void WriteSlicedAtlas() {
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "SA_T.json")
+            << R"({"name":"SA_T","width":30,"height":30,"sprites":{"frame":{"x":0,"y":0,"w":30,"h":30,"border":[10,10,10,10]}}})";
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        SDL_Rect inner{10, 10, 10, 10};
+        SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+        IMG_SavePNG(s, (dir / "SA_T.png").string().c_str());
+        SDL_FreeSurface(s);
+        AtlasRegistry::Instance().SetFolder(dir);
+    }
+    // A node with its lower left corner at (x, y) in canvas units (y up), w x h big.
+    Node* Place(Node* parent, const std::string& name, float x, float y, float w, float h) {
+        Node* n = parent->CreateChild(name);
+        n->Rect().anchorMin = n->Rect().anchorMax = {0, 0};
+        n->Rect().pivot = {0, 0};
+        n->Rect().anchoredPosition = {x, y};
+        n->Rect().sizeDelta = {w, h};
+        return n;
+    }
+    Image* Solid(Node* n, Color c) {
+        auto* img = n->AddComponent<Image>();
+        img->color = c;
+        return img;
+    }
+    void Draw() { renderer->DrawFrame(*canvas, *surface); }
+    // Pixel at canvas point (x, y), y up.
+    Rgba At(float x, float y) {
+        Vec2 p = canvas->CanvasToScreen({x, y});
+        SDL_Surface* px = surface->Pixels();
+        int ix = std::clamp(int(p.x), 0, px->w - 1), iy = std::clamp(int(p.y), 0, px->h - 1);
+        auto* row = static_cast<Uint8*>(px->pixels) + iy * px->pitch + ix * 4;
+        return {row[0], row[1], row[2], row[3]};
+    }
+    static bool IsBackground(Rgba c) { return c.r == 0x14 && c.g == 0x1A && c.b == 0x2E; }
+};
+
+TEST_F(SceneRendererTest, StaticScreenRasterisesTextOnlyOnce) {
+    Node* t = Place(canvasNode, "title", 50, 1000, 650, 200);
+    auto* text = t->AddComponent<Text>();
+    text->text = "<color=red>第一层</color> 勇者 <b>出发</b>";
+    text->fontSize = 44;
+    text->outlineWidth = 2;
+    Draw();
+    long long first = renderer->Texts().RasterCount();
+    EXPECT_GE(first, 3);  // three runs: red, plain, bold
+    Draw();
+    EXPECT_EQ(renderer->Texts().RasterCount(), first);
+    // A fade changes alpha only: still no rasterisation.
+    t->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Draw();
+    EXPECT_EQ(renderer->Texts().RasterCount(), first);
+    text->text = "第二层";
+    Draw();
+    EXPECT_EQ(renderer->Texts().RasterCount(), first + 1);
+}
+
+TEST_F(SceneRendererTest, TextShowsGlyphsInTheRunColour) {
+    Node* t = Place(canvasNode, "t", 100, 600, 500, 100);
+    auto* text = t->AddComponent<Text>();
+    text->text = "<color=#FF0000>层层层层</color>";
+    text->fontSize = 60;
+    Draw();
+    int red = 0;
+    for (float x = 100; x < 400; x += 2) {
+        for (float y = 600; y < 700; y += 2) {
+            Rgba c = At(x, y);
+            if (c.r > 200 && c.g < 60 && c.b < 60) ++red;
+        }
+    }
+    EXPECT_GT(red, 100) << "no red glyph pixels: the font or the colour mark-up is not applied";
+}
+
+TEST_F(SceneRendererTest, SolidImagesTintsAndGroupAlpha) {
+    Solid(Place(canvasNode, "a", 0, 0, 200, 200), Color{1, 1, 1, 1});
+    Node* faded = Place(canvasNode, "b", 300, 0, 200, 200);
+    Solid(faded, Color{1, 1, 1, 1});
+    faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Draw();
+    Rgba a = At(100, 100), b = At(400, 100);
+    EXPECT_EQ(a.r, 255);
+    EXPECT_NEAR(b.r, (255 + 0x14) / 2, 3);
+    EXPECT_TRUE(IsBackground(At(250, 100)));
+}
+
+TEST_F(SceneRendererTest, NineSliceKeepsTheFrameWidth) {
+    Node* n = Place(canvasNode, "panel", 100, 100, 300, 300);
+    auto* img = n->AddComponent<Image>();
+    img->sprite = "SA_T/frame";
+    img->type = ImageType::Sliced;
+    Draw();
+    float s = canvas->ScaleFactor();
+    ASSERT_NEAR(s, 1.0f, 1e-4);
+    EXPECT_EQ(At(104, 250).r, 255);  // left border, 10 px wide
+    EXPECT_EQ(At(250, 396).r, 255);  // top border
+    EXPECT_EQ(At(125, 250).g, 255);  // already the centre at 25 px in (stretched it would still be red)
+    EXPECT_EQ(At(125, 250).r, 0);
+}
+
+TEST_F(SceneRendererTest, LinearAndRadialFills) {
+    Image* h = Solid(Place(canvasNode, "h", 0, 0, 200, 100), Color{1, 1, 1, 1});
+    h->type = ImageType::Filled;
+    h->fillMethod = FillMethod::Horizontal;
+    h->fillAmount = 0.5f;
+    Image* v = Solid(Place(canvasNode, "v", 300, 0, 100, 200), Color{1, 1, 1, 1});
+    v->type = ImageType::Filled;
+    v->fillMethod = FillMethod::Vertical;
+    v->fillOrigin = 0;  // from the bottom
+    v->fillAmount = 0.25f;
+    Image* r = Solid(Place(canvasNode, "r", 0, 400, 200, 200), Color{1, 1, 1, 1});
+    r->type = ImageType::Filled;
+    r->fillMethod = FillMethod::Radial360;
+    r->fillOrigin = 2;  // from the top, clockwise: a quarter covers the upper right
+    r->fillAmount = 0.25f;
+    Draw();
+    EXPECT_EQ(At(50, 50).r, 255);
+    EXPECT_TRUE(IsBackground(At(150, 50)));
+    EXPECT_EQ(At(350, 20).r, 255);
+    EXPECT_TRUE(IsBackground(At(350, 100)));
+    EXPECT_EQ(At(150, 550).r, 255);           // upper right quadrant
+    EXPECT_TRUE(IsBackground(At(50, 550)));   // upper left
+    EXPECT_TRUE(IsBackground(At(150, 450)));  // lower right
+    EXPECT_TRUE(IsBackground(At(50, 450)));   // lower left
+}
+
+TEST_F(SceneRendererTest, MaskClipsChildren) {
+    Node* view = Place(canvasNode, "view", 100, 100, 200, 200);
+    view->AddComponent<RectMask2D>();
+    Solid(Place(view, "content", -100, -100, 600, 600), Color{1, 1, 1, 1});
+    Draw();
+    EXPECT_EQ(At(200, 200).r, 255);
+    EXPECT_TRUE(IsBackground(At(50, 200)));
+    EXPECT_TRUE(IsBackground(At(200, 350)));
+}
+
+TEST_F(SceneRendererTest, WideSurfacesAreLetterboxed) {
+    SDL_Rect portrait = SceneRenderer::Viewport(1080, 2340, 750, 1334);
+    EXPECT_EQ(portrait.w, 1080);
+    EXPECT_EQ(portrait.x, 0);
+    SDL_Rect wide = SceneRenderer::Viewport(1600, 900, 750, 1334);
+    EXPECT_EQ(wide.h, 900);
+    EXPECT_EQ(wide.w, 506);
+    EXPECT_EQ(wide.x, (1600 - 506) / 2);
+    Resize(1600, 900);
+    Solid(Place(canvasNode, "full", 0, 0, 5000, 5000), Color{1, 1, 1, 1});
+    Draw();
+    EXPECT_FLOAT_EQ(canvas->ScreenSize().x, 506);
+    SDL_Surface* px = surface->Pixels();
+    auto pixel = [&](int x, int y) { return static_cast<Uint8*>(px->pixels)[y * px->pitch + x * 4]; };
+    EXPECT_EQ(pixel(10, 450), 0x0D);  // the bar
+    EXPECT_EQ(pixel(800, 450), 255);
+}
+
+}  // namespace
+}  // namespace lc::engine
