@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "roles/AttackTime.h"
+#include "roles/BuffDatas.h"
+#include "roles/DebuffDatas.h"
+#include "roles/RoleStatusDatas.h"
+#include "roles/StatusNames.h"
+
+namespace lc {
+namespace {
+
+TEST(AttackTimeTest, FreshTimerAllowsAtOnceAndResetCountsDown) {
+    AttackTime t;
+    t.atkIntervalTime = 1.0f;
+    t.atkCD = 5.0f;
+    EXPECT_TRUE(t.UpdateAtkCD(0.1f));
+    EXPECT_EQ(t.atkCD, 5.0f);  // already allowed: nothing changes
+    t.atkStart = true;
+    t.Reset();
+    EXPECT_FALSE(t.isCanAtk);
+    EXPECT_FALSE(t.atkStart);
+    EXPECT_EQ(t.atkCD, 1.0f);
+    EXPECT_FALSE(t.UpdateAtkCD(0.5f));
+    EXPECT_FALSE(t.isCanAtk);
+    EXPECT_TRUE(t.UpdateAtkCD(0.5f));  // exactly 0 counts
+    EXPECT_TRUE(t.isCanAtk);
+}
+
+TEST(RoleStatusDatasTest, SameTypeEntriesRunIndependently) {
+    RoleStatusDatas s;
+    s.AddStatus(RoleStatusType::Stuned, 1.0f);
+    s.UpdateTime(0.5f);
+    s.AddStatus(RoleStatusType::Stuned, 3.0f);
+    ASSERT_EQ(s.roleStatusDatas.size(), 2u);
+    s.UpdateTime(0.5f);  // the first runs out
+    EXPECT_EQ(s.roleStatusDatas.size(), 1u);
+    EXPECT_TRUE(s.HasStatus(RoleStatusType::Stuned));
+    s.UpdateTime(2.4f);
+    EXPECT_TRUE(s.HasStatus(RoleStatusType::Stuned));
+    s.UpdateTime(0.2f);
+    EXPECT_FALSE(s.HasStatus(RoleStatusType::Stuned));
+    EXPECT_TRUE(s.roleStatusDatas.empty());
+}
+
+TEST(RoleStatusDatasTest, CallbacksAndSimultaneousEnds) {
+    RoleStatusDatas s;
+    std::vector<RoleStatusType> added, ended;
+    s.onAddStatus = [&](const std::shared_ptr<RoleStatusData>& d) {
+        EXPECT_EQ(d->cd, d->cdMax);
+        added.push_back(d->statusType);
+    };
+    s.onEndStatus = [&](const std::shared_ptr<RoleStatusData>& d) { ended.push_back(d->statusType); };
+    s.AddStatus(RoleStatusType::NoHurt, 1.0f);
+    s.AddStatus(RoleStatusType::CannotUseSkill, 5.0f);
+    s.AddStatus(RoleStatusType::Invincibility, 0.8f);
+    EXPECT_EQ(added, (std::vector<RoleStatusType>{RoleStatusType::NoHurt, RoleStatusType::CannotUseSkill,
+                                                  RoleStatusType::Invincibility}));
+    EXPECT_FALSE(s.HasStatus(RoleStatusType::SkillImmune));
+    s.UpdateTime(1.0f);  // two run out in the same step, reported in order
+    EXPECT_EQ(ended, (std::vector<RoleStatusType>{RoleStatusType::NoHurt, RoleStatusType::Invincibility}));
+    ASSERT_EQ(s.roleStatusDatas.size(), 1u);
+    EXPECT_EQ(s.roleStatusDatas[0]->statusType, RoleStatusType::CannotUseSkill);
+    EXPECT_FLOAT_EQ(s.roleStatusDatas[0]->cd, 4.0f);
+}
+
+TEST(BuffListsTest, RemovalIsByIdentity) {
+    BuffDatas buffs;
+    auto a = buffs.Add(std::make_shared<BuffData>(BuffData{7, 2, 0.0f, 0.5}));
+    auto b = buffs.Add(std::make_shared<BuffData>(*a));  // equal content, another record
+    BuffData outsider = *a;
+    EXPECT_FALSE(buffs.Remove(&outsider));
+    EXPECT_TRUE(buffs.Remove(b.get()));
+    ASSERT_EQ(buffs.buffs.size(), 1u);
+    EXPECT_EQ(buffs.buffs[0], a);
+
+    DebuffDatas debuffs;
+    auto d1 = debuffs.Add(std::make_shared<DebuffData>(DebuffData{9, 4, 1.0f, -5}));
+    auto d2 = debuffs.Add(std::make_shared<DebuffData>(*d1));
+    EXPECT_TRUE(debuffs.Remove(d1.get()));
+    EXPECT_FALSE(debuffs.Remove(d1.get()));
+    ASSERT_EQ(debuffs.debuffs.size(), 1u);
+    EXPECT_EQ(debuffs.debuffs[0], d2);
+    EXPECT_TRUE(d2->IsFlat());
+    EXPECT_FALSE(a->IsFlat());
+}
+
+TEST(StatusNamesTest, DisplayNames) {
+    EXPECT_EQ(StatusNames::Get(RoleStatusType::Stuned), "昏迷");
+    EXPECT_EQ(StatusNames::Get(RoleStatusType::CannotUseSkill), "沉默");
+    EXPECT_EQ(StatusNames::Get(RoleStatusType::SkillImmune), "技能免疫");
+    EXPECT_EQ(StatusNames::Get(RoleStatusType::NoHurt), "免伤");
+    EXPECT_EQ(StatusNames::Get(RoleStatusType::Invincibility), "无敌");
+    EXPECT_EQ(StatusNames::dodge, "闪避");
+    EXPECT_EQ(static_cast<int>(RoleStatusType::Stuned), 1001);
+    EXPECT_EQ(static_cast<int>(RoleStatusType::Invincibility), 1005);
+}
+
+}  // namespace
+}  // namespace lc
