@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "profile/SaveStore.h"
 
@@ -18,6 +20,11 @@ class Saveable {
 
     static bool Save(bool saveToDisk) { return SaveStore::Save(T::SaveFields(), saveToDisk); }
     static bool Load() { return SaveStore::Load(T::SaveFields()); }
+
+    // The entries Save would write: key -> stored text, in order.
+    static std::vector<std::pair<std::string, std::string>> StoredEntries() {
+        return SaveStore::StoredEntries(T::SaveFields());
+    }
 
     static std::string Encrypt(std::string_view text) { return SaveStore::Encrypt(text); }
     static std::optional<std::string> Decrypt(std::string_view text) { return SaveStore::Decrypt(text); }

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace lc {
+
+// The launch step that brings the profile up: load it; for a new player (nothing stored) set
+// the starting values and store them at once; then rebuild the heroes' lobby numbers. Run at
+// start-up and again after the player's data is cleared.
+void InitPlayerData();
+
+}  // namespace lc
