@@ -51,6 +51,14 @@ std::string ApplyValue(CommandLine& cl, const std::string& name, const std::stri
         cl.scriptFile = value;
     } else if (name == "screenshot") {
         cl.screenshotFile = value;
+    } else if (name == "screen") {
+        size_t x = value.find('x');
+        int w = 0, h = 0;
+        if (x == std::string::npos || !ParseNumber(value.substr(0, x), w) ||
+            !ParseNumber(value.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192)
+            return "--screen needs WIDTHxHEIGHT in pixels, e.g. 1080x2340";
+        cl.screenWidth = w;
+        cl.screenHeight = h;
     } else if (name == "config-dir") {
         cl.configDir = value;
     } else if (IsExtra(name)) {
@@ -111,6 +119,7 @@ std::string Usage() {
            "  layercrawl --headless --frames N   run N frames without a window, then quit\n"
            "    common options: --data-dir DIR  --seed N  --dt S  --settings FILE\n"
            "                    --signin account|guest|none  --script FILE  --screenshot FILE\n"
+           "                    --screen WxH (window size, or picture size when headless)\n"
            "  layercrawl config-check [--config-dir DIR]\n"
            "  layercrawl config-dump TABLE [--config-dir DIR]\n"
            "  layercrawl simulate --runs N --hero H --map M [--seed S] [--jobs J]\n"

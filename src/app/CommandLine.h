@@ -23,6 +23,8 @@ struct CommandLine {
     std::string scriptFile;
     std::string screenshotFile;
     std::string configDir;
+    // --screen WxH: the window's size, or the picture size of a headless run (physical pixels).
+    std::optional<int> screenWidth, screenHeight;
     std::map<std::string, std::string> extra;  // subcommand options such as --runs, --hero
 
     std::string error;  // non-empty when the line could not be parsed

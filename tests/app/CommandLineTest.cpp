@@ -24,6 +24,10 @@ TEST(CommandLine, AcceptsAndRejectsLines) {
         {{"--script"}, "needs a value"},
         {{"--bogus", "1"}, "unknown option --bogus"},
         {{"config-dump", "Hero", "--config-dir", "/tmp/c"}, ""},
+        {{"--screen", "1080x2340"}, ""},
+        {{"--screen", "1080"}, "--screen"},
+        {{"--screen", "0x10"}, "--screen"},
+        {{"--screen", "10x99999"}, "--screen"},
         {{"simulate", "--runs", "5", "--hero", "1", "--map", "2", "--jobs", "4"}, ""},
     };
     for (const auto& c : cases) {
@@ -53,6 +57,10 @@ TEST(CommandLine, KeepsTheValues) {
     EXPECT_EQ(cl.screenshotFile, "out.png");
     EXPECT_EQ(cl.signin, "none");
     EXPECT_EQ(cl.subcommand, "");
+    EXPECT_FALSE(cl.screenWidth.has_value());
+    CommandLine sized = CommandLine::Parse({"--screen", "1080x2340"});
+    EXPECT_EQ(sized.screenWidth, 1080);
+    EXPECT_EQ(sized.screenHeight, 2340);
 }
 
 TEST(CommandLine, DefaultsAndSubcommands) {
