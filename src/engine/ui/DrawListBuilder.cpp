@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "engine/platform/GameTime.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
@@ -35,7 +37,9 @@ struct DrawListBuilder::Walk {
             } else {
                 continue;
             }
-            cmd.color.a *= alpha;
+            const auto& g = static_cast<const Graphic&>(*c);
+            cmd.color = {cmd.color.r * g.tint.r, cmd.color.g * g.tint.g, cmd.color.b * g.tint.b,
+                         cmd.color.a * g.tint.a * alpha};
             if (cmd.color.a <= 0.0f) continue;
             cmd.node = &node;
             cmd.rect = ToScreen(f.WorldRect());
@@ -43,6 +47,22 @@ struct DrawListBuilder::Walk {
             cmd.rotation = node.Rect().localRotation;
             out.commands.push_back(cmd);
         }
+    }
+
+    // A focused input field's caret: a solid rectangle (image == nullptr) over its text.
+    void Caret(const Node& node, float alpha) {
+        auto* field = node.GetComponent<InputField>();
+        Rect caret;
+        if (!field || !field->IsActiveAndEnabled() || !field->CaretVisible(GameTime::UnscaledTime()) ||
+            !field->CaretRect(caret))
+            return;
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Image;
+        cmd.node = &node;
+        cmd.rect = ToScreen(caret);
+        cmd.color = field->caretColor;
+        cmd.color.a *= alpha;
+        out.commands.push_back(cmd);
     }
 
     void Visit(const Node& node, const RectTransform::Frame& parent, float alpha) {
@@ -66,6 +86,7 @@ struct DrawListBuilder::Walk {
             out.commands.push_back(push);
         }
         for (size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.Child(i), f, alpha);
+        Caret(node, alpha);
         if (clip) {
             clips.pop_back();
             DrawCommand pop;

@@ -9,7 +9,8 @@ namespace lc::engine {
 class Graphic : public Component {
   public:
     Color color = Color::White();
-    bool raycastTarget = true;  // whether pointer raycasts hit this node
+    bool raycastTarget = true;    // whether pointer raycasts hit this node
+    Color tint = Color::White();  // set by buttons and toggles (pressed, disabled); multiplies color
 
     void SetAlpha(float a) { color.a = a; }
 };

@@ -1,0 +1,64 @@
+#include "engine/ui/Toggle.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/NodeRefs.h"
+#include "engine/ui/ToggleGroup.h"
+
+namespace lc::engine {
+
+void Toggle::RemapReferences(const NodeMap& map) {
+    Selectable::RemapReferences(map);
+    RemapRef(graphic, map);
+    RemapRef(group, map);
+}
+
+ToggleGroup* Toggle::Group() const {
+    return group ? group->GetComponent<ToggleGroup>() : nullptr;
+}
+
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
+
+void Toggle::Set(bool on, bool notify) {
+    if (isOn_ == on) {
+        ApplyGraphic();
+        return;
+    }
+    isOn_ = on;
+    if (on) {
+        if (ToggleGroup* g = Group()) g->NotifyToggleOn(this);
+    }
+    ApplyGraphic();
+    if (notify) onValueChanged.Invoke(on);
+}
+
+void Toggle::OnPointerClick(PointerEvent&) {
+    if (!IsInteractable()) return;
+    ToggleGroup* g = Group();
+    if (isOn_ && g && !g->allowSwitchOff) return;  // the group keeps one on
+    SetIsOn(!isOn_);
+}
+
+void Toggle::ApplyGraphic() {
+    if (Node* n = graphic.Get()) {
+        if (auto* gr = n->GetComponent<Graphic>()) gr->SetEnabled(isOn_);
+    }
+}
+
+void Toggle::OnEnable() {
+    Selectable::OnEnable();
+    if (ToggleGroup* g = Group()) g->Register(this);
+    ApplyGraphic();
+}
+
+void Toggle::OnDisable() {
+    Selectable::OnDisable();
+    if (ToggleGroup* g = Group()) g->Unregister(this);
+}
+
+}  // namespace lc::engine
