@@ -8,7 +8,8 @@
 namespace lc {
 
 // Loading the configuration stopped: a file does not parse, decipher or convert.
-// `what()` is a complete message naming the file (and for JSON the byte position).
+// `what()` is a complete message naming the file and, for JSON, the byte position (counted
+// from 1: the byte where the parser stopped, one past the end for a text that ends too early).
 class ConfigLoadError : public std::runtime_error {
   public:
     ConfigLoadError(std::string file, std::string message,

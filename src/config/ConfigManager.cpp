@@ -157,7 +157,6 @@ ConfigLoadOptions ConfigManager::OptionsFromSettings() {
     options.debugMode = settings.Mode == RuntimeMode::Debug;
     options.encrypted = settings.ConfigIsEncrypt;
     options.password = settings.ConfigPassword;
-    options.dataFolder = engine::Paths::DataFolder();
     return options;
 }
 

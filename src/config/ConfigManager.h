@@ -70,7 +70,8 @@ class ConfigManager {
     static ConfigLoadResult TryInitLoadAllConfig();
     static ConfigLoadResult TryInitLoadAllConfig(const ConfigLoadOptions& options);
 
-    // The options InitLoadAllConfig() uses, taken from GameSettings and Paths.
+    // The options InitLoadAllConfig() uses, taken from GameSettings and Paths; the data folder
+    // is left empty, so the override folder asks Paths only when it is used.
     static ConfigLoadOptions OptionsFromSettings();
 
     // The file that filled the table of this record type at the last load; "" when none did.
