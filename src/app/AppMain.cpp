@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/ConfigCommands.h"
 
 namespace lc::app {
 
@@ -13,6 +14,8 @@ int AppMain(int argc, char** argv) {
         return 2;
     }
     // Each subcommand is wired in here as it lands.
+    if (cl.subcommand == "config-check") return RunConfigCheck(cl, std::cout, std::cerr);
+    if (cl.subcommand == "config-dump") return RunConfigDump(cl, std::cout, std::cerr);
     std::cerr << "layercrawl: '" << (cl.subcommand.empty() ? "play" : cl.subcommand)
               << "' is not available in this build yet\n";
     return 1;
