@@ -164,7 +164,10 @@ void RecipeExpander::AddDerivedVars(const json& derived, Vars& vars) const {
             continue;
         }
         // {"from": var, "map": {value: result}, "default": result}
-        std::string key = Substitute("{" + rule.at("from").get<std::string>() + "}", vars);
+        const std::string from = rule.at("from").get<std::string>();
+        const std::string* value = Lookup(vars, from);
+        if (!value) throw std::runtime_error("var " + name + ": unknown source '" + from + "'");
+        const std::string key = *value;
         const json& map = rule.at("map");
         if (map.contains(key))
             vars[name] = Substitute(ScalarText(map.at(key)), vars);
