@@ -64,7 +64,7 @@ XTimer::Timer XTimer::In(float countdown, TimerAction::Callback onTimerEndAction
 
 XTimer::Timer XTimer::In(float countdown, int invokeCountMax, TimerAction::Callback onTimerEndAction) {
     countdown = std::clamp(countdown, kMinCountdown, kMaxCountdown);
-    Timer timer(new TimerAction(this, countdown, std::max(0, invokeCountMax), std::move(onTimerEndAction)));
+    Timer timer(new TimerAction(this, countdown, invokeCountMax, std::move(onTimerEndAction)));
     timers_.push_back(timer);
     return timer;
 }
