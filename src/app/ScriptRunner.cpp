@@ -24,19 +24,10 @@ ScriptRunner::State ScriptRunner::Step(double dt) {
     holdLeft_ -= dt;
     if (holdLeft_ > 1e-9) return state_;
     holdLeft_ = 0;
-    if (pressing_) {
-        const ScriptCommand* c = pressing_;
-        pressing_ = nullptr;
-        std::string err = target_.PressUp(c->path);
-        if (!err.empty()) {
-            Fail(*c, err);
-            return state_;
-        }
-    }
     while (state_ == State::Running && next_ < script_.commands.size()) {
         const ScriptCommand& c = script_.commands[next_++];
         if (!Run(c)) return state_;
-        if (holdLeft_ > 0 || pressing_) return state_;
+        if (holdLeft_ > 0) return state_;
     }
     if (state_ == State::Running) state_ = State::Finished;
     return state_;
@@ -52,11 +43,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             err = target_.Click(c.path);
             break;
         case Kind::Press:
-            err = target_.PressDown(c.path);
-            if (err.empty()) {
-                pressing_ = &c;
-                holdLeft_ = c.seconds;
-            }
+            err = target_.Press(c.path, c.seconds);
+            if (err.empty()) holdLeft_ = c.seconds;
             break;
         case Kind::Drag:
             err = target_.Drag(c.path, c.path2);

@@ -8,7 +8,8 @@
 namespace lc::app {
 
 // Plays a script against a target, one frame at a time, in frame time.
-// Commands run back to back until a wait or a press holds the script.
+// Commands run back to back until a wait or a press (which waits for its
+// release) holds the script.
 class ScriptRunner {
   public:
     enum class State { Running, Finished, Failed };
@@ -30,7 +31,6 @@ class ScriptRunner {
     ScriptTarget& target_;
     size_t next_ = 0;
     double holdLeft_ = 0;
-    const ScriptCommand* pressing_ = nullptr;  // a press waiting for its release
     State state_ = State::Running;
     std::string failure_;
 };

@@ -10,8 +10,8 @@ class ScriptTarget {
   public:
     virtual ~ScriptTarget() = default;
     virtual std::string Click(const std::string& path) = 0;
-    virtual std::string PressDown(const std::string& path) = 0;
-    virtual std::string PressUp(const std::string& path) = 0;
+    // Holds the node down for `seconds` of frame time; the target releases it.
+    virtual std::string Press(const std::string& path, double seconds) = 0;
     virtual std::string Drag(const std::string& from, const std::string& to) = 0;
     virtual std::string Type(const std::string& path, const std::string& text) = 0;
     // True when the node exists and is active in the hierarchy; otherwise `found` says what is there.

@@ -15,8 +15,9 @@ class FakeTarget : public ScriptTarget {
 
     std::string Missing(const std::string& path) { return texts.count(path) ? "" : "no node " + path; }
     std::string Click(const std::string& p) override { return Act("click " + p, p); }
-    std::string PressDown(const std::string& p) override { return Act("down " + p, p); }
-    std::string PressUp(const std::string& p) override { return Act("up " + p, p); }
+    std::string Press(const std::string& p, double s) override {
+        return Act("press " + p + " " + std::to_string(s), p);
+    }
     std::string Drag(const std::string& a, const std::string& b) override {
         log.push_back("drag " + a + " " + b);
         return Missing(a).empty() ? Missing(b) : Missing(a);
@@ -108,13 +109,13 @@ TEST(ScriptRunner, WaitsInFrameTimeAndHoldsPresses) {
     EXPECT_EQ(t.log.size(), 1u);
     r.Step(1.0 / 60);  // 0.1 s reached: the press starts
     ASSERT_EQ(t.log.size(), 2u);
-    EXPECT_EQ(t.log[1], "down UIDemo/panel/btnOk");
+    EXPECT_EQ(t.log[1], "press UIDemo/panel/btnOk 0.050000");
     r.Step(1.0 / 60);
     r.Step(1.0 / 60);
     EXPECT_EQ(t.log.size(), 2u);  // still held at 0.033 s
     EXPECT_EQ(r.Step(1.0 / 60), ScriptRunner::State::Finished);
-    EXPECT_EQ(t.log, (std::vector<std::string>{"click UIDemo/panel/btnOk", "down UIDemo/panel/btnOk",
-                                               "up UIDemo/panel/btnOk", "shot x.png"}));
+    EXPECT_EQ(t.log, (std::vector<std::string>{"click UIDemo/panel/btnOk",
+                                               "press UIDemo/panel/btnOk 0.050000", "shot x.png"}));
 }
 
 TEST(ScriptRunner, FailedExpectationNamesPathAndWhatWasFound) {

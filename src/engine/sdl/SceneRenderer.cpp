@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/GameTime.h"
 #include "engine/res/FontCache.h"
+#include "engine/scene/Node.h"
 #include "engine/sdl/RenderSurface.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawListBuilder.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace lc::engine {
@@ -41,11 +44,18 @@ SDL_Rect SceneRenderer::Viewport(int w, int h, float refW, float refH) {
     return SDL_Rect{(w - maxW) / 2, 0, maxW, h};
 }
 
+bool SceneRenderer::FitCanvas(Canvas& canvas, int pixelWidth, int pixelHeight) {
+    SDL_Rect vp =
+        Viewport(pixelWidth, pixelHeight, canvas.referenceResolution.x, canvas.referenceResolution.y);
+    if (canvas.ScreenSize().x == vp.w && canvas.ScreenSize().y == vp.h) return false;
+    canvas.SetScreenSize(Vec2{float(vp.w), float(vp.h)});
+    return true;
+}
+
 void SceneRenderer::DrawFrame(Canvas& canvas, RenderSurface& surface) {
     SDL_Rect vp = Viewport(surface.PixelWidth(), surface.PixelHeight(), canvas.referenceResolution.x,
                            canvas.referenceResolution.y);
-    if (canvas.ScreenSize().x != vp.w || canvas.ScreenSize().y != vp.h)
-        canvas.SetScreenSize(Vec2{float(vp.w), float(vp.h)});
+    FitCanvas(canvas, surface.PixelWidth(), surface.PixelHeight());
     list_.Clear();
     DrawListBuilder::Build(canvas, list_);
     Draw(canvas, list_, vp);
@@ -82,6 +92,7 @@ void SceneRenderer::Draw(const Canvas& canvas, const DrawList& list, const SDL_R
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    DrawCarets(canvas, s, vp);
     if (!FontCache::Instance().Available()) DrawFontMissing(vp);
     texts_.EndFrame();
 }
@@ -118,6 +129,21 @@ void SceneRenderer::DrawText(const DrawCommand& cmd, float s, const SDL_Rect& vp
                      int(std::lround(vp.y + (cmd.rect.y + run.y * cmd.scale.y) * s)) - r.outlinePx, r.width,
                      r.height};
         SDL_RenderCopy(renderer_, r.texture, nullptr, &dst);
+    }
+}
+
+// The blinking caret of the field being typed into, above everything else.
+void SceneRenderer::DrawCarets(const Canvas& canvas, float s, const SDL_Rect& vp) {
+    std::vector<InputField*> fields;
+    canvas.GetNode()->GetComponentsInChildren(fields);
+    float canvasHeight = canvas.CanvasSize().y;
+    for (InputField* f : fields) {
+        Rect r;
+        if (!f->IsFocused() || !f->CaretVisible(GameTime::UnscaledTime()) || !f->CaretRect(r)) continue;
+        SDL_FRect px{vp.x + r.x * s, vp.y + (canvasHeight - r.y - r.h) * s, std::max(1.0f, r.w * s), r.h * s};
+        const Color& c = f->caretColor;
+        SDL_SetRenderDrawColor(renderer_, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Alpha(c.a));
+        SDL_RenderFillRectF(renderer_, &px);
     }
 }
 

@@ -23,7 +23,11 @@ class SceneRenderer {
     // The part of a surface of this many pixels that the canvas covers.
     static SDL_Rect Viewport(int pixelWidth, int pixelHeight, float referenceWidth, float referenceHeight);
 
-    // Sizes the canvas to the surface (Canvas::SetScreenSize), builds its draw list and draws it.
+    // Gives the canvas the viewport size of a surface of this many pixels; true when it changed
+    // (the layout must then run again before drawing).
+    static bool FitCanvas(Canvas& canvas, int pixelWidth, int pixelHeight);
+
+    // Sizes the canvas to the surface (FitCanvas), builds its draw list and draws it.
     void DrawFrame(Canvas& canvas, RenderSurface& surface);
     // Draws an already built list into the viewport.
     void Draw(const Canvas& canvas, const DrawList& list, const SDL_Rect& viewport);
@@ -34,6 +38,7 @@ class SceneRenderer {
   private:
     void DrawText(const DrawCommand& cmd, float s, const SDL_Rect& vp);
     void SetClip(const Rect& r, float s, const SDL_Rect& vp);
+    void DrawCarets(const Canvas& canvas, float s, const SDL_Rect& vp);
     void DrawFontMissing(const SDL_Rect& vp);
 
     SDL_Renderer* renderer_;

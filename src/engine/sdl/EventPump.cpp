@@ -1,0 +1,79 @@
+#include "engine/sdl/EventPump.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/sdl/GameWindow.h"
+#include "engine/ui/Canvas.h"
+
+namespace lc::engine {
+
+namespace {
+constexpr float kWheelStep = 60.0f;  // canvas units per wheel notch
+constexpr int kFingerIdBase = 1;     // pointer 0 is the mouse
+}  // namespace
+
+Vec2 EventPump::PixelToCanvas(const Canvas& canvas, const SDL_Rect& vp, float px, float py) {
+    return canvas.ScreenToCanvas(Vec2{px - vp.x, py - vp.y});
+}
+
+bool EventPump::Pump(InputSystem& input, Canvas* canvas, const SDL_Rect& viewport) {
+    // Only ask the platform for text (IME, on-screen keyboard) while a field is selected.
+    if (input.WantsTextInput() != textInputOn_) {
+        textInputOn_ = input.WantsTextInput();
+        if (textInputOn_)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) closed_ = true;
+        if (canvas) Handle(e, input, *canvas, viewport);
+    }
+    return !closed_;
+}
+
+void EventPump::Handle(const SDL_Event& e, InputSystem& input, const Canvas& canvas, const SDL_Rect& vp) {
+    float ppp = window_.PixelsPerPoint();
+    auto mouseAt = [&](int x, int y) { return PixelToCanvas(canvas, vp, x * ppp, y * ppp); };
+    auto fingerAt = [&](float x, float y) {
+        return PixelToCanvas(canvas, vp, x * window_.PixelWidth(), y * window_.PixelHeight());
+    };
+    int fingerId = kFingerIdBase + static_cast<int>(e.tfinger.fingerId & 0xFFFF);
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            input.PointerDown(mouse_ = mouseAt(e.button.x, e.button.y), 0);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            input.PointerMove(mouse_ = mouseAt(e.motion.x, e.motion.y), 0);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            input.PointerUp(mouse_ = mouseAt(e.button.x, e.button.y), 0);
+            break;
+        case SDL_MOUSEWHEEL:
+            input.Wheel(mouse_, Vec2{0, e.wheel.preciseY * kWheelStep});
+            break;
+        case SDL_FINGERDOWN:
+            input.PointerDown(fingerAt(e.tfinger.x, e.tfinger.y), fingerId);
+            break;
+        case SDL_FINGERMOTION:
+            input.PointerMove(fingerAt(e.tfinger.x, e.tfinger.y), fingerId);
+            break;
+        case SDL_FINGERUP:
+            input.PointerUp(fingerAt(e.tfinger.x, e.tfinger.y), fingerId);
+            break;
+        case SDL_TEXTINPUT:
+            input.TextInput(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Submit();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace lc::engine

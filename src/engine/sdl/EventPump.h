@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/scene/Vec2.h"
+
+namespace lc::engine {
+
+class Canvas;
+class GameWindow;
+class InputSystem;
+
+// Turns the window's SDL events into the input system's pointer and text
+// events: the mouse is pointer 0, each finger its own pointer (a touch is a press).
+class EventPump {
+  public:
+    explicit EventPump(GameWindow& window) : window_(window) {}
+
+    // Drains the event queue. `viewport` is where the canvas sits in the window's
+    // pixels (SceneRenderer::LastViewport). False once the window is closed.
+    bool Pump(InputSystem& input, Canvas* canvas, const SDL_Rect& viewport);
+
+    // Window pixels (y down) -> canvas units; exposed for tests.
+    static Vec2 PixelToCanvas(const Canvas& canvas, const SDL_Rect& viewport, float px, float py);
+
+  private:
+    void Handle(const SDL_Event& e, InputSystem& input, const Canvas& canvas, const SDL_Rect& vp);
+
+    GameWindow& window_;
+    Vec2 mouse_;
+    bool closed_ = false;
+    bool textInputOn_ = false;
+};
+
+}  // namespace lc::engine
