@@ -92,9 +92,12 @@ void CheckCombineAwards(ConfigProblems& p) {
                    "every colour, shape and kind 1 to 3");
     for (const auto& [id, c] : M::CombineAwards) {
         const ConfigPlace at = At("CombineAward", "combineId", id);
-        p.Require(IsVectorAttribute(c->addAttrType) || IsRunCurrency(c->addAttrType), at, "addAttrType",
-                  Int(c->addAttrType) + " is neither an attribute id nor 100..102");
-        p.NeedId(at, "addAttrType", M::Attributes, c->addAttrType, "Attributes (its name labels the award)");
+        if (IsVectorAttribute(c->addAttrType) || IsRunCurrency(c->addAttrType)) {
+            p.NeedId(at, "addAttrType", M::Attributes, c->addAttrType,
+                     "Attributes (its name labels the award)");
+        } else {
+            p.Add(at, "addAttrType", Int(c->addAttrType) + " is neither an attribute id nor 100..102");
+        }
         NeedBetween(p, at, "isAttrNum", c->isAttrNum, 0, 1);
     }
 }
@@ -474,7 +477,7 @@ void CheckEquips(ConfigProblems& p) {
         CheckEquipEffect(p, at, "effect2", e->effect2);
         CheckEquipEffect(p, at, "effect3", e->effect3);
         CheckEquipEffect(p, at, "effect4", e->effect4);
-        p.Require(e->effect1 && e->effect1->size() == 3, at, "effect1", "every piece needs its first effect");
+        p.Require(e->effect1 && !e->effect1->empty(), at, "effect1", "every piece needs its first effect");
     }
     for (const auto& [id, item] : M::Items) {
         NeedNotNegative(p, At("Item", "itemId", id), "param", item->param);
