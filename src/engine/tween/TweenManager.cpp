@@ -1,0 +1,56 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace lc::engine {
+
+TweenManager& TweenManager::Instance() {
+    static TweenManager manager;
+    return manager;
+}
+
+void TweenManager::Add(const Tween::Ptr& tween) {
+    if (tween) (advancing_ ? added_ : tweens_).push_back(tween);
+}
+
+void TweenManager::Advance(double scaledDt, double unscaledDt) {
+    advancing_ = true;
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        Tween::Ptr t = tweens_[i];  // keep alive through its callbacks
+        if (t->InSequence() || !t->IsActive()) continue;
+        t->Advance(static_cast<float>(t->IsUnscaled() ? unscaledDt : scaledDt));
+    }
+    advancing_ = false;
+    std::erase_if(tweens_, [](const Tween::Ptr& t) { return !t->IsActive() || t->InSequence(); });
+    tweens_.insert(tweens_.end(), added_.begin(), added_.end());
+    added_.clear();
+}
+
+void TweenManager::KillTarget(const Node* node, bool complete, bool children) {
+    if (!node) return;
+    auto copy = tweens_;
+    copy.insert(copy.end(), added_.begin(), added_.end());
+    for (const Tween::Ptr& t : copy) {
+        Node* target = t->Target();
+        if (target && (target == node || (children && node->IsAncestorOf(target)))) t->Kill(complete);
+    }
+}
+
+void TweenManager::KillAll(bool complete) {
+    auto copy = tweens_;
+    copy.insert(copy.end(), added_.begin(), added_.end());
+    for (const Tween::Ptr& t : copy) t->Kill(complete);
+    tweens_.clear();
+    added_.clear();
+}
+
+size_t TweenManager::ActiveCount() const {
+    size_t n = 0;
+    for (const auto& t : tweens_) n += t->IsActive() && !t->InSequence();
+    for (const auto& t : added_) n += t->IsActive() && !t->InSequence();
+    return n;
+}
+
+}  // namespace lc::engine

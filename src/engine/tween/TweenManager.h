@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/tween/Tween.h"
+
+namespace lc::engine {
+
+// Runs every registered tween once per frame, after the components' Update. Tweens created
+// while it runs (in callbacks) start on the next frame. Killed and finished tweens are dropped.
+class TweenManager {
+  public:
+    static TweenManager& Instance();
+
+    void Add(const Tween::Ptr& tween);
+    void Advance(double scaledDt, double unscaledDt);
+    // Kills every tween whose target is node (or below it, with children).
+    void KillTarget(const Node* node, bool complete = false, bool children = false);
+    void KillAll(bool complete = false);
+    size_t ActiveCount() const;
+
+  private:
+    std::vector<Tween::Ptr> tweens_;
+    std::vector<Tween::Ptr> added_;
+    bool advancing_ = false;
+};
+
+}  // namespace lc::engine

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+
+namespace lc::engine {
+namespace {
+
+class TweenTest : public ::testing::Test {
+  protected:
+    void TearDown() override { TweenManager::Instance().KillAll(); }
+    // Steps frames of real time dt under a time scale, as the frame loop does.
+    void Run(int frames, double dt, double timeScale = 1.0) {
+        for (int i = 0; i < frames; ++i) TweenManager::Instance().Advance(dt * timeScale, dt);
+    }
+    Scene scene;
+    Node* node = scene.Root()->CreateChild("n");
+};
+
+struct TimingCase {
+    double timeScale;
+    bool unscaled;
+    int framesToFinish;  // frames of 0.1 real seconds for a 1 s tween
+};
+
+class TweenTiming : public TweenTest, public ::testing::WithParamInterface<TimingCase> {};
+
+TEST_P(TweenTiming, FinishesAfterTheRightNumberOfFrames) {
+    const auto& c = GetParam();
+    bool done = false;
+    auto t = Tweens::AnchorPos(node, {100, 0}, 1.0f);
+    t->SetEase(Ease::Linear).SetUnscaled(c.unscaled).OnComplete([&] { done = true; });
+    Run(c.framesToFinish - 1, 0.1, c.timeScale);
+    EXPECT_FALSE(done);
+    EXPECT_LT(node->Rect().anchoredPosition.x, 100.0f);
+    Run(1, 0.1, c.timeScale);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(node->Rect().anchoredPosition.x, 100.0f);
+    EXPECT_FALSE(t->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TweenTiming,
+                         ::testing::Values(TimingCase{1.0, false, 10}, TimingCase{4.0, false, 3},
+                                           TimingCase{4.0, true, 10}, TimingCase{0.0, true, 10}));
+
+TEST_F(TweenTest, LinearProgressAndStartValueTakenWhenItRuns) {
+    node->Rect().localScale = {2, 2};
+    auto t = Tweens::Scale(node, 4.0f, 1.0f);
+    t->SetEase(Ease::Linear);
+    node->Rect().localScale = {1, 1};  // changed before the first frame: this is the start
+    Run(5, 0.1);
+    EXPECT_NEAR(node->Rect().localScale.x, 2.5f, 1e-4);
+}
+
+TEST_F(TweenTest, DelayHoldsTheStart) {
+    auto t = Tweens::AnchorPos(node, {10, 0}, 1.0f);
+    t->SetEase(Ease::Linear).SetDelay(0.5f);
+    Run(5, 0.1);
+    EXPECT_FLOAT_EQ(node->Rect().anchoredPosition.x, 0.0f);
+    Run(5, 0.1);
+    EXPECT_NEAR(node->Rect().anchoredPosition.x, 5.0f, 1e-4);
+}
+
+TEST_F(TweenTest, YoyoForeverGoesBackAndForth) {
+    auto t = Tweens::Scale(node, 1.1f, 0.3f);
+    t->SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    Run(3, 0.1);
+    EXPECT_NEAR(node->Rect().localScale.x, 1.1f, 1e-4);
+    Run(3, 0.1);
+    EXPECT_NEAR(node->Rect().localScale.x, 1.0f, 1e-4);
+    Run(30, 0.1);
+    EXPECT_TRUE(t->IsActive());
+    Run(1, 0.1);
+    EXPECT_NEAR(node->Rect().localScale.x, 1.0333f, 1e-3);
+}
+
+TEST_F(TweenTest, KillStopsWithoutCallbackCompleteJumpsToEnd) {
+    int calls = 0;
+    auto a = Tweens::AnchorPos(node, {10, 0}, 1.0f);
+    a->OnComplete([&] { ++calls; });
+    Run(2, 0.1);
+    a->Kill();
+    float at = node->Rect().anchoredPosition.x;
+    Run(20, 0.1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FLOAT_EQ(node->Rect().anchoredPosition.x, at);
+
+    auto b = Tweens::AnchorPos(node, {50, 0}, 1.0f);
+    b->OnComplete([&] { ++calls; });
+    b->Complete();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(node->Rect().anchoredPosition.x, 50.0f);
+    Run(20, 0.1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TweenTest, DestroyedTargetKillsTheTweenQuietly) {
+    auto* img = node->AddComponent<Image>();
+    bool done = false;
+    auto t = Tweens::FillAmount(img, 0.0f, 1.0f);
+    t->OnComplete([&] { done = true; });
+    Run(2, 0.1);
+    node->Destroy();
+    scene.EndFrame();  // the image is freed: the tween must not touch it
+    Run(20, 0.1);
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(t->IsActive());
+    EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, SequenceRunsInOrderWithIntervalsCallbacksAndInserts) {
+    std::vector<std::string> log;
+    auto seq = Tweens::NewSequence();
+    auto up = Tweens::AnchorPos(node, {0, 100}, 0.2f);
+    up->SetEase(Ease::Linear).OnComplete([&] { log.push_back("up"); });
+    seq->Append(up).AppendInterval(0.3f).AppendCallback([&] { log.push_back("cb@0.5"); });
+    seq->Insert(0.1f, Tweens::Float(0, 1, 0.05f, [&](float v) {
+                    if (v >= 1) log.push_back("insert");
+                }));
+    seq->OnComplete([&] { log.push_back("done"); });
+    EXPECT_FLOAT_EQ(seq->Duration(), 0.5f);
+    Run(2, 0.05);
+    EXPECT_NEAR(node->Rect().anchoredPosition.y, 50.0f, 1e-3);
+    Run(1, 0.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"insert"}));
+    Run(1, 0.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"insert", "up"}));
+    Run(5, 0.05);
+    EXPECT_EQ(log.size(), 2u);
+    Run(1, 0.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"insert", "up", "cb@0.5", "done"}));
+}
+
+TEST_F(TweenTest, ReusablePausedSequenceRestartsFromItsStart) {
+    // The button pop: scale up then back, kept and replayed on every click.
+    auto seq = Tweens::NewSequence();
+    seq->Append(Tweens::Scale(node, 1.1f, 0.1f)).Append(Tweens::Scale(node, 1.0f, 0.1f));
+    seq->SetAutoKill(false);
+    seq->Pause();
+    Run(5, 0.1);
+    EXPECT_FLOAT_EQ(node->Rect().localScale.x, 1.0f);
+    for (int round = 0; round < 2; ++round) {
+        seq->Restart();
+        Run(1, 0.1);
+        EXPECT_NEAR(node->Rect().localScale.x, 1.1f, 1e-4) << round;
+        Run(1, 0.1);
+        EXPECT_NEAR(node->Rect().localScale.x, 1.0f, 1e-4) << round;
+        EXPECT_TRUE(seq->IsComplete());
+    }
+}
+
+TEST_F(TweenTest, SequenceLoopsRestartAndFireCallbacksEachCycle) {
+    int calls = 0;
+    auto seq = Tweens::NewSequence();
+    seq->Append(Tweens::AnchorPos(node, {10, 0}, 0.2f)).AppendCallback([&] { ++calls; });
+    seq->SetLoops(3);
+    Run(6, 0.1);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(seq->IsActive());
+}
+
+TEST(Easing, EndpointsAndShapes) {
+    for (int e = 0; e <= static_cast<int>(Ease::OutBounce); ++e) {
+        EXPECT_FLOAT_EQ(Easing::Evaluate(static_cast<Ease>(e), 0.0f), 0.0f) << e;
+        EXPECT_NEAR(Easing::Evaluate(static_cast<Ease>(e), 1.0f), 1.0f, 1e-5) << e;
+    }
+    EXPECT_GT(Easing::Evaluate(Ease::OutBack, 0.7f), 1.0f);  // overshoots
+    EXPECT_NEAR(Easing::Evaluate(Ease::InOutSine, 0.5f), 0.5f, 1e-6);
+    EXPECT_NEAR(Easing::Evaluate(Ease::OutQuad, 0.5f), 0.75f, 1e-6);
+    EXPECT_EQ(Easing::FromName("OutBack"), Ease::OutBack);
+    EXPECT_FALSE(Easing::FromName("Wobble"));
+}
+
+}  // namespace
+}  // namespace lc::engine
