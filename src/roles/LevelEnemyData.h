@@ -7,6 +7,8 @@
 
 #include "config/ConfigsMap.h"
 #include "config/ConfigsRole.h"
+#include "core/MessageEvent.h"
+#include "core/MsgKey.h"
 #include "roles/BaseEnemyData.h"
 #include "roles/BeHurtInfo.h"
 #include "roles/BuffDatas.h"
@@ -66,5 +68,12 @@ class LevelEnemyData {
     void SetLayerNumbers(const std::vector<double>& values, float monsterAttrRate);
     void Report(const BeHurtInfo& info) const;
 };
+
+namespace Msg {
+// The board announces the attacked cell's enemy; the fight controller announces the kill.
+inline constexpr MessageEvent<std::shared_ptr<LevelEnemyData>> Battle_SetAttackGrid{
+    MsgKey::Battle_SetAttackGrid};
+inline constexpr MessageEvent<std::shared_ptr<LevelEnemyData>> Battle_KillMonster{MsgKey::Battle_KillMonster};
+}  // namespace Msg
 
 }  // namespace lc
