@@ -64,20 +64,22 @@ void ImageDrawer::Draw(const DrawCommand& cmd, const SDL_FRect& dstIn, float pix
     }
 }
 
-// Two triangles, so plain colours and sprites share one path and sub-pixel
-// placement stays exact.
+// Plain rectangles and copies: the software renderer fills these far faster than triangles.
 void ImageDrawer::Quad(const Source& src, const SDL_FRect& from, const SDL_FRect& to, SDL_Color tint) {
     if (to.w <= 0 || to.h <= 0) return;
-    float u0 = from.x / src.texW, v0 = from.y / src.texH;
-    float u1 = (from.x + from.w) / src.texW, v1 = (from.y + from.h) / src.texH;
-    SDL_Vertex v[4] = {
-        {{to.x, to.y}, tint, {u0, v0}},
-        {{to.x + to.w, to.y}, tint, {u1, v0}},
-        {{to.x + to.w, to.y + to.h}, tint, {u1, v1}},
-        {{to.x, to.y + to.h}, tint, {u0, v1}},
-    };
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, src.texture, v, 4, idx, 6);
+    if (!src.texture) {
+        // Opaque fills need no blending, which makes them a plain memory fill in software.
+        SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRectF(renderer_, &to);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_SetTextureColorMod(src.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(src.texture, tint.a);
+    SDL_Rect srcRect{int(std::lround(from.x)), int(std::lround(from.y)),
+                     std::max(1, int(std::lround(from.w))), std::max(1, int(std::lround(from.h)))};
+    SDL_RenderCopyF(renderer_, src.texture, &srcRect, &to);
 }
 
 void ImageDrawer::Sliced(const Source& src, const SDL_FRect& dst, float pixelsPerUnit, SDL_Color tint) {

@@ -64,10 +64,16 @@ void SceneRenderer::DrawFrame(Canvas& canvas, RenderSurface& surface) {
 void SceneRenderer::Draw(const Canvas& canvas, const DrawList& list, const SDL_Rect& vp) {
     viewport_ = vp;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    bool bars = vp.w < outW || vp.h < outH;
+    const SDL_Color& clear = bars ? kBars : kBackground;
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
-    SDL_RenderFillRect(renderer_, &vp);
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
+        SDL_RenderFillRect(renderer_, &vp);
+    }
     float s = canvas.ScaleFactor();
     for (const DrawCommand& cmd : list.commands) {
         switch (cmd.kind) {
