@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ConfigCommands.h"
+#include "app/ProfileDumpCommand.h"
 
 namespace lc::app {
 
@@ -16,6 +17,7 @@ int AppMain(int argc, char** argv) {
     // Each subcommand is wired in here as it lands.
     if (cl.subcommand == "config-check") return RunConfigCheck(cl, std::cout, std::cerr);
     if (cl.subcommand == "config-dump") return RunConfigDump(cl, std::cout, std::cerr);
+    if (cl.subcommand == "profile-dump") return RunProfileDump(cl, std::cout, std::cerr);
     std::cerr << "layercrawl: '" << (cl.subcommand.empty() ? "play" : cl.subcommand)
               << "' is not available in this build yet\n";
     return 1;

@@ -18,6 +18,8 @@ struct SaveField {
     std::string name;
     std::string defaultText;  // text of DefaultValue, empty when there is none
     std::function<std::string()> toText;
+    // Writes the value itself as JSON (a string quoted, a number bare), for dumps.
+    std::function<void(JsonWriter&)> toJson;
     // Assigns the field from its stored text (nullptr: nothing stored). Returns false with
     // `error` when the text is JSON that does not fit; the field then holds a fresh default.
     std::function<bool(const std::string* text, std::string& error)> fromText;
@@ -83,6 +85,7 @@ SaveField MakeSaveField(std::string name, V* field, std::optional<V> defaultValu
     f.name = std::move(name);
     f.defaultText = defaultValue ? SaveValueText<V>::Format(*defaultValue) : std::string();
     f.toText = [field] { return SaveValueText<V>::Format(*field); };
+    f.toJson = [field](JsonWriter& w) { SaveCodec<V>::Write(w, *field); };
     f.fromText = [field, defaultValue](const std::string* text, std::string& error) {
         return SaveValueText<V>::Assign(text, defaultValue, *field, error);
     };

@@ -1,0 +1,73 @@
+#include "app/ProfileDumpCommand.h"
+
+#include <string>
+
+#include "config/ConfigManager.h"
+#include "core/GameSettings.h"
+#include "engine/platform/Paths.h"
+#include "engine/prefs/PrefsStore.h"
+#include "profile/InitPlayerData.h"
+#include "profile/JsonWriter.h"
+#include "profile/PlayerData.h"
+#include "roles/HeroLobbyData.h"
+
+namespace lc::app {
+
+namespace {
+
+bool ApplyOptions(const CommandLine& cl, std::ostream& err) {
+    if (!cl.settingsFile.empty()) {
+        std::string why;
+        if (!GameSettings::LoadFrom(cl.settingsFile, &why)) {
+            err << "layercrawl: " << why << "\n";
+            return false;
+        }
+    }
+    if (!cl.dataDir.empty()) engine::Paths::SetDataFolder(cl.dataDir);
+    return true;
+}
+
+// Members one a line; each value is compact so floats keep their own shortest text.
+void PrintProfile(std::ostream& out) {
+    out << "{\n";
+    std::string line;
+    JsonWriter::AppendQuoted(line, "isNewPlayer");
+    out << "  " << line << ": " << (PlayerData::isNewPlayer ? "true" : "false");
+    for (const SaveField& f : PlayerData::SaveFields()) {
+        line.clear();
+        JsonWriter::AppendQuoted(line, f.name);
+        line += ": ";
+        JsonWriter w(line);
+        f.toJson(w);
+        out << ",\n  " << line;
+    }
+    out << "\n}\n";
+}
+
+}  // namespace
+
+int RunProfileDump(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    if (!ApplyOptions(cl, err)) return 2;
+    // Read the files as they are: the developer override folder is left alone.
+    ConfigLoadOptions options = ConfigManager::OptionsFromSettings();
+    if (!cl.configDir.empty()) options.configFolder = cl.configDir;
+    options.leaveOverrideFolder = true;
+    const ConfigLoadResult config = ConfigManager::TryInitLoadAllConfig(options);
+    if (!config.ok) {
+        err << "layercrawl: " << config.error << "\n";
+        return 1;
+    }
+    engine::PrefsStore& store = engine::PrefsStore::Instance();
+    std::string error;
+    if (!store.Open(engine::Paths::DataFolder(), &error)) {
+        err << "layercrawl: " << error << "\n";
+        return 1;
+    }
+    HeroLobbyData::InstallHeroLobbyBuilder();
+    InitPlayerData();
+    PrintProfile(out);
+    store.Close();
+    return 0;
+}
+
+}  // namespace lc::app
