@@ -7,8 +7,8 @@
 
 namespace lc::engine {
 
-bool Image::SetNativeSize() {
-    SpriteCatalog* catalog = SpriteCatalog::Current();
+bool Image::SetNativeSize(const SpriteCatalog* catalog) {
+    if (!catalog) catalog = SpriteCatalog::Current();
     if (!catalog || !GetNode()) return false;
     auto info = catalog->Find(sprite);
     if (!info) return false;

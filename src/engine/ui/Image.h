@@ -6,6 +6,8 @@
 
 namespace lc::engine {
 
+class SpriteCatalog;
+
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
@@ -23,8 +25,8 @@ class Image : public Graphic {
 
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
-    // Sizes the rect to the sprite's pixel size (through SpriteCatalog::Current()).
-    bool SetNativeSize();
+    // Sizes the rect to the sprite's pixel size (through SpriteCatalog::Current() by default).
+    bool SetNativeSize(const SpriteCatalog* catalog = nullptr);
     void SetFillAmount(float amount);
 };
 
