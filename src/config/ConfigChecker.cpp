@@ -68,7 +68,7 @@ void NeedKeysFromTo(ConfigProblems& p, std::string_view record, std::string_view
 void CheckFilesPresent(ConfigProblems& p) {
     for (const ConfigTableInfo& t : ConfigRegistry::Tables()) {
         if (M::SourceFileOf(t.recordName).empty())
-            p.Add(WholeTable(t.recordName), "", "no file feeds this table");
+            p.Add(WholeTable(t.recordName), "", "not loaded: no file, or its file did not load");
     }
 }
 

@@ -1,0 +1,96 @@
+#include "app/ConfigCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "config/ConfigManager.h"
+
+namespace lc::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CommandRun Command(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    CommandLine cl = CommandLine::Parse(args);
+    EXPECT_TRUE(cl.error.empty()) << cl.error;
+    int code = cl.subcommand == "config-check" ? RunConfigCheck(cl, out, err) : RunConfigDump(cl, out, err);
+    ConfigManager::ClearAll();
+    return {code, out.str(), err.str()};
+}
+
+std::size_t CountLines(const std::string& text, const std::string& containing) {
+    std::istringstream in(text);
+    std::size_t n = 0;
+    for (std::string line; std::getline(in, line);) n += line.find(containing) != std::string::npos;
+    return n;
+}
+
+const std::string kShipped = std::string(LC_SOURCE_DIR) + "/assets/config";
+const std::string kFaults = std::string(LC_TEST_DATA_DIR) + "/config_faults";
+
+TEST(ConfigCommandsTest, CheckPrintsOneOkLinePerTableForTheShippedData) {
+    CommandRun r = Command({"config-check", "--config-dir", kShipped});
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(CountLines(r.out, " records OK"), 23u) << r.out;
+    EXPECT_NE(r.out.find("Heros (hero.json): "), std::string::npos) << r.out;
+}
+
+TEST(ConfigCommandsTest, CheckReportsEveryProblemIncludingDuplicateKeysAndFails) {
+    CommandRun r = Command({"config-check", "--config-dir", kFaults});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(CountLines(r.out, "加载配置错误："), 1u) << r.out;
+    EXPECT_EQ(CountLines(r.out, "monster.json: monsterId 1: color: 4 is outside 1..3"), 1u) << r.out;
+    EXPECT_EQ(CountLines(r.out, "Statuss (status.json): 1 records OK"), 1u) << r.out;
+    EXPECT_EQ(CountLines(r.out, "Monsters ("), 0u) << "a table with problems has no OK line";
+    EXPECT_NE(r.out.find("48 problems"), std::string::npos) << r.out;
+}
+
+TEST(ConfigCommandsTest, CheckNamesAMalformedFileAndStillChecksTheRest) {
+    const fs::path dir = fs::temp_directory_path() / ("lc_cmd_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(kShipped, dir);
+    std::ofstream(dir / "hero.json", std::ios::binary) << "[{\"heroId\": 1,]";
+    CommandRun r = Command({"config-check", "--config-dir", dir.string()});
+    fs::remove_all(dir);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(CountLines(r.out, "hero.json (byte 15): malformed JSON"), 1u) << r.out;
+    EXPECT_EQ(CountLines(r.out, "Maps (map.json): "), 1u) << r.out;
+}
+
+TEST(ConfigCommandsTest, DumpPrintsTheTableInFileOrderByEitherName) {
+    CommandRun byRecord = Command({"config-dump", "Hero", "--config-dir", kShipped});
+    CommandRun byTable = Command({"config-dump", "Heros", "--config-dir", kShipped});
+    ASSERT_EQ(byRecord.code, 0) << byRecord.err;
+    EXPECT_EQ(byRecord.out, byTable.out);
+    const auto heroes = nlohmann::ordered_json::parse(byRecord.out);
+    ASSERT_TRUE(heroes.is_array());
+    ASSERT_FALSE(heroes.empty());
+    EXPECT_EQ(heroes[0].begin().key(), "heroId");
+
+    std::ifstream in(kShipped + "/hero.json");
+    const auto file = nlohmann::json::parse(in);
+    ASSERT_EQ(heroes.size(), file.size());
+    for (std::size_t i = 0; i < file.size(); ++i) EXPECT_EQ(heroes[i]["heroId"], file[i]["heroId"]);
+}
+
+TEST(ConfigCommandsTest, DumpRefusesAnUnknownTable) {
+    CommandRun r = Command({"config-dump", "Heroes", "--config-dir", kShipped});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("unknown table 'Heroes'"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace lc::app
