@@ -38,8 +38,9 @@ struct DrawListBuilder::Walk {
                 continue;
             }
             const auto& g = static_cast<const Graphic&>(*c);
-            cmd.color = {cmd.color.r * g.tint.r, cmd.color.g * g.tint.g, cmd.color.b * g.tint.b,
-                         cmd.color.a * g.tint.a * alpha};
+            cmd.multiply = {g.tint.r, g.tint.g, g.tint.b, g.tint.a * alpha};
+            cmd.color = {cmd.color.r * cmd.multiply.r, cmd.color.g * cmd.multiply.g,
+                         cmd.color.b * cmd.multiply.b, cmd.color.a * cmd.multiply.a};
             if (cmd.color.a <= 0.0f) continue;
             cmd.node = &node;
             cmd.rect = ToScreen(f.WorldRect());
@@ -62,6 +63,7 @@ struct DrawListBuilder::Walk {
         cmd.rect = ToScreen(caret);
         cmd.color = field->caretColor;
         cmd.color.a *= alpha;
+        cmd.multiply = {1, 1, 1, alpha};
         out.commands.push_back(cmd);
     }
 
