@@ -23,7 +23,8 @@ struct DrawCommand {
     Rect rect;                     // the node's world rectangle (Image/Text); the clip (PushClip/PopClip)
     Vec2 scale{1, 1};              // world scale of the node (text runs and outlines scale by it)
     float rotation = 0;            // degrees counter-clockwise about the rect centre (Image only)
-    Color color;                   // graphic colour with the canvas-group alpha multiplied in
+    Color color;                   // final colour: graphic colour x tint x canvas-group alpha
+    Color multiply;                // tint x canvas-group alpha alone: a text run colour x this = final
     const Image* image = nullptr;  // Kind::Image: sprite, type, fill
     const Text* text = nullptr;    // Kind::Text: style, outline
     const TextLayout* layout = nullptr;  // Kind::Text: runs relative to rect's top left, unscaled
