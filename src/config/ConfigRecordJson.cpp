@@ -11,6 +11,19 @@ bool FitsInt(double d) {
            d <= static_cast<double>(std::numeric_limits<int>::max());
 }
 
+// A JSON integer read into a floating-point field.
+template <typename T>
+bool ReadIntegerAs(const ConfigJsonValue& v, T& out) {
+    if (v.kind == ConfigJsonValue::Kind::Integer) {
+        out = static_cast<T>(v.integer);
+    } else if (v.kind == ConfigJsonValue::Kind::Unsigned) {
+        out = static_cast<T>(v.unsignedInteger);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -48,33 +61,18 @@ void ReadValue(const ConfigJsonValue& v, int& out) {
 }
 
 void ReadValue(const ConfigJsonValue& v, float& out) {
-    using K = ConfigJsonValue::Kind;
-    if (v.kind == K::Integer) {
-        out = static_cast<float>(v.integer);
-    } else if (v.kind == K::Unsigned) {
-        out = static_cast<float>(v.unsignedInteger);
-    } else if (v.kind == K::Float) {
-        // Read the written text as a float: going through a double could round twice.
-        const char* end = v.text.data() + v.text.size();
-        auto [ptr, ec] = std::from_chars(v.text.data(), end, out);
-        if (ec != std::errc() || ptr != end)
-            throw ConversionError("number " + v.text + " does not fit a float");
-    } else {
-        ThrowMismatch("a number", v);
-    }
+    if (ReadIntegerAs(v, out)) return;
+    if (v.kind != ConfigJsonValue::Kind::Float) ThrowMismatch("a number", v);
+    // Read the written text as a float: going through a double could round twice.
+    const char* end = v.text.data() + v.text.size();
+    auto [ptr, ec] = std::from_chars(v.text.data(), end, out);
+    if (ec != std::errc() || ptr != end) throw ConversionError("number " + v.text + " does not fit a float");
 }
 
 void ReadValue(const ConfigJsonValue& v, double& out) {
-    using K = ConfigJsonValue::Kind;
-    if (v.kind == K::Integer) {
-        out = static_cast<double>(v.integer);
-    } else if (v.kind == K::Unsigned) {
-        out = static_cast<double>(v.unsignedInteger);
-    } else if (v.kind == K::Float) {
-        out = v.number;
-    } else {
-        ThrowMismatch("a number", v);
-    }
+    if (ReadIntegerAs(v, out)) return;
+    if (v.kind != ConfigJsonValue::Kind::Float) ThrowMismatch("a number", v);
+    out = v.number;
 }
 
 void ReadValue(const ConfigJsonValue& v, std::string& out) {
