@@ -217,6 +217,11 @@ void CheckHeroSkills(ConfigProblems& p, const ConfigPlace& at, int heroId, const
 }
 
 void CheckHeroes(ConfigProblems& p) {
+    if (!M::Heros.empty()) {
+        const auto& first = M::Heros.EntryAt(0);
+        p.Require(first.record->unlockCostDiamond <= 0, At("Hero", "heroId", first.key), "unlockCostDiamond",
+                  "the first hero is the new player's selection and must be free");
+    }
     for (const auto& [id, h] : M::Heros) {
         const ConfigPlace at = At("Hero", "heroId", id);
         p.Require(!h->heroName.empty(), at, "heroName", "empty");

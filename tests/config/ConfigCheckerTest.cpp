@@ -64,6 +64,7 @@ TEST_F(ConfigCheckerTest, FindsEverySeededFaultAndNothingElse) {
         R"(hero.json: heroId 1: inbornSkills: id 999 is not in Skills)",
         R"(hero.json: heroId 1: initAttributes: needs exactly 13 elements, has 12)",
         R"(hero.json: heroId 1: quality: id 9 is not in HeroQualitys)",
+        R"(hero.json: heroId 1: unlockCostDiamond: the first hero is the new player's selection and must be free)",
         R"(hero.json: heroId 2: growthAttributes: missing (no array))",
         R"(hero.json: heroId 2: inbornSkills: must include skill 1012 (the hero's own skill code uses it))",
         R"(hero.json: heroId 2: inbornSkills: must include skill 1013 (the hero's own skill code uses it))",
