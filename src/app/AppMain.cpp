@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ConfigCommands.h"
+#include "app/GameSession.h"
 #include "app/ProfileDumpCommand.h"
 
 namespace lc::app {
@@ -18,6 +19,7 @@ int AppMain(int argc, char** argv) {
     if (cl.subcommand == "config-check") return RunConfigCheck(cl, std::cout, std::cerr);
     if (cl.subcommand == "config-dump") return RunConfigDump(cl, std::cout, std::cerr);
     if (cl.subcommand == "profile-dump") return RunProfileDump(cl, std::cout, std::cerr);
+    if (cl.subcommand.empty()) return RunGame(cl);  // play, in a window or --headless
     std::cerr << "layercrawl: '" << (cl.subcommand.empty() ? "play" : cl.subcommand)
               << "' is not available in this build yet\n";
     return 1;

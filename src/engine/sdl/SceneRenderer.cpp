@@ -13,6 +13,7 @@
 #include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
 
 namespace lc::engine {
 

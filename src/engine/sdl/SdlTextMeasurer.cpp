@@ -18,13 +18,12 @@ float SdlTextMeasurer::Width(std::string_view utf8, int size, bool bold) const {
 }
 
 float SdlTextMeasurer::LineHeight(int size, bool bold) const {
-    TTF_Font* font = FontCache::Instance().Get(size, bold);
-    return font ? static_cast<float>(TTF_FontHeight(font)) : fallback_.LineHeight(size, bold);
+    return FontCache::Instance().Get(size, bold) ? static_cast<float>(size)
+                                                 : fallback_.LineHeight(size, bold);
 }
 
 float SdlTextMeasurer::Ascent(int size, bool bold) const {
-    TTF_Font* font = FontCache::Instance().Get(size, bold);
-    return font ? static_cast<float>(TTF_FontAscent(font)) : fallback_.Ascent(size, bold);
+    return FontCache::Instance().Get(size, bold) ? kAscentEm * size : fallback_.Ascent(size, bold);
 }
 
 void SdlTextMeasurer::Install() {

@@ -49,6 +49,7 @@ TextRasterCache::Raster TextRasterCache::Rasterise(const TextRasterKey& key) {
     r.outlinePx = key.outlinePx;
     if (key.text.empty()) return r;
     ++rasterCount_;
+    if (TTF_Font* font = FontCache::Instance().Get(key.pixelSize, key.bold)) r.ascent = TTF_FontAscent(font);
     SDL_Surface* surface = RenderRun(key);
     if (!surface) return r;
     r.texture = SDL_CreateTextureFromSurface(renderer_, surface);

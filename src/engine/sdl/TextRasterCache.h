@@ -34,6 +34,7 @@ class TextRasterCache {
         SDL_Texture* texture = nullptr;  // nullptr when nothing could be drawn (no font, empty run)
         int width = 0, height = 0;       // pixels, outline included
         int outlinePx = 0;
+        int ascent = 0;  // pixels from the top of the glyphs' box (outline excluded) to the baseline
         long long lastUsed = 0;
     };
 

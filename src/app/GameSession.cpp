@@ -1,0 +1,223 @@
+#include "app/GameSession.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/FirstScreen.h"
+#include "app/GameLoop.h"
+#include "app/SceneScriptTarget.h"
+#include "app/ScreenPaths.h"
+#include "app/ScriptRunner.h"
+#include "core/GameSettings.h"
+#include "core/MainThreadQueue.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/RandomService.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/res/AtlasSpriteCatalog.h"
+#include "engine/res/FontCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/sdl/EventPump.h"
+#include "engine/sdl/GameWindow.h"
+#include "engine/sdl/OffscreenSurface.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutSystem.h"
+
+namespace lc::app {
+
+namespace {
+
+constexpr int kDefaultWidth = 750, kDefaultHeight = 1334;  // headless picture: the design resolution
+constexpr double kMaxFrameSeconds = 0.1;                   // a stalled window never jumps the game ahead
+
+// The font setting names the regular face; the bold one sits beside it.
+void ApplyFontSetting() {
+    const std::string& setting = GameSettings::Instance().DefaultFont;
+    if (setting.empty()) return;
+    std::filesystem::path regular = engine::Paths::ResourceRoot() / setting;
+    std::string boldName = regular.filename().string();
+    if (size_t at = boldName.find("Regular"); at != std::string::npos) boldName.replace(at, 7, "Bold");
+    std::filesystem::path bold = regular.parent_path() / boldName;
+    engine::FontCache::Instance().SetFontFiles(regular, std::filesystem::exists(bold) ? bold : regular);
+}
+
+}  // namespace
+
+GameSession::GameSession(const CommandLine& cl) : cl_(cl) {}
+
+GameSession::~GameSession() {
+    script_.reset();
+    scriptTarget_.reset();
+    pump_.reset();
+    input_.reset();
+    loop_.reset();
+    scene_.reset();
+    windowRenderer_.reset();
+    offscreenRenderer_.reset();
+    offscreen_.reset();
+    window_.reset();
+    engine::AudioSystem::Instance().Shutdown();
+}
+
+bool GameSession::Setup(std::string* error) {
+    if (cl_.headless) {
+        // Without these SDL picks an offscreen GL driver and ALSA (design notes).
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (!cl_.dataDir.empty()) engine::Paths::SetDataFolder(cl_.dataDir);
+    if (!cl_.settingsFile.empty() && !GameSettings::LoadFrom(cl_.settingsFile, error)) return false;
+    engine::RandomService::Instance().Seed(
+        cl_.seed ? *cl_.seed : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
+    engine::Application::ClearQuit();
+    ApplyFontSetting();
+    if (!engine::FontCache::Instance().Available())
+        engine::Log::Error("texts cannot be shown: " + engine::FontCache::Instance().Error());
+    engine::SdlTextMeasurer::Install();
+    engine::AtlasSpriteCatalog::Install();
+    engine::AudioSystem::Instance().Backend();  // picks the device or silence, with a log line
+    MainThreadQueue::Initialize();
+    if (!OpenSurface(error)) return false;
+    scene_ = std::make_unique<engine::Scene>();
+    loop_ = std::make_unique<GameLoop>(*scene_);
+    input_ = std::make_unique<engine::InputSystem>();
+    std::string why = OpenFirstScreen(*scene_);
+    if (!why.empty()) engine::Log::Error("first screen: " + why);
+    if (!cl_.scriptFile.empty()) {
+        scriptTarget_ = std::make_unique<SceneScriptTarget>(
+            *scene_, *input_, [this](const std::string& f) { return Screenshot(f); });
+        script_ = std::make_unique<ScriptRunner>(Script::Load(cl_.scriptFile), *scriptTarget_);
+    }
+    return true;
+}
+
+bool GameSession::OpenSurface(std::string* error) {
+    if (cl_.headless) return true;  // the picture is made when a screenshot asks for it
+    engine::WindowOptions options;
+    if (cl_.screenWidth) {
+        options.width = *cl_.screenWidth;
+        options.height = *cl_.screenHeight;
+    }
+    window_ = engine::GameWindow::Open(options, error);
+    if (!window_) return false;
+    windowRenderer_ = std::make_unique<engine::SceneRenderer>(window_->Renderer());
+    pump_ = std::make_unique<engine::EventPump>(*window_);
+    return true;
+}
+
+engine::RenderSurface& GameSession::ShotSurface() {
+    if (window_) return *window_;
+    if (!offscreen_) {
+        std::string error;
+        offscreen_ = engine::OffscreenSurface::Create(cl_.screenWidth.value_or(kDefaultWidth),
+                                                      cl_.screenHeight.value_or(kDefaultHeight), &error);
+        if (!offscreen_) engine::Log::Error(error);
+    }
+    return *offscreen_;
+}
+
+engine::SceneRenderer& GameSession::RendererFor(engine::RenderSurface& surface) {
+    if (&surface == window_.get()) return *windowRenderer_;
+    if (!offscreenRenderer_) offscreenRenderer_ = std::make_unique<engine::SceneRenderer>(surface.Renderer());
+    return *offscreenRenderer_;
+}
+
+std::string GameSession::Screenshot(const std::string& file) {
+    engine::RenderSurface& surface = ShotSurface();
+    if (!surface.Renderer()) return "no surface to draw on";
+    engine::Canvas* canvas = ScreenPaths::FindCanvas(*scene_);
+    if (!canvas) return "nothing to draw: no canvas in the scene";
+    if (engine::SceneRenderer::FitCanvas(*canvas, surface.PixelWidth(), surface.PixelHeight()))
+        engine::LayoutSystem::Run(*canvas->GetNode());
+    RendererFor(surface).DrawFrame(*canvas, surface);
+    return surface.SavePng(file);
+}
+
+void GameSession::DrawWindow() {
+    engine::Canvas* canvas = ScreenPaths::FindCanvas(*scene_);
+    if (canvas) {
+        windowRenderer_->DrawFrame(*canvas, *window_);
+    } else {
+        SDL_SetRenderDrawColor(window_->Renderer(), 0x14, 0x1A, 0x2E, 255);
+        SDL_RenderClear(window_->Renderer());
+    }
+    window_->Present();
+}
+
+bool GameSession::Frame(double dt) {
+    // 1. Input: the window's events, then the script's.
+    engine::Canvas* canvas = ScreenPaths::FindCanvas(*scene_);
+    input_->SetCanvas(canvas);
+    if (canvas) {  // the screen size the frame is laid out for
+        if (window_)
+            engine::SceneRenderer::FitCanvas(*canvas, window_->PixelWidth(), window_->PixelHeight());
+        else
+            engine::SceneRenderer::FitCanvas(*canvas, cl_.screenWidth.value_or(kDefaultWidth),
+                                             cl_.screenHeight.value_or(kDefaultHeight));
+    }
+    if (pump_ && !pump_->Pump(*input_, canvas, windowRenderer_->LastViewport()))
+        engine::Application::RequestQuit();
+    if (script_) {
+        ScriptRunner::State s = script_->Step(dt);
+        if (s == ScriptRunner::State::Failed) {
+            std::cerr << "layercrawl: script failed: " << script_->Failure() << "\n";
+            engine::Log::Error("script failed: " + script_->Failure());
+            exitCode_ = 1;
+            return false;
+        }
+        if (s == ScriptRunner::State::Finished) engine::Application::RequestQuit();
+    }
+    input_->Update(dt);
+    // 2-5. Queue, time, updates, tweens, layout.
+    loop_->Advance(dt);
+    // 6. Draw (window only).
+    if (window_) DrawWindow();
+    loop_->EndFrame();
+    return !engine::Application::QuitRequested();
+}
+
+int GameSession::Run() {
+    std::string error;
+    if (cl_.headless && !cl_.frames && cl_.scriptFile.empty()) {
+        std::cerr << "layercrawl: --headless needs --frames N or --script FILE\n";
+        return 2;
+    }
+    if (!Setup(&error)) {
+        std::cerr << "layercrawl: " << error << "\n";
+        engine::Log::Error(error);
+        return 1;
+    }
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (int frame = 0; !cl_.frames || frame < *cl_.frames; ++frame) {
+        double dt = cl_.dt;
+        if (window_ && !cl_.headless) {
+            Uint64 now = SDL_GetPerformanceCounter();
+            dt = std::min(kMaxFrameSeconds, double(now - last) / double(SDL_GetPerformanceFrequency()));
+            last = now;
+        }
+        if (!Frame(dt)) break;
+    }
+    if (!cl_.screenshotFile.empty()) {
+        std::string why = Screenshot(cl_.screenshotFile);
+        if (!why.empty()) {
+            std::cerr << "layercrawl: screenshot: " << why << "\n";
+            if (exitCode_ == 0) exitCode_ = 1;
+        }
+    }
+    if (engine::PrefsStore::Instance().IsOpen()) engine::PrefsStore::Instance().Flush();
+    return exitCode_;
+}
+
+int RunGame(const CommandLine& cl) {
+    GameSession session(cl);
+    return session.Run();
+}
+
+}  // namespace lc::app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace lc::engine {
+class Canvas;
+class EventPump;
+class InputSystem;
+class GameWindow;
+class OffscreenSurface;
+class RenderSurface;
+class Scene;
+class SceneRenderer;
+}  // namespace lc::engine
+
+namespace lc::app {
+
+class GameLoop;
+class ScriptRunner;
+class SceneScriptTarget;
+
+// One run of the game, in a window or headless, as the command line asks:
+// sets up the services, opens the first screen, runs the frames, and takes the
+// final screenshot. Returns the process exit code.
+class GameSession {
+  public:
+    explicit GameSession(const CommandLine& cl);
+    ~GameSession();
+
+    int Run();
+
+    // Draws the current scene into the window or the headless picture and saves
+    // it as PNG: "" or the reason.
+    std::string Screenshot(const std::string& file);
+
+  private:
+    bool Setup(std::string* error);
+    bool OpenSurface(std::string* error);
+    // One frame; false once the run should end.
+    bool Frame(double dt);
+    void DrawWindow();
+    engine::RenderSurface& ShotSurface();
+    engine::SceneRenderer& RendererFor(engine::RenderSurface& surface);
+
+    CommandLine cl_;
+    std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<GameLoop> loop_;
+    std::unique_ptr<engine::GameWindow> window_;
+    std::unique_ptr<engine::OffscreenSurface> offscreen_;
+    std::unique_ptr<engine::SceneRenderer> windowRenderer_, offscreenRenderer_;
+    std::unique_ptr<engine::InputSystem> input_;
+    std::unique_ptr<engine::EventPump> pump_;
+    std::unique_ptr<SceneScriptTarget> scriptTarget_;
+    std::unique_ptr<ScriptRunner> script_;
+    int exitCode_ = 0;
+};
+
+// Entry for play and headless runs.
+int RunGame(const CommandLine& cl);
+
+}  // namespace lc::app
