@@ -108,6 +108,16 @@ TEST_F(ConfigManagerTest, AbsentArrayIsNotAnEmptyArray) {
     EXPECT_EQ(*ConfigManager::Bosss[3].acquiredSkills, (std::vector<int>{901, 902}));
 }
 
+TEST_F(ConfigManagerTest, AReloadReplacesTablesButASharedRecordSurvives) {
+    folder_.Write("Map.json", R"([{"mapId": 1, "mapName": "old"}])");
+    ConfigManager::InitLoadAllConfig(PlainOptions(folder_.Path()));
+    std::shared_ptr<const Configs::Map> kept = ConfigManager::Maps.Share(1);
+    folder_.Write("Map.json", R"([{"mapId": 1, "mapName": "new"}])");
+    ConfigManager::InitLoadAllConfig(PlainOptions(folder_.Path()));
+    EXPECT_EQ(kept->mapName, "old");
+    EXPECT_EQ(ConfigManager::Maps[1].mapName, "new");
+}
+
 TEST_F(ConfigManagerTest, TablesKeepTheFileOrder) {
     folder_.Write("Desc.json", R"([{"Id": "z", "cn": "1"}, {"Id": "a", "cn": "2"}, {"Id": "m", "cn": "3"}])");
     folder_.Write("Hero.json", R"([{"heroId": 5}, {"heroId": 1}, {"heroId": 3}])");
