@@ -29,10 +29,10 @@ void Toggle::Set(bool on, bool notify) {
         ApplyGraphic();
         return;
     }
+    ToggleGroup* g = IsActiveAndEnabled() ? Group() : nullptr;
+    if (g) g->Register(this);  // before the change, so it is not taken for a second one on
     isOn_ = on;
-    if (on) {
-        if (ToggleGroup* g = Group()) g->NotifyToggleOn(this);
-    }
+    if (g && on) g->NotifyToggleOn(this);
     ApplyGraphic();
     if (notify) onValueChanged.Invoke(on);
 }
@@ -54,6 +54,12 @@ void Toggle::OnEnable() {
     Selectable::OnEnable();
     if (ToggleGroup* g = Group()) g->Register(this);
     ApplyGraphic();
+}
+
+void Toggle::Update(float dt) {
+    Selectable::Update(dt);
+    // The group may be assigned after the toggle was enabled.
+    if (ToggleGroup* g = Group()) g->Register(this);
 }
 
 void Toggle::OnDisable() {

@@ -27,6 +27,7 @@ class Toggle : public Selectable, public PointerClickHandler {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float dt) override;
 
   private:
     void Set(bool on, bool notify);
