@@ -73,7 +73,10 @@ std::vector<std::pair<std::string, std::string>> SaveStore::StoredEntries(
 
 bool SaveStore::Save(const std::vector<SaveField>& fields, bool saveToDisk) {
     PrefsStore& store = PrefsStore::Instance();
-    for (auto& [key, value] : StoredEntries(fields)) store.SetString(key, value);
+    // An unchanged entry is not written again: a commit then only carries what changed.
+    for (auto& [key, value] : StoredEntries(fields)) {
+        if (!store.HasKey(key) || store.GetString(key) != value) store.SetString(key, value);
+    }
     if (!saveToDisk) return true;
     std::string error;
     if (store.Flush(&error)) return true;

@@ -125,6 +125,19 @@ TEST_P(SaveLayoutTest, EveryFieldWritesItsLogLine) {
     EXPECT_EQ(lines_.size(), PlayerData::SaveFields().size());
 }
 
+TEST_P(SaveLayoutTest, UnchangedProfileWritesNothingNew) {
+    FillRichProfile(1);
+    PlayerData::Save(true);
+    PlayerData::Save(false);
+    EXPECT_FALSE(PrefsStore::Instance().HasPendingChanges());
+    PlayerData::lookAdCount += 1;
+    PlayerData::Save(false);
+    EXPECT_TRUE(PrefsStore::Instance().HasPendingChanges());
+    FillRichProfile(9);
+    PlayerData::Load();
+    EXPECT_EQ(PlayerData::lookAdCount, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, SaveLayoutTest,
                          ::testing::Values(Layout{SaveType::ByFields, false},
                                            Layout{SaveType::ByFields, true},
