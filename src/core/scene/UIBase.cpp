@@ -1,0 +1,7 @@
+#include "core/scene/UIBase.h"
+
+namespace lc {
+
+void UIBase::OnShow(const UIArgs&) {}
+
+}  // namespace lc
