@@ -203,6 +203,7 @@ int GameSession::Run() {
             last = now;
         }
         if (!Frame(dt)) break;
+        if (window_ && !window_->Accelerated()) SDL_Delay(8);  // no vsync to pace a software window
     }
     if (!cl_.screenshotFile.empty()) {
         std::string why = Screenshot(cl_.screenshotFile);

@@ -31,7 +31,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     Log::Info(std::string("window: ") + std::to_string(w->PixelWidth()) + "x" +
               std::to_string(w->PixelHeight()) + " pixels, renderer " + info.name +
               (w->accelerated_ ? "" : " (software)"));
-    SDL_StartTextInput();
+    SDL_StopTextInput();  // the event pump starts it while a field is selected
     return w;
 }
 

@@ -90,16 +90,21 @@ void ImageDrawer::Sliced(const Source& src, const SDL_FRect& dst, float pixelsPe
     float sx = (l + r) > dst.w ? dst.w / (l + r) : 1.0f;
     float sy = (t + bt) > dst.h ? dst.h / (t + bt) : 1.0f;
     l *= sx, r *= sx, t *= sy, bt *= sy;
-    const float dx[4] = {dst.x, dst.x + l, dst.x + dst.w - r, dst.x + dst.w};
-    const float dy[4] = {dst.y, dst.y + t, dst.y + dst.h - bt, dst.y + dst.h};
+    // Whole-pixel edges shared by neighbouring pieces: no seams, no double-blended lines.
+    auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+    const int dx[4] = {px(dst.x), px(dst.x + l), px(dst.x + dst.w - r), px(dst.x + dst.w)};
+    const int dy[4] = {px(dst.y), px(dst.y + t), px(dst.y + dst.h - bt), px(dst.y + dst.h)};
     const SDL_FRect& s = src.rect;
-    const float sxs[4] = {s.x, s.x + b[0], s.x + s.w - b[2], s.x + s.w};
-    const float sys[4] = {s.y, s.y + b[1], s.y + s.h - b[3], s.y + s.h};
+    const int sxs[4] = {px(s.x), px(s.x) + b[0], px(s.x + s.w) - b[2], px(s.x + s.w)};
+    const int sys[4] = {px(s.y), px(s.y) + b[1], px(s.y + s.h) - b[3], px(s.y + s.h)};
+    SDL_SetTextureColorMod(src.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(src.texture, tint.a);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            SDL_FRect from{sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]};
-            SDL_FRect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (from.w > 0 && from.h > 0) Quad(src, from, to, tint);
+            SDL_Rect from{sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]};
+            SDL_Rect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
+                SDL_RenderCopy(renderer_, src.texture, &from, &to);
         }
     }
 }

@@ -132,9 +132,12 @@ void SceneRenderer::DrawText(const DrawCommand& cmd, float s, const SDL_Rect& vp
         if (!r.texture) continue;
         float a = run.color.a * groupAlpha;
         SDL_SetTextureAlphaMod(r.texture, Alpha(a));
-        SDL_Rect dst{int(std::lround(vp.x + (cmd.rect.x + run.x * cmd.scale.x) * s)) - r.outlinePx,
-                     int(std::lround(vp.y + (cmd.rect.y + run.y * cmd.scale.y) * s)) - r.outlinePx, r.width,
-                     r.height};
+        // The layout places baselines; the raster's own baseline sits `ascent` below its top.
+        float baseline = run.y + TextMeasurer::Current().Ascent(run.size, run.bold);
+        SDL_Rect dst{
+            int(std::lround(vp.x + (cmd.rect.x + run.x * cmd.scale.x) * s)) - r.outlinePx,
+            int(std::lround(vp.y + (cmd.rect.y + baseline * cmd.scale.y) * s)) - r.ascent - r.outlinePx,
+            r.width, r.height};
         SDL_RenderCopy(renderer_, r.texture, nullptr, &dst);
     }
 }

@@ -5,7 +5,7 @@
 namespace lc::engine {
 
 // Measures with the game's font through SDL_ttf at the exact font size (no window
-// needed). The line box is one em high with the baseline at 0.88 em, where CJK
+// needed). The line box is one em high with the baseline at 0.86 em, where CJK
 // glyphs sit centred, so line spacing 1.3 gives the style's 1.3 line height (the
 // font's own box is 1.45 em). Without the font it measures like the fixed-width fallback.
 class SdlTextMeasurer : public TextMeasurer {
@@ -17,7 +17,7 @@ class SdlTextMeasurer : public TextMeasurer {
     // Installs one shared instance as TextMeasurer::Current().
     static void Install();
 
-    static constexpr float kAscentEm = 0.88f;
+    static constexpr float kAscentEm = 0.86f;
 
   private:
     FixedWidthMeasurer fallback_;

@@ -7,6 +7,7 @@
 
 #include "engine/res/AtlasRegistry.h"
 #include "engine/res/AtlasSpriteCatalog.h"
+#include "engine/res/FontCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/OffscreenSurface.h"
@@ -127,6 +128,32 @@ TEST_F(SceneRendererTest, TextShowsGlyphsInTheRunColour) {
     EXPECT_GT(red, 100) << "no red glyph pixels: the font or the colour mark-up is not applied";
 }
 
+TEST_F(SceneRendererTest, MiddleCentredTextSitsInTheMiddle) {
+    for (const char* glyphs : {"开始游戏", "HEHE"}) {
+        SCOPED_TRACE(glyphs);
+        Node* box = Place(canvasNode, "box", 100, 500, 400, 200);
+        auto* text = box->AddComponent<Text>();
+        text->text = std::string("<color=#FF0000>") + glyphs + "</color>";
+        text->fontSize = 100;
+        text->alignment = TextAnchor::MiddleCenter;
+        Draw();
+        float top = -1, bottom = -1;
+        for (float y = 699; y > 500; y -= 1) {
+            bool ink = false;
+            for (float x = 100; x < 500 && !ink; x += 1) {
+                Rgba c = At(x, y);
+                ink = c.r > 160 && c.g < 80;
+            }
+            if (ink && top < 0) top = y;
+            if (ink) bottom = y;
+        }
+        ASSERT_GT(top, 0);
+        EXPECT_NEAR((top + bottom) / 2, 600, 4) << "ink from " << bottom << " to " << top;
+        box->Destroy();
+        scene.EndFrame();
+    }
+}
+
 TEST_F(SceneRendererTest, SolidImagesTintsAndGroupAlpha) {
     Solid(Place(canvasNode, "a", 0, 0, 200, 200), Color{1, 1, 1, 1});
     Node* faded = Place(canvasNode, "b", 300, 0, 200, 200);
@@ -187,6 +214,16 @@ TEST_F(SceneRendererTest, MaskClipsChildren) {
     EXPECT_EQ(At(200, 200).r, 255);
     EXPECT_TRUE(IsBackground(At(50, 200)));
     EXPECT_TRUE(IsBackground(At(200, 350)));
+}
+
+TEST_F(SceneRendererTest, MissingFontIsShownOnScreen) {
+    Place(canvasNode, "t", 0, 600, 750, 100)->AddComponent<Text>()->text = "看不见";
+    FontCache::Instance().SetFontFiles("/nonexistent/a.ttc", "/nonexistent/b.ttc");
+    Draw();
+    FontCache::Instance().SetFontFiles({}, {});
+    Rgba band = At(5, 667);  // the red band across the middle
+    EXPECT_NEAR(band.r, (0xE0 * 230 + 0x14 * 25) / 255, 4);
+    EXPECT_LT(band.g, 0x60);
 }
 
 TEST_F(SceneRendererTest, WideSurfacesAreLetterboxed) {
