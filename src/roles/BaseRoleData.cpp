@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MathfHelp.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RandomService.h"
 #include "roles/AttributeLimits.h"
@@ -24,14 +25,6 @@ double ParsePiece(std::string_view piece) {
     double value = 0.0;
     auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     if (ec != std::errc() || end != piece.data() + piece.size()) return 0.0;
-    return value;
-}
-
-double ClampToBounds(double value, const AttributeLimits::Bounds& b) {
-    const double lo = b.min;
-    const double hi = b.max;
-    if (value < lo) return lo;
-    if (value > hi) return hi;
     return value;
 }
 
@@ -107,10 +100,10 @@ void BaseRoleData::ClampHp() {
 }
 
 void BaseRoleData::ClampAll() {
-    if (auto b = AttributeLimits::Get(AttrId::HPMax)) HPMax = ClampToBounds(HPMax, *b);
+    if (auto b = AttributeLimits::Get(AttrId::HPMax)) HPMax = MathfHelp::Clamp(HPMax, b->min, b->max);
     HP = std::min(HP, HPMax);
     for (int id = AttrId::atk; id <= AttrId::revive; ++id) {
-        if (auto b = AttributeLimits::Get(id)) SetItem(id, ClampToBounds(Item(id), *b));
+        if (auto b = AttributeLimits::Get(id)) SetItem(id, MathfHelp::Clamp(Item(id), b->min, b->max));
     }
 }
 
@@ -151,6 +144,19 @@ CritResult BaseRoleData::GetCritResult(double damageX) const {
     // The draw comes first, whatever the amount.
     const float r = engine::RandomService::Instance().Value01();
     return GetCritResultWith(damageX, r);
+}
+
+BeHurtInfo BaseRoleData::RollNormalHit(const BaseRoleData& attacker) const {
+    BeHurtInfo info;
+    if (IsDodge()) {
+        info.isDodge = true;
+        return info;
+    }
+    const CritResult crit = attacker.GetCritResult(0);
+    const double damage = Def_Damage(crit.isCrit ? crit.critAtk : crit.baseAtk);
+    info.lastDamage = Get_LastDamage(damage, attacker.addDamage);
+    info.isCrit = crit.isCrit;
+    return info;
 }
 
 double BaseRoleData::Def_Damage(double attack) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "roles/AttackTime.h"
+#include "roles/BeHurtInfo.h"
 #include "roles/CritResult.h"
 
 namespace lc {
@@ -86,6 +87,10 @@ class BaseRoleData {
     double Get_LastDamage(double damage, double damageOther) const;
     static double Get_suckBloodValue(double lastDamage, double suckBloodRatio, double suckBloodOtherValue);
     double Get_ReflectValue(double lastDamage) const;
+
+    // The shared core of a normal hit received by this vector: its dodge roll, then the attacker's
+    // critical roll, defence and flat changes. `lastDamage` is the final damage; nothing is changed.
+    BeHurtInfo RollNormalHit(const BaseRoleData& attacker) const;
 
     // Pure threshold forms of the rolls above, for a given draw r in [0, 1].
     bool IsDodgeWith(float r) const;

@@ -65,28 +65,19 @@ void HeroBattleData::Update(float deltaTime) {
 }
 
 BeHurtInfo HeroBattleData::BeHurt(const LevelEnemyData& enemeyData) {
-    BeHurtInfo info;
     BaseRoleData& me = battleLastRoleData;
-    if (me.IsDodge()) {
-        info.isDodge = true;
-        Report(info);
-        return info;
+    BeHurtInfo info = me.RollNormalHit(enemeyData.lastEnemyData);
+    if (!info.isDodge) {
+        if (roleStatusDatas.HasStatus(RoleStatusType::Invincibility) ||
+            roleStatusDatas.HasStatus(RoleStatusType::NoHurt)) {
+            info.lastDamage = 0.0;
+        }
+        me.HP -= info.lastDamage;
+        if (me.HP < 0.0) me.HP = 0.0;
+        isDie = me.HP < 1.0;
+        if (isDie) engine::Log::Info("主角死亡了！");
+        info.reflectDamage = me.Get_ReflectValue(info.lastDamage);
     }
-    const BaseRoleData& e = enemeyData.lastEnemyData;
-    const CritResult crit = e.GetCritResult(0);
-    const double damage = me.Def_Damage(crit.isCrit ? crit.critAtk : crit.baseAtk);
-    double final = me.Get_LastDamage(damage, e.addDamage);
-    if (roleStatusDatas.HasStatus(RoleStatusType::Invincibility) ||
-        roleStatusDatas.HasStatus(RoleStatusType::NoHurt)) {
-        final = 0.0;
-    }
-    me.HP -= final;
-    if (me.HP < 0.0) me.HP = 0.0;
-    isDie = me.HP < 1.0;
-    if (isDie) engine::Log::Info("主角死亡了！");
-    info.lastDamage = final;
-    info.reflectDamage = me.Get_ReflectValue(final);
-    info.isCrit = crit.isCrit;
     Report(info);
     return info;
 }

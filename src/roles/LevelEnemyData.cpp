@@ -105,22 +105,13 @@ void LevelEnemyData::Update(float deltaTime) {
 }
 
 BeHurtInfo LevelEnemyData::BeHurt(const HeroBattleData& heroLevelData) {
-    BeHurtInfo info;
     BaseEnemyData& me = lastEnemyData;
-    if (me.IsDodge()) {
-        info.isDodge = true;
-        Report(info);
-        return info;
+    BeHurtInfo info = me.RollNormalHit(heroLevelData.battleLastRoleData);
+    if (!info.isDodge) {
+        me.HP -= info.lastDamage;  // not floored
+        isDie = me.HP < kDeathHp;
+        info.reflectDamage = me.Get_ReflectValue(info.lastDamage);
     }
-    const BaseRoleData& hero = heroLevelData.battleLastRoleData;
-    const CritResult crit = hero.GetCritResult(0);
-    const double damage = me.Def_Damage(crit.isCrit ? crit.critAtk : crit.baseAtk);
-    const double final = me.Get_LastDamage(damage, hero.addDamage);
-    me.HP -= final;  // not floored
-    isDie = me.HP < kDeathHp;
-    info.lastDamage = final;
-    info.reflectDamage = me.Get_ReflectValue(final);
-    info.isCrit = crit.isCrit;
     Report(info);
     return info;
 }
