@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+// profile-dump runs in the game binary; the test drives it like a designer at the shell.
+std::filesystem::path Binary() {
+    for (const char* rel : {"/src/layercrawl", "/layercrawl"}) {
+        std::filesystem::path p = std::string(LC_BINARY_DIR) + rel;
+        if (std::filesystem::exists(p)) return p;
+    }
+    return {};
+}
+
+int RunShell(const std::string& command, std::string& out) {
+    out.clear();
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    return WEXITSTATUS(pclose(pipe));
+}
+
+TEST(ProfileDumpTest, CreatesThenLoadsThePlayerOfTheDataFolder) {
+    const std::filesystem::path bin = Binary();
+    if (bin.empty()) GTEST_SKIP() << "layercrawl is not built in " << LC_BINARY_DIR;
+    const auto dir = std::filesystem::temp_directory_path() / ("lc_profile_dump_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + bin.string() +
+                            "' profile-dump --data-dir '" + dir.string() + "' 2>/dev/null";
+
+    std::string out;
+    ASSERT_EQ(RunShell(cmd, out), 0) << out;
+    auto first = nlohmann::ordered_json::parse(out, nullptr, false);
+    ASSERT_FALSE(first.is_discarded()) << out;
+    EXPECT_EQ(first["isNewPlayer"], true);
+    EXPECT_EQ(first["coin"]["value"], 200);
+    EXPECT_EQ(first["diamond"]["value"], 10);
+    EXPECT_EQ(first["currentSelectedMapID"], 0);
+    EXPECT_EQ(first["StringValue"], "DefaultStringValue");
+    EXPECT_FALSE(first["allHero"]["heros"].empty());
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite"));
+
+    ASSERT_EQ(RunShell(cmd, out), 0) << out;
+    auto second = nlohmann::ordered_json::parse(out, nullptr, false);
+    ASSERT_FALSE(second.is_discarded()) << out;
+    EXPECT_EQ(second["isNewPlayer"], false);
+    second["isNewPlayer"] = true;
+    EXPECT_EQ(second, first) << "the stored new player loads back unchanged";
+
+    const std::string bad = "SDL_VIDEODRIVER=dummy '" + bin.string() + "' profile-dump --data-dir '" +
+                            dir.string() + "' --settings /nonexistent/settings.json 2>&1";
+    EXPECT_EQ(RunShell(bad, out), 2) << out;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
