@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/res/TemplateContext.h"
+#include "engine/res/TemplateReaders.h"
 #include "engine/res/TemplateRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -29,74 +30,7 @@ using json = nlohmann::ordered_json;
 using Reader = TemplateRegistry::Reader;
 using Props = std::map<std::string, Reader>;
 using Type = TemplateRegistry::Type;
-
-template <class T>
-Reader Num(float T::*m) {
-    return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {
-        if (auto f = ctx.Float(v)) c.*m = *f;
-    });
-}
-
-template <class T>
-Reader Whole(int T::*m) {
-    return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {
-        if (auto i = ctx.Int(v)) c.*m = *i;
-    });
-}
-
-template <class T>
-Reader Flag(bool T::*m) {
-    return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {
-        if (auto b = ctx.Bool(v)) c.*m = *b;
-    });
-}
-
-template <class T>
-Reader Str(std::string T::*m) {
-    return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {
-        if (auto s = ctx.String(v)) c.*m = *s;
-    });
-}
-
-template <class T>
-Reader Vec(Vec2 T::*m) {
-    return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {
-        if (auto p = ctx.Vector(v)) c.*m = *p;
-    });
-}
-
-template <class T>
-Reader Col(Color T::*m) {
-    return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {
-        if (auto col = ctx.Colour(v)) c.*m = *col;
-    });
-}
-
-template <class T>
-Reader Ref(NodeRef T::*m) {
-    return TemplateRegistry::Prop<T>(
-        [m](T& c, const json& v, TemplateContext& ctx) { ctx.NodeReference(v, c.*m); });
-}
-
-template <class T, class E>
-Reader Pick(E T::*m, std::initializer_list<std::string_view> names) {
-    std::vector<std::string_view> list(names);
-    return TemplateRegistry::Prop<T>([m, list](T& c, const json& v, TemplateContext& ctx) {
-        if (!v.is_string()) {
-            ctx.Error("expected a name");
-            return;
-        }
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i] == v.get<std::string>()) {
-                c.*m = static_cast<E>(i);
-                return;
-            }
-        }
-        std::string all;
-        for (auto n : list) all += (all.empty() ? "" : ", ") + std::string(n);
-        ctx.Error("expected one of " + all);
-    });
-}
+using R = TemplateReaders;
 
 const std::initializer_list<std::string_view> kAnchors = {"UpperLeft",  "UpperCenter",  "UpperRight",
                                                           "MiddleLeft", "MiddleCenter", "MiddleRight",
@@ -108,15 +42,15 @@ Type Make(std::string name, Props props) {
 }
 
 Props GraphicProps() {
-    return {{"color", Col(&Graphic::color)}, {"raycastTarget", Flag(&Graphic::raycastTarget)}};
+    return {{"color", R::Col(&Graphic::color)}, {"raycastTarget", R::Flag(&Graphic::raycastTarget)}};
 }
 
 Props SelectableProps() {
-    return {{"interactable", Flag(&Selectable::interactable)},
-            {"targetGraphic", Ref(&Selectable::targetGraphic)},
-            {"normalColor", Col(&Selectable::normalColor)},
-            {"pressedColor", Col(&Selectable::pressedColor)},
-            {"disabledColor", Col(&Selectable::disabledColor)}};
+    return {{"interactable", R::Flag(&Selectable::interactable)},
+            {"targetGraphic", R::Ref(&Selectable::targetGraphic)},
+            {"normalColor", R::Col(&Selectable::normalColor)},
+            {"pressedColor", R::Col(&Selectable::pressedColor)},
+            {"disabledColor", R::Col(&Selectable::disabledColor)}};
 }
 
 Props LayoutProps() {
@@ -129,7 +63,7 @@ Props LayoutProps() {
                      ctx.Error("expected [left, right, top, bottom]");
                  }
              })},
-            {"childAlignment", Pick(&LayoutGroup::childAlignment, kAnchors)}};
+            {"childAlignment", R::Pick(&LayoutGroup::childAlignment, kAnchors)}};
 }
 
 Type ImageWidget() {
@@ -137,12 +71,12 @@ Type ImageWidget() {
     p["sprite"] = TemplateRegistry::Prop<Image>([](Image& img, const json& v, TemplateContext& ctx) {
         if (auto s = ctx.Sprite(v)) img.sprite = *s;
     });
-    p["imageType"] = Pick(&Image::type, {"Simple", "Sliced", "Filled"});
-    p["fillMethod"] = Pick(&Image::fillMethod, {"Horizontal", "Vertical", "Radial360"});
-    p["fillOrigin"] = Whole(&Image::fillOrigin);
-    p["fillAmount"] = Num(&Image::fillAmount);
-    p["fillClockwise"] = Flag(&Image::fillClockwise);
-    p["preserveAspect"] = Flag(&Image::preserveAspect);
+    p["imageType"] = R::Pick(&Image::type, {"Simple", "Sliced", "Filled"});
+    p["fillMethod"] = R::Pick(&Image::fillMethod, {"Horizontal", "Vertical", "Radial360"});
+    p["fillOrigin"] = R::Whole(&Image::fillOrigin);
+    p["fillAmount"] = R::Num(&Image::fillAmount);
+    p["fillClockwise"] = R::Flag(&Image::fillClockwise);
+    p["preserveAspect"] = R::Flag(&Image::preserveAspect);
     p["nativeSize"] = TemplateRegistry::Prop<Image>([](Image& img, const json& v, TemplateContext& ctx) {
         auto on = ctx.Bool(v);
         if (!on || !*on) return;
@@ -156,15 +90,15 @@ Type ImageWidget() {
 
 Type TextType() {
     Props p = GraphicProps();
-    p["text"] = Str(&Text::text);
-    p["fontSize"] = Whole(&Text::fontSize);
-    p["bold"] = Flag(&Text::bold);
-    p["alignment"] = Pick(&Text::alignment, kAnchors);
-    p["lineSpacing"] = Num(&Text::lineSpacing);
-    p["richText"] = Flag(&Text::richText);
-    p["wrap"] = Flag(&Text::wrap);
-    p["outlineColor"] = Col(&Text::outlineColor);
-    p["outlineWidth"] = Num(&Text::outlineWidth);
+    p["text"] = R::Str(&Text::text);
+    p["fontSize"] = R::Whole(&Text::fontSize);
+    p["bold"] = R::Flag(&Text::bold);
+    p["alignment"] = R::Pick(&Text::alignment, kAnchors);
+    p["lineSpacing"] = R::Num(&Text::lineSpacing);
+    p["richText"] = R::Flag(&Text::richText);
+    p["wrap"] = R::Flag(&Text::wrap);
+    p["outlineColor"] = R::Col(&Text::outlineColor);
+    p["outlineWidth"] = R::Num(&Text::outlineWidth);
     return Make<Text>("Text", p);
 }
 
@@ -173,22 +107,23 @@ Type ToggleType() {
     p["isOn"] = TemplateRegistry::Prop<Toggle>([](Toggle& t, const json& v, TemplateContext& ctx) {
         if (auto b = ctx.Bool(v)) t.SetIsOnWithoutNotify(*b);
     });
-    p["graphic"] = Ref(&Toggle::graphic);
-    p["group"] = Ref(&Toggle::group);
+    p["graphic"] = R::Ref(&Toggle::graphic);
+    p["group"] = R::Ref(&Toggle::group);
     return Make<Toggle>("Toggle", p);
 }
 
 Type SliderType() {
     Props p = SelectableProps();
-    p["minValue"] = Num(&Slider::minValue);
-    p["maxValue"] = Num(&Slider::maxValue);
-    p["wholeNumbers"] = Flag(&Slider::wholeNumbers);
+    p["minValue"] = R::Num(&Slider::minValue);
+    p["maxValue"] = R::Num(&Slider::maxValue);
+    p["wholeNumbers"] = R::Flag(&Slider::wholeNumbers);
     p["value"] = TemplateRegistry::Prop<Slider>([](Slider& s, const json& v, TemplateContext& ctx) {
         if (auto f = ctx.Float(v)) s.SetValueWithoutNotify(*f);
     });
-    p["direction"] = Pick(&Slider::direction, {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
-    p["fillRect"] = Ref(&Slider::fillRect);
-    p["handleRect"] = Ref(&Slider::handleRect);
+    p["direction"] =
+        R::Pick(&Slider::direction, {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+    p["fillRect"] = R::Ref(&Slider::fillRect);
+    p["handleRect"] = R::Ref(&Slider::handleRect);
     return Make<Slider>("Slider", p);
 }
 
@@ -197,41 +132,42 @@ Type InputFieldType() {
     p["text"] = TemplateRegistry::Prop<InputField>([](InputField& f, const json& v, TemplateContext& ctx) {
         if (auto s = ctx.String(v)) f.SetText(*s);
     });
-    p["characterLimit"] = Whole(&InputField::characterLimit);
-    p["textComponent"] = Ref(&InputField::textComponent);
-    p["placeholder"] = Ref(&InputField::placeholder);
-    p["caretColor"] = Col(&InputField::caretColor);
+    p["characterLimit"] = R::Whole(&InputField::characterLimit);
+    p["textComponent"] = R::Ref(&InputField::textComponent);
+    p["placeholder"] = R::Ref(&InputField::placeholder);
+    p["caretColor"] = R::Col(&InputField::caretColor);
     return Make<InputField>("InputField", p);
 }
 
 Type ScrollViewType() {
-    return Make<ScrollView>("ScrollView", {{"content", Ref(&ScrollView::content)},
-                                           {"viewport", Ref(&ScrollView::viewport)},
-                                           {"horizontal", Flag(&ScrollView::horizontal)},
-                                           {"vertical", Flag(&ScrollView::vertical)},
-                                           {"inertia", Flag(&ScrollView::inertia)},
-                                           {"decelerationRate", Num(&ScrollView::decelerationRate)},
-                                           {"scrollSensitivity", Num(&ScrollView::scrollSensitivity)}});
+    return Make<ScrollView>("ScrollView", {{"content", R::Ref(&ScrollView::content)},
+                                           {"viewport", R::Ref(&ScrollView::viewport)},
+                                           {"horizontal", R::Flag(&ScrollView::horizontal)},
+                                           {"vertical", R::Flag(&ScrollView::vertical)},
+                                           {"inertia", R::Flag(&ScrollView::inertia)},
+                                           {"decelerationRate", R::Num(&ScrollView::decelerationRate)},
+                                           {"scrollSensitivity", R::Num(&ScrollView::scrollSensitivity)}});
 }
 
 template <class T>
 Type LinearType(std::string name) {
     Props p = LayoutProps();
-    p["spacing"] = Num(&LayoutGroup::spacing);
-    p["childControlWidth"] = Flag(&LinearLayoutGroup::childControlWidth);
-    p["childControlHeight"] = Flag(&LinearLayoutGroup::childControlHeight);
+    p["spacing"] = R::Num(&LayoutGroup::spacing);
+    p["childControlWidth"] = R::Flag(&LinearLayoutGroup::childControlWidth);
+    p["childControlHeight"] = R::Flag(&LinearLayoutGroup::childControlHeight);
     return Make<T>(std::move(name), p);
 }
 
 Type GridType() {
     Props p = LayoutProps();
-    p["cellSize"] = Vec(&GridLayoutGroup::cellSize);
-    p["spacing"] = Vec(&GridLayoutGroup::cellSpacing);
+    p["cellSize"] = R::Vec(&GridLayoutGroup::cellSize);
+    p["spacing"] = R::Vec(&GridLayoutGroup::cellSpacing);
     p["startCorner"] =
-        Pick(&GridLayoutGroup::startCorner, {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"});
-    p["startAxis"] = Pick(&GridLayoutGroup::startAxis, {"Horizontal", "Vertical"});
-    p["constraint"] = Pick(&GridLayoutGroup::constraint, {"Flexible", "FixedColumnCount", "FixedRowCount"});
-    p["constraintCount"] = Whole(&GridLayoutGroup::constraintCount);
+        R::Pick(&GridLayoutGroup::startCorner, {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"});
+    p["startAxis"] = R::Pick(&GridLayoutGroup::startAxis, {"Horizontal", "Vertical"});
+    p["constraint"] =
+        R::Pick(&GridLayoutGroup::constraint, {"Flexible", "FixedColumnCount", "FixedRowCount"});
+    p["constraintCount"] = R::Whole(&GridLayoutGroup::constraintCount);
     return Make<GridLayoutGroup>("GridLayoutGroup", p);
 }
 
@@ -242,23 +178,23 @@ void TemplateWidgets::RegisterAll(TemplateRegistry& r) {
     r.Register(TextType());
     r.Register(Make<Button>("Button", SelectableProps()));
     r.Register(ToggleType());
-    r.Register(Make<ToggleGroup>("ToggleGroup", {{"allowSwitchOff", Flag(&ToggleGroup::allowSwitchOff)}}));
+    r.Register(Make<ToggleGroup>("ToggleGroup", {{"allowSwitchOff", R::Flag(&ToggleGroup::allowSwitchOff)}}));
     r.Register(SliderType());
     r.Register(InputFieldType());
     r.Register(ScrollViewType());
-    r.Register(
-        Make<CanvasGroup>("CanvasGroup", {{"alpha", Num(&CanvasGroup::alpha)},
-                                          {"interactable", Flag(&CanvasGroup::interactable)},
-                                          {"blocksRaycasts", Flag(&CanvasGroup::blocksRaycasts)},
-                                          {"ignoreParentGroups", Flag(&CanvasGroup::ignoreParentGroups)}}));
+    r.Register(Make<CanvasGroup>("CanvasGroup",
+                                 {{"alpha", R::Num(&CanvasGroup::alpha)},
+                                  {"interactable", R::Flag(&CanvasGroup::interactable)},
+                                  {"blocksRaycasts", R::Flag(&CanvasGroup::blocksRaycasts)},
+                                  {"ignoreParentGroups", R::Flag(&CanvasGroup::ignoreParentGroups)}}));
     r.Register(Make<RectMask2D>("RectMask2D", {}));
     r.Register(LinearType<HorizontalLayoutGroup>("HorizontalLayoutGroup"));
     r.Register(LinearType<VerticalLayoutGroup>("VerticalLayoutGroup"));
     r.Register(GridType());
     const std::initializer_list<std::string_view> fits = {"Unconstrained", "PreferredSize"};
     r.Register(Make<ContentSizeFitter>("ContentSizeFitter",
-                                       {{"horizontalFit", Pick(&ContentSizeFitter::horizontalFit, fits)},
-                                        {"verticalFit", Pick(&ContentSizeFitter::verticalFit, fits)}}));
+                                       {{"horizontalFit", R::Pick(&ContentSizeFitter::horizontalFit, fits)},
+                                        {"verticalFit", R::Pick(&ContentSizeFitter::verticalFit, fits)}}));
 }
 
 }  // namespace lc::engine
