@@ -126,6 +126,25 @@ TEST_F(BaseRoleDataTest, ClampAllUsesTableBoundsInSinglePrecision) {
     EXPECT_EQ(low.def, 5);
 }
 
+TEST_F(BaseRoleDataTest, ShortArraysAndMissingLimitsAreReportedNotGuessed) {
+    test::LogCapture log;
+    const std::vector<double> shortArray{50, 7, 30};
+    BaseRoleData v{std::span<const double>(shortArray)};
+    EXPECT_EQ(v.HPMax, 50);
+    EXPECT_EQ(v.atk, 7);
+    EXPECT_EQ(v.atkSpeed, 30);
+    EXPECT_EQ(v.revive, 0);
+    EXPECT_FALSE(log.lines.empty());
+    // Without its Attribute record an id stays as it is, with an error line.
+    ConfigManager::Attributes.Clear();
+    log.lines.clear();
+    v.atk = -5;
+    v.ClampAll();
+    EXPECT_EQ(v.atk, -5);
+    EXPECT_FALSE(log.lines.empty());
+    EXPECT_EQ(log.lines.front().first, LogLevel::Error);
+}
+
 TEST_F(BaseRoleDataTest, ClampHpOnlyLowersHp) {
     BaseRoleData v;
     v.HPMax = 50;
