@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigManager.h"
+#include "core/GameSettings.h"
 
 namespace lc::app {
 namespace {
@@ -55,7 +56,7 @@ TEST(ConfigCommandsTest, CheckReportsEveryProblemIncludingDuplicateKeysAndFails)
     EXPECT_EQ(CountLines(r.out, "monster.json: monsterId 1: color: 4 is outside 1..3"), 1u) << r.out;
     EXPECT_EQ(CountLines(r.out, "Statuss (status.json): 1 records OK"), 1u) << r.out;
     EXPECT_EQ(CountLines(r.out, "Monsters ("), 0u) << "a table with problems has no OK line";
-    EXPECT_NE(r.out.find("48 problems"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("49 problems"), std::string::npos) << r.out;
 }
 
 TEST(ConfigCommandsTest, CheckNamesAMalformedFileAndStillChecksTheRest) {
@@ -68,6 +69,21 @@ TEST(ConfigCommandsTest, CheckNamesAMalformedFileAndStillChecksTheRest) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(CountLines(r.out, "hero.json (byte 15): malformed JSON"), 1u) << r.out;
     EXPECT_EQ(CountLines(r.out, "Maps (map.json): "), 1u) << r.out;
+}
+
+// --settings chooses the cipher and password: the build's enciphered copy checks clean.
+TEST(ConfigCommandsTest, CheckReadsEncipheredFilesWhenTheSettingsSaySo) {
+    const fs::path settings =
+        fs::temp_directory_path() / ("lc_cmd_settings_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(settings) << R"({"ConfigIsEncrypt": true, "Mode": "Release"})";
+    const std::string enciphered = std::string(LC_BINARY_DIR) + "/testdata/config_encrypted";
+    CommandRun plain = Command({"config-check", "--config-dir", enciphered});
+    CommandRun r = Command({"config-check", "--settings", settings.string(), "--config-dir", enciphered});
+    GameSettings::ResetInstance();
+    fs::remove(settings);
+    EXPECT_NE(plain.code, 0) << "cipher text is not JSON";
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_EQ(CountLines(r.out, " records OK"), 23u) << r.out;
 }
 
 TEST(ConfigCommandsTest, DumpPrintsTheTableInFileOrderByEitherName) {
