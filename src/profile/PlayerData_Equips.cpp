@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "config/ConfigManager.h"
+#include "engine/platform/Log.h"
 
 namespace lc {
 
@@ -13,7 +14,11 @@ PlayerData_Equip& PlayerData_Equips::AddEquip(int equipID, int equipStar, int st
     e.starLv = equipStar;
     e.starExp = starExp;
     // The data must not award ids missing from the table; such a piece keeps type 0.
-    if (const Configs::Equip* cfg = e.GetConfig()) e.equipType = cfg->equipType;
+    if (const Configs::Equip* cfg = e.GetConfig()) {
+        e.equipType = cfg->equipType;
+    } else {
+        engine::Log::Error("装备表中没有装备: " + std::to_string(equipID));
+    }
     return AddEquip(std::move(e));
 }
 

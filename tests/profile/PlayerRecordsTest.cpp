@@ -126,6 +126,11 @@ TEST_F(PlayerRecordsTest, EquipmentStacksByIdStarAndStarExp) {
     e.AddEquip(PlayerData_Equip(102, 4, 0, 0, 3));
     EXPECT_EQ(e.equips.back().equipCount, 4);
 
+    EXPECT_TRUE(errors_.empty());
+    e.AddEquip(555, 0, 0);
+    EXPECT_TRUE(LoggedError("555")) << "an id missing from the Equip table is a data error";
+    e.equips.pop_back();
+
     e.RemoveEquip(PlayerData_Equip(101, 1, 1, 0, 99));
     ASSERT_EQ(e.equips.size(), 3u);
     EXPECT_EQ(e.equips[1].starExp, 5);
