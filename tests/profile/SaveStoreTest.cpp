@@ -181,6 +181,17 @@ TEST_F(SaveStoreTest, RichProfileTextsArePinned) {
     EXPECT_EQ(s.GetString("save_isMonsterAttributeSwitch"), "True");
 }
 
+// Cipher texts from golden/make_cipher.sh (the openssl command line) over the UTF-8 bytes.
+TEST_F(SaveStoreTest, RichProfileCipherTextsArePinned) {
+    UseLayout(SaveType::ByFields, true);
+    FillRichProfile(3);
+    PlayerData::Save(false);
+    PrefsStore& s = PrefsStore::Instance();
+    EXPECT_EQ(s.GetString("save_TestStringDict"), "K78y2fAghKOuzaBSlEzJXb0TeLmYKOa55//6KTs2LRg=");
+    EXPECT_EQ(s.GetString("save_StringValue"), "HERd7+YPKcDpOOqGL1G6VQ==");
+    EXPECT_EQ(s.GetString("save_FloatValue"), "1PFQtmianhxmH0Dq1kGVeg==");
+}
+
 TEST_F(SaveStoreTest, DeletingOneKeyResetsOnlyThatField) {
     FillRichProfile(4);
     PlayerData::Save(true);
