@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -108,6 +109,19 @@ TEST_F(WidgetTest, ToggleGroupKeepsExactlyOneOn) {
     EXPECT_TRUE(toggles[2]->IsOn());
     EXPECT_EQ(holder->GetComponent<ToggleGroup>()->ActiveToggle(), toggles[2]);
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WidgetTest, ACopiedButtonKeepsNoListenersOfTheOriginal) {
+    Node* row = Box(Root(), "row", {0, 0}, {100, 100});
+    int clicks = 0;
+    row->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    Node* copy = Root()->AddChild(row->Clone());
+    copy->Rect().anchoredPosition = {200, 0};
+    EXPECT_EQ(copy->GetComponent<Button>()->onClick.ListenerCount(), 0u);
+    input.Click(copy);
+    EXPECT_EQ(clicks, 0);
+    input.Click(row);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetTest, SliderFollowsThePointerAndClamps) {
