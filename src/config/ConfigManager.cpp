@@ -1,6 +1,7 @@
 #include "config/ConfigManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <system_error>
 #include <vector>
