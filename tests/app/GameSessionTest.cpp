@@ -1,0 +1,97 @@
+#include "app/GameSession.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace lc::app {
+namespace {
+
+// Headless runs of the real game loop on the demo screen, as the binary does them.
+class GameSessionTest : public ::testing::Test {
+  protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "lc_session_test";
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    int RunScript(const std::string& script, std::vector<std::string> extra = {}) {
+        std::ofstream(dir / "play.txt") << script;
+        std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(),    "--seed",
+                                         "1",          "--script",   (dir / "play.txt").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        CommandLine cl = CommandLine::Parse(args);
+        EXPECT_EQ(cl.error, "");
+        return RunGame(cl);
+    }
+    static std::pair<int, int> PngSize(const std::filesystem::path& file) {
+        SDL_Surface* s = IMG_Load(file.string().c_str());
+        if (!s) return {0, 0};
+        std::pair<int, int> size{s->w, s->h};
+        SDL_FreeSurface(s);
+        return size;
+    }
+};
+
+TEST_F(GameSessionTest, ScriptDrivesTheDemoScreen) {
+    std::string d = dir.string();
+    int rc = RunScript(
+        "wait 0.1\n"
+        "expect-visible UIDemo/panel/btnStart\n"
+        "expect-text UIDemo/panel/title 引擎演示\n"
+        "click UIDemo/panel/btnStart\n"
+        "type UIDemo/panel/inputName 兑换码 ABC\n"
+        "expect-text UIDemo/panel/inputName 兑换码 ABC\n"
+        "press UIDemo/panel/btnBack 0.2\n"
+        "dump " +
+        d +
+        "/tree.json\n"
+        "shot " +
+        d +
+        "/shot.png\n"
+        "quit\n");
+    EXPECT_EQ(rc, 0);
+    std::ifstream in(dir / "tree.json");
+    ASSERT_TRUE(in);
+    auto tree = nlohmann::json::parse(in);
+    ASSERT_EQ(tree["screens"].size(), 1u);
+    EXPECT_EQ(tree["screens"][0]["name"], "UIDemo");
+    EXPECT_EQ(PngSize(dir / "shot.png"), std::make_pair(750, 1334));
+}
+
+TEST_F(GameSessionTest, FailedExpectationExitsNonZeroWithPathAndFound) {
+    testing::internal::CaptureStderr();
+    int rc = RunScript("expect-text UIDemo/panel/title 开始\nquit\n");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("play.txt:1: expect-text UIDemo/panel/title: expected \"开始\", found \"引擎演示\""),
+              std::string::npos)
+        << err;
+    testing::internal::CaptureStderr();
+    rc = RunScript("wait 0.05\nclick UIDemo/panel/nothing\n");
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("play.txt:2: click UIDemo/panel/nothing: no \"nothing\" under"), std::string::npos)
+        << err;
+}
+
+TEST_F(GameSessionTest, ScreenshotAtQuitHasTheAskedSize) {
+    std::string shot = (dir / "q.png").string();
+    CommandLine cl = CommandLine::Parse({"--headless", "--frames", "2", "--screen", "1080x2340",
+                                         "--screenshot", shot, "--data-dir", (dir / "data").string()});
+    EXPECT_EQ(RunGame(cl), 0);
+    EXPECT_EQ(PngSize(shot), std::make_pair(1080, 2340));
+}
+
+TEST_F(GameSessionTest, HeadlessNeedsAnEnd) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunGame(CommandLine::Parse({"--headless"})), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("--frames N or --script FILE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lc::app

@@ -1,0 +1,102 @@
+#include "engine/sdl/EventPump.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputSystem.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/sdl/GameWindow.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace lc::engine {
+namespace {
+
+// A 450 x 800 window (dummy driver) with a button over the lower left quarter of the canvas.
+class EventPumpTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<GameWindow> window;
+    Scene scene;
+    Canvas* canvas = nullptr;
+    InputSystem input;
+    int clicks = 0;
+
+    void SetUp() override {
+        std::string error;
+        window = GameWindow::Open(WindowOptions{}, &error);
+        ASSERT_TRUE(window) << error;
+        Node* cn = scene.Root()->CreateChild("Canvas");
+        canvas = cn->AddComponent<Canvas>();
+        SceneRenderer::FitCanvas(*canvas, window->PixelWidth(), window->PixelHeight());
+        Node* b = cn->CreateChild("btn");
+        b->Rect().anchorMin = {0, 0};
+        b->Rect().anchorMax = {0.5f, 0.5f};
+        b->Rect().sizeDelta = {0, 0};
+        b->AddComponent<Image>();
+        b->AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
+        scene.Update(0.016f);
+        input.SetCanvas(canvas);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void PushMouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        e.button.which = 0;
+        SDL_PushEvent(&e);
+    }
+    void PushFinger(Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 3;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    }
+    bool Pump() {
+        EventPump pump(*window);
+        SDL_Rect vp{0, 0, window->PixelWidth(), window->PixelHeight()};
+        return pump.Pump(input, canvas, vp);
+    }
+};
+
+TEST_F(EventPumpTest, MouseAndFingerPressesClick) {
+    PushMouse(SDL_MOUSEBUTTONDOWN, 50, 750);  // lower left: on the button
+    PushMouse(SDL_MOUSEBUTTONUP, 50, 750);
+    EXPECT_TRUE(Pump());
+    EXPECT_EQ(clicks, 1);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 400, 50);  // upper right: nothing there
+    PushMouse(SDL_MOUSEBUTTONUP, 400, 50);
+    Pump();
+    EXPECT_EQ(clicks, 1);
+    PushFinger(SDL_FINGERDOWN, 0.2f, 0.9f);
+    PushFinger(SDL_FINGERUP, 0.2f, 0.9f);
+    Pump();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventPumpTest, WindowPixelsMapToCanvasUnits) {
+    SDL_Rect vp{0, 0, 450, 800};
+    Vec2 topLeft = EventPump::PixelToCanvas(*canvas, vp, 0, 0);
+    Vec2 bottomRight = EventPump::PixelToCanvas(*canvas, vp, 450, 800);
+    EXPECT_NEAR(topLeft.x, 0, 1e-3);
+    EXPECT_NEAR(topLeft.y, canvas->CanvasSize().y, 1e-3);
+    EXPECT_NEAR(bottomRight.x, canvas->CanvasSize().x, 1e-3);
+    EXPECT_NEAR(bottomRight.y, 0, 1e-3);
+    SDL_Rect bars{100, 0, 450, 800};  // a letterboxed viewport starts at its bar
+    EXPECT_NEAR(EventPump::PixelToCanvas(*canvas, bars, 100, 800).x, 0, 1e-3);
+}
+
+TEST_F(EventPumpTest, ClosingTheWindowEndsThePump) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(Pump());
+}
+
+}  // namespace
+}  // namespace lc::engine
