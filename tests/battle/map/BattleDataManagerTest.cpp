@@ -336,5 +336,21 @@ TEST_F(RunStateTest, AwardBundleIsWrittenIntoTheProfileAndCleared) {
     EXPECT_EQ(*run->cacheBattleAwardDatas(), BattleAwardDatas{});
 }
 
+TEST_F(RunStateTest, ANewRunStartsEmptyAndOverwritesTheOldBundle) {
+    run->AddCoin(30);
+    WinEquips({{101, 2}});
+    run->SaveBattleAward();
+    EXPECT_EQ(PlayerData::cacheBattleAwardDatas.coin, 30);
+    auto next = BattleDataManager::CreateNewData();
+    EXPECT_EQ(next->coin, 0);
+    EXPECT_EQ(next->equipCount, 0);
+    EXPECT_TRUE(next->battleGetEquips.equips.empty());
+    EXPECT_EQ(PlayerData::cacheBattleAwardDatas.coin, 30);  // kept until the new run's first layer
+    next->SaveBattleAward();
+    EXPECT_TRUE(PlayerData::cacheBattleAwardDatas.isCanGet);
+    EXPECT_EQ(PlayerData::cacheBattleAwardDatas.coin, 0);
+    EXPECT_TRUE(PlayerData::cacheBattleAwardDatas.equipIds.empty());
+}
+
 }  // namespace
 }  // namespace lc
