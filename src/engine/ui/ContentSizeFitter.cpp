@@ -13,15 +13,8 @@ void ContentSizeFitter::Fit() {
     if (auto* g = n->GetComponent<LayoutGroup>(); g && g->Enabled()) {
         preferred = g->PreferredSize();
     } else if (auto* t = n->GetComponent<Text>()) {
-        preferred = t->PreferredSize();
-        if (horizontalFit == FitMode::PreferredSize && t->wrap) {
-            // A text that grows sideways does not wrap: its height follows the one line.
-            Text& text = *t;
-            bool wrap = text.wrap;
-            text.wrap = false;
-            preferred.y = text.Layout().contentHeight;
-            text.wrap = wrap;
-        }
+        // A text that grows sideways does not wrap: its height follows the single line.
+        preferred = horizontalFit == FitMode::PreferredSize ? t->UnwrappedSize() : t->PreferredSize();
     } else {
         return;
     }

@@ -32,6 +32,8 @@ class Text : public Graphic {
     // Width of the longest line without wrapping, and the height when wrapped at the current
     // width (what a content size fitter uses).
     Vec2 PreferredSize() const;
+    // Size of the text laid out without wrapping.
+    Vec2 UnwrappedSize() const;
     // Visible characters, without mark-up.
     std::string VisibleText() const;
 
@@ -49,12 +51,15 @@ class Text : public Graphic {
         unsigned generation = 0;
         bool operator==(const CacheKey&) const = default;
     };
-    CacheKey Key(Vec2 size) const;
-    TextLayout BuildLayout(Vec2 size, bool allowWrap) const;
+    struct Cache {
+        CacheKey key;
+        TextLayout layout;
+        bool valid = false;
+    };
+    CacheKey Key(Vec2 size, bool wrapped) const;
+    const TextLayout& Cached(bool wrapped) const;
 
-    mutable CacheKey cachedKey_;
-    mutable TextLayout cached_;
-    mutable bool hasCache_ = false;
+    mutable Cache cache_[2];  // unwrapped, wrapped
 };
 
 }  // namespace lc::engine

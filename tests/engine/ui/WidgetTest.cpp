@@ -228,6 +228,24 @@ TEST_F(ScrollTest, DragAndWheelScrollWithinBounds) {
     EXPECT_NEAR(content->Rect().WorldRect().Max().y, 500, 1e-3);
 }
 
+TEST_F(WidgetTest, SizeFitterOnTextsGrowsDownWhenWrappedAndSidewaysWhenNot) {
+    Node* para = Box(Root(), "para", {0, 0}, {100, 10}, false);
+    auto* t = para->AddComponent<Text>();
+    t->fontSize = 20;
+    t->text = "一二三四五六七";  // 140 wide: two lines at width 100
+    para->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    Node* tag = Box(Root(), "tag", {0, 0}, {10, 10}, false);
+    tag->AddComponent<Text>()->text = "<size=40>大</size>ab";
+    auto* fit = tag->AddComponent<ContentSizeFitter>();
+    fit->horizontalFit = fit->verticalFit = FitMode::PreferredSize;
+    LayoutSystem::Run(*Root());
+    EXPECT_EQ(para->Rect().Size(), (Vec2{100, 40}));
+    EXPECT_EQ(tag->Rect().Size(), (Vec2{68, 40}));  // 40 + 2 x 14, one line
+    t->text += "八九十一二";
+    LayoutSystem::Run(*Root());
+    EXPECT_EQ(para->Rect().Size(), (Vec2{100, 60}));
+}
+
 TEST_F(WidgetTest, GridFillsFromTheLowerLeftCorner) {
     Node* board = Box(Root(), "board", {0, 0}, {676, 676}, false);
     auto* grid = board->AddComponent<GridLayoutGroup>();
