@@ -33,7 +33,7 @@ void HeroLobbyData::ComputeHeroEquipDataAll() {
     equipData.ClearData();
     equipRatioData.ClearData();
     if (!heroEquips || heroEquips->empty()) return;
-    for (PlayerData_Equip& piece : *heroEquips) {
+    for (const PlayerData_Equip& piece : *heroEquips) {
         const Configs::Equip* config = piece.GetConfig();
         if (config == nullptr) {
             engine::Log::Error("Equip table lacks worn equipment " + std::to_string(piece.equipID));
