@@ -58,6 +58,20 @@ TEST_F(TweenTest, LinearProgressAndStartValueTakenWhenItRuns) {
     EXPECT_NEAR(node->Rect().localScale.x, 2.5f, 1e-4);
 }
 
+TEST_F(TweenTest, WorldAndLocalMovesUnderAScaledParent) {
+    Node* parent = scene.Root()->CreateChild("parent");
+    parent->Rect().localScale = {2, 2};
+    parent->Rect().anchoredPosition = {50, 50};
+    Node* child = parent->CreateChild("child");
+    Tweens::Move(child, {300, 100}, 0.5f)->SetEase(Ease::InOutSine);
+    Run(5, 0.1);
+    EXPECT_NEAR(child->Rect().WorldPosition().x, 300, 1e-3);
+    EXPECT_NEAR(child->Rect().WorldPosition().y, 100, 1e-3);
+    Tweens::LocalMove(child, {0, 0}, 0.5f)->SetEase(Ease::Linear);
+    Run(5, 0.1);
+    EXPECT_NEAR(child->Rect().WorldPosition().x, 50, 1e-3);  // the parent's pivot
+}
+
 TEST_F(TweenTest, DelayHoldsTheStart) {
     auto t = Tweens::AnchorPos(node, {10, 0}, 1.0f);
     t->SetEase(Ease::Linear).SetDelay(0.5f);
