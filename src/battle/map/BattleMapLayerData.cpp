@@ -116,6 +116,26 @@ std::shared_ptr<BattleMapGridData> BattleMapLayerData::GetGrid(GridIndex index) 
     return IsInside(index) ? gridDatas[index.first][index.second] : nullptr;
 }
 
+bool BattleMapLayerData::IsDead(GridIndex index) const {
+    auto cell = GetGrid(index);
+    return cell && cell->enemyData && cell->enemyData->isDie;
+}
+
+std::vector<std::shared_ptr<BattleMapGridData>> BattleMapLayerData::GetCompletedCombineAwardGrids() const {
+    std::vector<std::shared_ptr<BattleMapGridData>> won;
+    const auto [x, y] = currentPoint;
+    constexpr int last = kMonsterBlock - 1;
+    if (x == last) {
+        auto award = GetGrid({kSize - 1, y});
+        if (award && award->combineAward_Rrandom && IsDead({0, y}) && IsDead({1, y})) won.push_back(award);
+    }
+    if (y == last) {
+        auto award = GetGrid({x, kSize - 1});
+        if (award && award->combineAward_Rrandom && IsDead({x, 0}) && IsDead({x, 1})) won.push_back(award);
+    }
+    return won;
+}
+
 void BattleMapLayerData::InitState() {
     if (currentPoint != GridIndex{-1, -1}) return;
     if (auto start = GetGrid({0, 0})) start->SetState(LevelGridState::CanGo);

@@ -43,6 +43,9 @@ class BattleMapLayerData {
     bool KillGrid();
     void UpdateNextCanMoveGrid();
     std::shared_ptr<BattleMapGridData> GetGrid(GridIndex index) const;
+    // After the kill of the cell at currentPoint: the award cells whose line is now complete, the
+    // row's (x = 2) before the column's (y = 2). Only cells with a rolled award count.
+    std::vector<std::shared_ptr<BattleMapGridData>> GetCompletedCombineAwardGrids() const;
 
     bool IsInside(GridIndex index) const;
 
@@ -51,6 +54,7 @@ class BattleMapLayerData {
     void PlaceBoss(int levelNum, const Configs::Map& map);
     void FindCombinations();
     EnemyLine Line(bool column, int i) const;
+    bool IsDead(GridIndex index) const;
 };
 
 }  // namespace lc

@@ -264,6 +264,42 @@ TEST_F(LayerTest, MovementRule) {
     EXPECT_FALSE(layer.GetGrid({0, 4}));
 }
 
+TEST_F(LayerTest, CompletedLinesWinTheirAwards) {
+    engine::RandomService::Instance().Seed(15);  // awards on row 0, row 1, column 1 and column 2
+    BattleMapLayerData layer;
+    layer.InitEnemyDatas(7);
+    auto walk = [&](std::vector<BattleMapLayerData::GridIndex> path) {
+        std::vector<std::vector<BattleMapLayerData::GridIndex>> wonPerKill;
+        for (auto [x, y] : path) {
+            layer.EnterGrid(x, y);
+            layer.GetGrid({x, y})->enemyData->isDie = true;
+            layer.KillGrid();
+            layer.UpdateNextCanMoveGrid();
+            std::vector<BattleMapLayerData::GridIndex> won;
+            for (const auto& g : layer.GetCompletedCombineAwardGrids())
+                won.emplace_back(g->indexX, g->indexY);
+            wonPerKill.push_back(won);
+        }
+        return wonPerKill;
+    };
+    using W = std::vector<BattleMapLayerData::GridIndex>;
+    // Along row 0, then up column 2: row 0 is won at (2, 0), column 2 at (2, 2).
+    EXPECT_EQ(walk({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}),
+              (std::vector<W>{{}, {}, {{3, 0}}, {}, {{2, 3}}}));
+    // Row 1 is not complete after (2, 1): (0, 1) and (1, 1) were never killed.
+    engine::RandomService::Instance().Seed(15);
+    BattleMapLayerData other;
+    other.InitEnemyDatas(7);
+    layer = std::move(other);
+    EXPECT_EQ(walk({{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 2}}), (std::vector<W>{{}, {}, {}, {{3, 1}}, {}}));
+    // Column 1 via (1, 0), (1, 1), (1, 2): its award cell (1, 3) is won at (1, 2).
+    engine::RandomService::Instance().Seed(15);
+    BattleMapLayerData third;
+    third.InitEnemyDatas(7);
+    layer = std::move(third);
+    EXPECT_EQ(walk({{0, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}}), (std::vector<W>{{}, {}, {}, {{1, 3}}, {}}));
+}
+
 TEST_F(LayerTest, SpriteNames) {
     BattleMapGridData cell;
     EXPECT_EQ(cell.getEnemyBgSpriteName(), "");
