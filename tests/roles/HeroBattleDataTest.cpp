@@ -119,8 +119,10 @@ TEST_F(HeroBattleDataTest, NormalHitDeathBelowOne) {
     const Case cases[] = {
         {2.5, 1, 1.5, false}, {1.5, 1, 0.5, true}, {0.7, 0.5, 0, true}, {300, 40, 260, false}};
     for (const Case& c : cases) {
+        test::LogCapture log;
         hero->battleLastRoleData.HP = c.hp;
         const BeHurtInfo info = hero->BeHurt(Monster(c.atk));
+        EXPECT_EQ(log.Has(engine::LogLevel::Info, "主角死亡了！"), c.dead) << "hp " << c.hp;
         EXPECT_FALSE(info.isDodge);
         EXPECT_EQ(info.attackType, 0);
         EXPECT_DOUBLE_EQ(hero->battleLastRoleData.HP, c.hpAfter) << "hp " << c.hp;

@@ -75,7 +75,9 @@ TEST_F(HeroLobbyDataTest, LevelVectorGrowsPerLevelAboveOne) {
         EXPECT_EQ(lv.lastHeroLvData.Item(id), lv.baseHeroData.Item(id)) << "id " << id;
     }
     EXPECT_EQ(lv.heroConfigData->heroId, 1);
+    test::LogCapture log;
     EXPECT_FALSE(lv.UpdateLastData(99, 1));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Hero table lacks hero 99"));
 }
 
 TEST_F(HeroLobbyDataTest, QualityAndStarDecideWhichEffectsCount) {
