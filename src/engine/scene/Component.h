@@ -36,6 +36,9 @@ class Component {
     template <class T>
     T* GetComponent() const;
 
+    // Expires when the component is freed: for callbacks that may outlive it.
+    std::weak_ptr<const void> Token() const { return token_; }
+
     // Copy of this component for Node::Clone; null means the component is not copied.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // After a subtree copy: re-point references to nodes inside the copied subtree.
@@ -69,6 +72,7 @@ class Component {
     bool started_ = false;
     bool destroyed_ = false;
     bool tornDown_ = false;
+    std::shared_ptr<const void> token_ = std::make_shared<char>(0);
 };
 
 }  // namespace lc::engine

@@ -18,11 +18,19 @@ Tween::Ptr Register(Tween::Ptr t, Node* target) {
 }
 
 // A tween between a captured start value and `to`; get/set read and write the property.
+// With a component, nothing is touched once that component is gone.
 template <class V, class Get, class Set, class Mix>
-Tween::Ptr Between(Node* target, V to, float duration, Get get, Set set, Mix mix) {
+Tween::Ptr Between(Node* target, V to, float duration, Get get, Set set, Mix mix,
+                   const Component* owner = nullptr) {
     auto from = std::make_shared<V>();
-    auto start = [from, get] { *from = get(); };
-    auto apply = [from, to, set, mix](float t) { set(mix(*from, to, t)); };
+    std::weak_ptr<const void> life = owner ? owner->Token() : std::weak_ptr<const void>();
+    bool guarded = owner != nullptr;
+    auto start = [from, get, life, guarded] {
+        if (!guarded || !life.expired()) *from = get();
+    };
+    auto apply = [from, to, set, mix, life, guarded](float t) {
+        if (!guarded || !life.expired()) set(mix(*from, to, t));
+    };
     return Register(std::make_shared<Tweener>(duration, start, apply), target);
 }
 
@@ -69,23 +77,23 @@ Tween::Ptr Tweens::Rotate(Node* n, float deg, float d) {
 
 Tween::Ptr Tweens::Color(Graphic* g, engine::Color to, float d) {
     return Between(
-        g->GetNode(), to, d, [g] { return g->color; }, [g](engine::Color c) { g->color = c; }, MixColor);
+        g->GetNode(), to, d, [g] { return g->color; }, [g](engine::Color c) { g->color = c; }, MixColor, g);
 }
 
 Tween::Ptr Tweens::Fade(Graphic* g, float a, float d) {
     return Between(
-        g->GetNode(), a, d, [g] { return g->color.a; }, [g](float v) { g->color.a = v; }, MixFloat);
+        g->GetNode(), a, d, [g] { return g->color.a; }, [g](float v) { g->color.a = v; }, MixFloat, g);
 }
 
 Tween::Ptr Tweens::Fade(CanvasGroup* g, float a, float d) {
     return Between(
-        g->GetNode(), a, d, [g] { return g->alpha; }, [g](float v) { g->alpha = v; }, MixFloat);
+        g->GetNode(), a, d, [g] { return g->alpha; }, [g](float v) { g->alpha = v; }, MixFloat, g);
 }
 
 Tween::Ptr Tweens::FillAmount(Image* img, float to, float d) {
     return Between(
         img->GetNode(), to, d, [img] { return img->fillAmount; }, [img](float v) { img->fillAmount = v; },
-        MixFloat);
+        MixFloat, img);
 }
 
 Tween::Ptr Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float to, float d) {

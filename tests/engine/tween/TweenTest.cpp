@@ -128,6 +128,16 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenQuietly) {
     EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, AFreedComponentIsNotTouched) {
+    auto* img = node->AddComponent<Image>();
+    Tweens::Fade(img, 0.0f, 1.0f);
+    Run(2, 0.1);
+    img->Destroy();
+    scene.EndFrame();  // the node lives on, the image is freed
+    Run(20, 0.1);      // must not write into the freed image (the sanitizer build checks)
+    EXPECT_EQ(node->GetComponent<Image>(), nullptr);
+}
+
 TEST_F(TweenTest, SequenceRunsInOrderWithIntervalsCallbacksAndInserts) {
     std::vector<std::string> log;
     auto seq = Tweens::NewSequence();
