@@ -1,0 +1,280 @@
+#include "battle/combat/actors/BattleActor.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "battle/combat/actors/BattleResources.h"
+#include "battle/combat/actors/FightEvents.h"
+#include "battle/combat/actors/FightServices.h"
+#include "battle/combat/actors/FightText.h"
+#include "config/ConfigManager.h"
+#include "engine/res/Template.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace lc {
+
+const std::map<int, std::string> BattleActor::skillAudioNames = {{1042, "diuGeChuiZi"},
+                                                                 {2022, "diuGeChuiZi"}};
+
+namespace {
+const std::string kSkillStyles = "Battle/SkillStyles/";
+}
+
+void BattleActor::InitFind() {
+    engine::Node* self = GetNode();
+    actorImg = self->Find("actorImg");
+    imgHpValue = self->Require<engine::Image>("hpBg/imgHpValue");
+    textInfo = self->Find<engine::Text>("infoBg/Scroll View/Viewport/textInfo");
+    hpBg = self->Find("hpBg");
+    textHpValue = self->Require<engine::Text>("hpBg/textHpValue");
+    infoBg = self->Find("infoBg");
+    btnOpenSkillView = self->Find("infoBg/btnOpenSkillView");
+    statusParent = self->Find("statusParent");
+    skillEffsParent = self->Find("skillEffs");
+    if (!skillEffsParent) skillEffsParent = self->CreateChild("skillEffs");
+    if (const engine::Template* tpl = BattleResources::Find(kSkillStyles + "defaultSkillEffect")) {
+        skillEffPool = NodePool(&tpl->Prototype());
+    }
+    stateStyleItems.clear();
+    if (statusParent) {
+        for (size_t i = 0; i < statusParent->ChildCount(); ++i) {
+            stateStyleItems.emplace_back(statusParent->Child(i));
+            stateStyleItems.back().SetActive(false);
+        }
+    }
+    // The skill view is opened by the battle screen; the fighter's own button does nothing.
+    if (btnOpenSkillView) {
+        if (auto* button = btnOpenSkillView->GetComponent<engine::Button>()) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener([] {});
+        }
+    }
+}
+
+void BattleActor::AttackEff(engine::Vec2 targetPosition, std::function<void()> onAnmEnd, float anmTime) {
+    engine::Node* effect = attackEffPool.Get(attackEffsParent);
+    if (!effect) {
+        // No attack effect in the picture: the hit still lands after the flight time.
+        After(anmTime, [end = std::move(onAnmEnd)] {
+            if (end) end();
+        });
+        return;
+    }
+    effect->Rect().SetLocalPosition({0.0f, 0.0f});
+    effect->SetActive(true);
+    engine::NodeRef ref = effect->Ref();
+    engine::Tweens::Move(effect, targetPosition, anmTime)
+        ->SetEase(engine::Ease::Linear)
+        .OnComplete([this, ref, end = std::move(onAnmEnd)] {
+            attackEffPool.Release(ref.Get());
+            if (end) end();
+        });
+}
+
+void BattleActor::UpdateShowAll(const BaseRoleData& roleData) {
+    UpdateShowHp(roleData.HP, roleData.HPMax);
+    UpdateShowInfo(roleData);
+}
+
+void BattleActor::UpdateShowInfo(const BaseRoleData& roleData) {
+    if (!textInfo) return;
+    stringBuilder.clear();
+    auto line = [this](std::string_view label, double value) {
+        stringBuilder.append(label).append(FightText::Fixed(value, 1)).append("\n");
+    };
+    line("攻击：", roleData.atk);
+    line("攻速：", roleData.atkSpeed);
+    line("防御：", roleData.def);
+    line("暴击：", roleData.crit);
+    line("闪避：", roleData.dodge);
+    line("减伤：", roleData.reduceDamage);
+    line("增伤：", roleData.addDamage);
+    line("吸血：", roleData.suckBlood);
+    line("反伤：", roleData.reflect);
+    line("击晕概率：", roleData.hitStun);
+    stringBuilder.append("击晕时间：")
+        .append(FightText::Fixed(roleData.hitStunTime / 1000.0, 2))
+        .append("\n");
+    stringBuilder.append("复活次数：").append(FightText::Fixed(roleData.revive, 1));
+    textInfo->SetText(stringBuilder);
+}
+
+void BattleActor::UpdateShowHp(double hP, double hPMax) {
+    hpLastValue = hP;
+    if (imgHpValue) imgHpValue->SetFillAmount(hPMax != 0.0 ? static_cast<float>(hP / hPMax) : 0.0f);
+    if (textHpValue) textHpValue->SetText(FightText::Fixed(hP, 1) + "/" + FightText::Fixed(hPMax, 1));
+}
+
+void BattleActor::StopAllTimer() {
+    if (battleSkillTimers.empty()) return;
+    for (auto& timer : battleSkillTimers) CancelTimer(timer);
+    battleSkillTimers.clear();
+}
+
+void BattleActor::BeHurtAnm() {
+    if (!imgPortrait) return;
+    if (hurtTween_ && hurtTween_->IsActive()) hurtTween_->Kill();
+    imgPortrait->color = engine::Color::White();
+    engine::Image* portrait = imgPortrait;
+    hurtTween_ = engine::Tweens::Color(portrait, engine::Color{1, 0, 0, 1}, 0.2f);
+    hurtTween_->OnComplete([portrait] { portrait->color = engine::Color::White(); });
+}
+
+void BattleActor::StartShowStatus(const std::shared_ptr<RoleStatusData>& roleStatusData) {
+    if (!roleStatusData) return;
+    if (StateStyleItem* item = GetStatusItem(roleStatusData->statusType)) {
+        item->SetData(roleStatusData);
+        item->SetActive(true);
+    }
+}
+
+StateStyleItem* BattleActor::GetStatusItem(RoleStatusType statusType) {
+    const std::string name = std::to_string(static_cast<int>(statusType));
+    for (auto& item : stateStyleItems) {
+        if (item.gameObject && item.gameObject->Name() == name) return &item;
+    }
+    return nullptr;
+}
+
+void BattleActor::StopStatus(const std::shared_ptr<RoleStatusData>& roleStatusData) {
+    if (!roleStatusData) return;
+    if (StateStyleItem* item = GetStatusItem(roleStatusData->statusType)) item->SetActive(false);
+}
+
+engine::Node* BattleActor::ShowPassiveSkillStyle(const std::string& skillID) {
+    engine::Node* obj = GetSkillEffect(skillID);
+    if (!obj) return nullptr;
+    const engine::Vec2 at = WorldPosition();
+    PlaceEffect(obj, at);
+    engine::NodeRef ref = obj->Ref();
+    if (skillID == "Revive" || skillID == "1011") {
+        After(kPassiveStyleTime, [ref] { HideEffect(ref); });
+    } else {
+        FlyEffect(obj, at + engine::Vec2{0.0f, kPassiveStyleRise}, kPassiveStyleTime,
+                  [ref] { HideEffect(ref); });
+    }
+    return obj;
+}
+
+engine::Node* BattleActor::GetSkillEffect(const std::string& skillEffectName) {
+    if (!skillEffsParent) return nullptr;
+    const engine::Template* tpl =
+        skillEffectName.empty() ? nullptr : BattleResources::Find(kSkillStyles + skillEffectName);
+    if (tpl) {
+        for (size_t i = 0; i < skillEffsParent->ChildCount(); ++i) {
+            engine::Node* child = skillEffsParent->Child(i);
+            if (!child->ActiveSelf() && !child->IsDestroyed() && child->Name() == skillEffectName) {
+                child->SetActive(true);
+                return child;
+            }
+        }
+        auto copy = tpl->Instantiate();
+        copy->SetName(skillEffectName);
+        copy->Rect().localScale = tpl->Prototype().Rect().localScale;
+        copy->SetActive(true);
+        return skillEffsParent->AddChild(std::move(copy));
+    }
+    engine::Node* obj = skillEffPool.Get(skillEffsParent);
+    if (!obj) return nullptr;
+    if (skillEffectName == "Revive") {
+        SetEffectText(obj, "复活");
+    } else {
+        int id = 0;
+        const char* first = skillEffectName.data();
+        auto [end, ec] = std::from_chars(first, first + skillEffectName.size(), id);
+        if (ec == std::errc() && end == first + skillEffectName.size() && id > 0 &&
+            ConfigManager::Skills.Contains(id)) {
+            SetEffectText(obj, ConfigManager::Skills.At(id).skillName);
+        }
+    }
+    return obj;
+}
+
+void BattleActor::ShowStatusName(std::string_view statusName) {
+    Msg::ShowStringText.Broadcast(WorldPosition(), std::string(statusName), 3);
+}
+
+void BattleActor::ReviveRole() {
+    FightServices::PlaySound("fuHuo");
+}
+
+void BattleActor::PlaySkillAudio(int skillID) {
+    auto it = skillAudioNames.find(skillID);
+    if (it != skillAudioNames.end() && !it->second.empty()) FightServices::PlaySound(it->second);
+}
+
+engine::Vec2 BattleActor::WorldPosition() const {
+    return GetNode()->Rect().WorldPosition();
+}
+
+engine::Vec2 BattleActor::HpTextPosition() const {
+    return textHpValue ? textHpValue->GetNode()->Rect().WorldPosition() : WorldPosition();
+}
+
+void BattleActor::SetEffectText(engine::Node* effect, const std::string& text) {
+    if (!effect) return;
+    std::vector<engine::Text*> texts;
+    effect->GetComponentsInChildren(texts, true);
+    if (!texts.empty()) texts.front()->SetText(text);
+}
+
+std::string BattleActor::SkillName(int skillId) {
+    const Configs::Skill* skill = ConfigManager::Skills.Find(skillId);
+    return skill ? skill->skillName : std::string();
+}
+
+bool BattleActor::HasStatus(RoleStatusType type) const {
+    const RoleStatusDatas* statuses = Statuses();
+    return statuses && statuses->HasStatus(type);
+}
+
+XTimer::Timer BattleActor::After(float seconds, std::function<void()> fn) {
+    return Every(seconds, 1, std::move(fn));
+}
+
+XTimer::Timer BattleActor::Every(float interval, int maxCount, std::function<void()> fn) {
+    std::erase_if(ownedTimers_, [](const XTimer::Timer& t) {
+        return !t || t->IsCancelled() || t->invokeCountMaxToZero() <= 0;
+    });
+    auto timer =
+        XTimer::Instance().In(interval, maxCount, [fn = std::move(fn)](XTimer::TimerAction&) { fn(); });
+    ownedTimers_.push_back(timer);
+    return timer;
+}
+
+void BattleActor::CancelTimer(XTimer::Timer& timer) {
+    if (timer) XTimer::Instance().Remove(timer);
+    timer.reset();
+}
+
+void BattleActor::FlyEffect(engine::Node* effect, engine::Vec2 to, float seconds,
+                            std::function<void()> onArrive) {
+    if (!effect) {
+        // Nothing to show: the effect still "arrives" after its flight time.
+        After(seconds, std::move(onArrive));
+        return;
+    }
+    engine::Tweens::Move(effect, to, seconds)->SetEase(engine::Ease::Linear).OnComplete(std::move(onArrive));
+}
+
+void BattleActor::PlaceEffect(engine::Node* effect, engine::Vec2 at) {
+    if (!effect) return;
+    effect->Rect().SetWorldPosition(at);
+    effect->SetActive(true);
+}
+
+void BattleActor::HideEffect(const engine::NodeRef& effect) {
+    if (engine::Node* n = effect.Get()) n->SetActive(false);
+}
+
+void BattleActor::OnDestroy() {
+    for (auto& timer : ownedTimers_) CancelTimer(timer);
+    ownedTimers_.clear();
+    StopAllTimer();
+}
+
+}  // namespace lc

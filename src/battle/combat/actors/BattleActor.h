@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/combat/actors/NodePool.h"
+#include "battle/combat/actors/StateStyleItem.h"
+#include "core/XTimer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Vec2.h"
+#include "engine/tween/Tween.h"
+#include "roles/BaseRoleData.h"
+#include "roles/BeHurtInfo.h"
+#include "roles/RoleStatusDatas.h"
+
+namespace lc::engine {
+class Image;
+class Node;
+class Text;
+}  // namespace lc::engine
+
+namespace lc {
+
+class FighterParamView;
+
+// Common part of the two fighters: widgets, attack flight, hit flash, status icons, skill
+// effects, floating words, skill sounds and the timers of the running fight.
+class BattleActor : public engine::Component {
+  public:
+    static const std::map<int, std::string> skillAudioNames;
+    static constexpr float kPassiveStyleTime = 0.5f;
+    // The rise of a passive skill style: one world unit of the original layout.
+    static constexpr float kPassiveStyleRise = 100.0f;
+
+    FighterParamView* miniParam = nullptr;
+    float skillMoveTime = 0.2f;
+
+    engine::Node* hpBg = nullptr;
+    engine::Node* infoBg = nullptr;
+    engine::Node* statusParent = nullptr;
+    engine::Node* atkEffect = nullptr;
+    engine::Node* actorImg = nullptr;
+    engine::Node* btnOpenSkillView = nullptr;
+    engine::Image* imgHpValue = nullptr;
+    engine::Text* textInfo = nullptr;
+    engine::Text* textHpValue = nullptr;
+    engine::Image* imgPortrait = nullptr;
+    engine::Node* attackEffsParent = nullptr;
+    engine::Node* skillEffsParent = nullptr;
+
+    double hpLastValue = 0.0;
+    std::string stringBuilder;
+    std::vector<StateStyleItem> stateStyleItems;
+    NodePool attackEffPool;
+    NodePool skillEffPool;
+    std::vector<XTimer::Timer> battleSkillTimers;
+    // Installed by the opponent: runs after this actor was hurt (info, isSkill).
+    std::function<void(const BeHurtInfo&, bool)> onBeHurtInfoToTarget;
+
+    virtual double getHp() const { return 0.0; }
+    virtual double getHpMax() const { return 0.0; }
+    bool hasStuned() const { return HasStatus(RoleStatusType::Stuned); }
+    bool hasCannotUseSkill() const { return HasStatus(RoleStatusType::CannotUseSkill); }
+    bool hasSkillImmune() const { return HasStatus(RoleStatusType::SkillImmune); }
+    bool hasNoHurt() const { return HasStatus(RoleStatusType::NoHurt); }
+    bool hasInvincibility() const { return HasStatus(RoleStatusType::Invincibility); }
+
+    virtual void UpdateShowAll() {}
+    virtual void UpdateShowAll(const BaseRoleData& roleData);
+    virtual void UpdateShowHp() {}
+    virtual void AddHp(double /*hpChangeValue*/, bool /*isShowText*/) {}
+    virtual void UpdateShowHp(double hP, double hPMax);
+    virtual void UpdateLogic(float /*deltaTime*/) {}
+    virtual void BeHurtAnm();
+    virtual bool IsCanUseSkill() { return true; }
+    virtual void StartShowStatus(const std::shared_ptr<RoleStatusData>& roleStatusData);
+    virtual void ReviveRole();
+    virtual StateStyleItem* GetStatusItem(RoleStatusType statusType);
+    virtual void StopStatus(const std::shared_ptr<RoleStatusData>& roleStatusData);
+    virtual engine::Node* GetSkillEffect(const std::string& skillEffectName);
+    virtual void AddStatus(const std::vector<float>& /*status*/, float /*rate*/) {}
+    virtual void ShowStatusName(std::string_view statusName);
+    virtual void CreateActorPortrait() {}
+    virtual void PlayAttackAudio() {}
+    virtual void PlaySkillAudio(int skillID);
+
+    // Binds the widgets; called once by the fight controller.
+    void InitFind();
+    // Flies one normal-attack effect to a world position; onAnmEnd runs on arrival.
+    void AttackEff(engine::Vec2 targetPosition, std::function<void()> onAnmEnd, float anmTime);
+    void UpdateShowInfo(const BaseRoleData& roleData);
+    void StopAllTimer();
+    engine::Node* ShowPassiveSkillStyle(const std::string& skillID);
+    engine::Vec2 WorldPosition() const;
+    // The world position of the HP text (floating numbers start there).
+    engine::Vec2 HpTextPosition() const;
+
+    // Sets the first text found in an effect object.
+    static void SetEffectText(engine::Node* effect, const std::string& text);
+    static std::string SkillName(int skillId);
+
+  protected:
+    // The fighter's statuses; none before data is bound.
+    virtual const RoleStatusDatas* Statuses() const { return nullptr; }
+    bool HasStatus(RoleStatusType type) const;
+
+    // Timers that die with the actor (each is also cancelled when the actor is destroyed).
+    XTimer::Timer After(float seconds, std::function<void()> fn);
+    XTimer::Timer Every(float interval, int maxCount, std::function<void()> fn);
+    static void CancelTimer(XTimer::Timer& timer);
+    // Moves an effect object in world space; onArrive runs when it gets there (not if it died).
+    void FlyEffect(engine::Node* effect, engine::Vec2 to, float seconds, std::function<void()> onArrive);
+    // Shows an effect at a world position.
+    static void PlaceEffect(engine::Node* effect, engine::Vec2 at);
+    static void HideEffect(const engine::NodeRef& effect);
+
+    void OnDestroy() override;
+
+  private:
+    std::vector<XTimer::Timer> ownedTimers_;
+    engine::Tween::Ptr hurtTween_;
+};
+
+}  // namespace lc

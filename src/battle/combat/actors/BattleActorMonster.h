@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/combat/BattleSkillDatas.h"
+#include "battle/combat/actors/BattleActor.h"
+#include "roles/DebuffData.h"
+#include "roles/LevelBossData.h"
+#include "roles/LevelEnemyData.h"
+
+namespace lc {
+
+class BattleActorHero;
+class HeroBattleData;
+
+// One boss skill slot while levels are handed out.
+struct BossSkillLv {
+    std::uint8_t skillLv = 0;
+    int index = 0;
+};
+
+// The opponent on the battle screen, re-bound to each monster or boss the hero attacks. Bosses
+// load skills whose levels grow with the layer and use them through the same triggers.
+class BattleActorMonster : public BattleActor {
+  public:
+    using SkillPtr = BattleSkillDatas::SkillPtr;
+    static constexpr int kRepeatForever = 65535;
+
+    BattleActorHero* currentTarget = nullptr;
+    std::shared_ptr<LevelEnemyData> enemyData;
+    std::shared_ptr<LevelBossData> bossData;
+    static inline BattleSkillDatas bossSkillDatas;
+    static inline std::string monsterName;
+    static const std::vector<std::string> monsterNames;
+    bool isUseTestSkill = false;
+    std::vector<int> testSetBossSkills;
+    // Ids chosen in the developer boss-skill panel (Debug only); read when a boss loads.
+    static inline std::vector<int> testSkillIds;
+    engine::Node* hitEffect = nullptr;
+    NodePool hitEffPool;
+
+    double getHp() const override;
+    double getHpMax() const override;
+
+    void SetData(std::shared_ptr<LevelEnemyData> eData);
+    void SetTarget(BattleActorHero* actorHero);
+    void LoadBossSkills();
+    virtual void UseBeginSkills();
+    virtual void UseAttackTypeSkill(const SkillPtr& battleSkillData);
+
+    void UpdateShowAll() override;
+    void UpdateShowAll(const BaseRoleData& roleData) override;
+    void UpdateShowHp() override;
+    void AddHp(double hpChangeValue, bool isShowText) override;
+    void UpdateLogic(float deltaTime) override;
+    bool IsCanUseSkill() override;
+    void ReviveRole() override;
+    void AddStatus(const std::vector<float>& status, float rate) override;
+    void CreateActorPortrait() override;
+    void PlayAttackAudio() override;
+
+    BeHurtInfo BeHurt(HeroBattleData& heroBattleData);
+    BeHurtInfo BeHurtSkillDamage(HeroBattleData& heroBattleData, double skillDamage, int skillID,
+                                 bool isCanCrit);
+    void OnHeroBeHurt(const BeHurtInfo& info, bool isSkill);
+    void On_actionBeHurtInfo(const BeHurtInfo& info);
+    void AddDebuff(const std::shared_ptr<DebuffData>& debuffData);
+    void RemoveDebuff(const DebuffData* debuffData);
+
+    // Skill triggers.
+    void UseSkill(const SkillPtr& item);
+    void UseSkillsByConditionId(int conditionId, std::string_view strLogTitle);
+    void UseSkills_101();
+    void UseSkills_101_TargetSelfLoop(const SkillPtr& item);
+    void UseSkills_102Or103(double hp, double hpMax, int conditionTarget, int conditionId);
+    void UseSkills_104(int conditionTarget);
+    void UseSkills_105Or106(int conditionTarget, int conditionId);
+
+    bool IsDead() const { return !enemyData || enemyData->isDie; }
+    bool HeroDead() const;
+
+    // Levels for the chosen skill slots: `points` spread over `slots` slots capped at maxLv.
+    static std::vector<int> HandOutLevels(int points, int slots, int maxLv);
+
+  protected:
+    const RoleStatusDatas* Statuses() const override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void RunBeginSkill(std::vector<SkillPtr> skills, size_t index);
+    void OnAttackArrive();
+    void Heal(const BattleSkillData& skill);
+    void AddFightGain(const BattleSkillData& skill);
+    void PutTimedDebuffOnHero(const SkillPtr& skill);
+    void Refresh();  // UpdateDatas + UpdateShowAll
+    std::set<int> applying_;
+    bool portraitPartsFound_ = false;
+};
+
+}  // namespace lc
