@@ -38,6 +38,7 @@ class Breaker {
             for (size_t pos = 0; pos < t.size();) {
                 size_t start = pos;
                 char32_t cp = Utf8::Next(t, pos);
+                if (cp == '\r') continue;  // texts edited on Windows
                 if (cp == '\n' || IsSpace(cp)) {
                     units.push_back(
                         Unit{s, std::string(t.substr(start, pos - start)), 0, cp != '\n', cp == '\n'});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,35 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"一\n\n二", 100, {"一", "二"}},
                       // A style change inside a word does not open a break.
                       WrapCase{"xx <b>ab</b>cd", 30, {"xx", "abcd"}}));
+
+// Wrapping only ever drops the spaces at a break: every other character is drawn once, in
+// order, inside the box.
+TEST(TextLayout, RandomTextsKeepEveryCharacterInsideTheBox) {
+    const std::vector<std::string> pieces = {
+        "一", "二", "，", "。", "「",  "」",   "a",         "bb",      "ccc",         " ",
+        "\n", "！", "（", "）", "<b>", "</b>", "<size=14>", "</size>", "<color=red>", "</color>"};
+    std::mt19937 rng(7);
+    FixedWidthMeasurer m;
+    RichSpan base{{}, Color::White(), 10, false};
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        int n = static_cast<int>(rng() % 40);
+        for (int i = 0; i < n; ++i) text += pieces[rng() % pieces.size()];
+        float width = 20.0f + static_cast<float>(rng() % 80);
+        TextLayout l = TextLayout::Build(RichText::Parse(text, base), base,
+                                         {width, 0, TextAnchor::UpperLeft, 1, true}, m);
+        std::string drawn, expected;
+        for (const auto& run : l.runs) {
+            drawn += run.text;
+            EXPECT_LE(run.x + run.width, width + 0.01f) << text;
+        }
+        for (char c : RichText::StripTags(text)) {
+            if (c != ' ' && c != '\n') expected += c;
+        }
+        std::erase_if(drawn, [](char c) { return c == ' '; });
+        EXPECT_EQ(drawn, expected) << text << " @" << width;
+    }
+}
 
 TEST(TextLayout, AlignmentAndBaselines) {
     FixedWidthMeasurer m;
