@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -64,6 +65,9 @@ GameSession::~GameSession() {
     offscreen_.reset();
     window_.reset();
     engine::AudioSystem::Instance().Shutdown();
+    engine::FontCache::Instance().Clear();
+    TTF_Quit();
+    SDL_Quit();
 }
 
 bool GameSession::Setup(std::string* error) {
