@@ -160,20 +160,22 @@ TEST(ResourceCacheTest, LoadsOnceAndRefusesNamesOutsideTheRoot) {
     std::filesystem::remove_all(dir);
 }
 
-// Every template of the game loads against the generated atlases.
-TEST(GameTemplates, EveryTemplateLoads) {
+// The engine's demo screen loads against the generated atlases. (Screen templates use game
+// widgets registered above the engine; the screens' own test loads every one of them.)
+TEST(GameTemplates, DemoLoadsAgainstTheAtlases) {
     AtlasSpriteCatalog::Install();
-    auto folder = std::filesystem::path(LC_SOURCE_DIR) / "assets" / "ui";
-    int count = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() != ".json") continue;
-        std::vector<std::string> errors;
-        auto tpl = Template::Load(entry.path(), errors, SpriteCatalog::Current());
-        EXPECT_TRUE(tpl) << entry.path() << (errors.empty() ? "" : "\n" + errors.front());
-        ++count;
-    }
-    EXPECT_GE(count, 1);
+    std::vector<std::string> errors;
+    auto tpl = Template::Load(std::filesystem::path(LC_SOURCE_DIR) / "assets/ui/UIDemo.json", errors,
+                              SpriteCatalog::Current());
     SpriteCatalog::SetCurrent(nullptr);
+    ASSERT_TRUE(tpl) << (errors.empty() ? "" : errors.front());
+    EXPECT_EQ(tpl->Layer(), "Normal");
+    auto root = tpl->Instantiate();
+    for (const char* path :
+         {"panel/txtRich", "panel/btnStart", "panel/btnBack", "panel/toggleMusic", "panel/sliderVolume",
+          "panel/inputName", "panel/list/content/row_8", "panel/pulseTarget"}) {
+        EXPECT_NE(root->Find(path), nullptr) << path;
+    }
 }
 
 }  // namespace
