@@ -114,36 +114,20 @@ void ScrollView::Update(float) {
     velocity_ = velocity_ * std::pow(decelerationRate, dt);
 }
 
-float ScrollView::VerticalNormalizedPosition() const {
+// At the range's low end the content's top (right) edge meets the view's: that is position 1.
+float ScrollView::NormalizedPosition(int axis) const {
     Node* c = content.Get();
-    Range r = AxisRange(1);
-    if (!c || r.max <= r.min) return 1.0f;
-    // At r.min the content's top meets the view's top: that is the top end.
-    return 1.0f - (c->Rect().LocalPosition().y - r.min) / (r.max - r.min);
+    Range r = AxisRange(axis);
+    if (!c || r.max <= r.min) return axis ? 1.0f : 0.0f;
+    return 1.0f - (Axis(c->Rect().LocalPosition(), axis) - r.min) / (r.max - r.min);
 }
 
-void ScrollView::SetVerticalNormalizedPosition(float t) {
+void ScrollView::SetNormalizedPosition(int axis, float t) {
     Node* c = content.Get();
     if (!c) return;
-    Range r = AxisRange(1);
+    Range r = AxisRange(axis);
     Vec2 p = c->Rect().LocalPosition();
-    p.y = r.min + (r.max - r.min) * (1.0f - std::clamp(t, 0.0f, 1.0f));
-    c->Rect().SetLocalPosition(p);
-}
-
-float ScrollView::HorizontalNormalizedPosition() const {
-    Node* c = content.Get();
-    Range r = AxisRange(0);
-    if (!c || r.max <= r.min) return 0.0f;
-    return 1.0f - (c->Rect().LocalPosition().x - r.min) / (r.max - r.min);
-}
-
-void ScrollView::SetHorizontalNormalizedPosition(float t) {
-    Node* c = content.Get();
-    if (!c) return;
-    Range r = AxisRange(0);
-    Vec2 p = c->Rect().LocalPosition();
-    p.x = r.min + (r.max - r.min) * (1.0f - std::clamp(t, 0.0f, 1.0f));
+    AxisRef(p, axis) = r.min + (r.max - r.min) * (1.0f - std::clamp(t, 0.0f, 1.0f));
     c->Rect().SetLocalPosition(p);
 }
 

@@ -29,10 +29,10 @@ class ScrollView : public Component,
     void RemapReferences(const NodeMap& map) override;
 
     // 0 = bottom (left) end, 1 = top (right) end of the scrollable range.
-    float VerticalNormalizedPosition() const;
-    void SetVerticalNormalizedPosition(float t);
-    float HorizontalNormalizedPosition() const;
-    void SetHorizontalNormalizedPosition(float t);
+    float VerticalNormalizedPosition() const { return NormalizedPosition(1); }
+    void SetVerticalNormalizedPosition(float t) { SetNormalizedPosition(1, t); }
+    float HorizontalNormalizedPosition() const { return NormalizedPosition(0); }
+    void SetHorizontalNormalizedPosition(float t) { SetNormalizedPosition(0, t); }
     void StopMovement() { velocity_ = {}; }
     bool IsDragging() const { return dragging_; }
 
@@ -49,6 +49,8 @@ class ScrollView : public Component,
         float min = 0, max = 0;  // allowed content offsets on one axis
     };
     Node* Viewport() const;
+    float NormalizedPosition(int axis) const;
+    void SetNormalizedPosition(int axis, float t);
     Range AxisRange(int axis) const;
     void MoveBy(Vec2 delta);
     void Clamp();
