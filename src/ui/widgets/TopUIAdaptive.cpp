@@ -1,0 +1,38 @@
+#include "ui/widgets/TopUIAdaptive.h"
+
+#include <algorithm>
+
+#include "core/scene/TemplateProps.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/NodeRefs.h"
+
+namespace lc {
+
+void TopUIAdaptive::RemapReferences(const engine::NodeMap& map) {
+    engine::RemapRef(targetRect, map);
+}
+
+void TopUIAdaptive::Apply() {
+    auto* canvas = GetNode()->GetComponentInParent<engine::Canvas>();
+    viewSize = canvas ? canvas->ScreenSize() : engine::Vec2{750, 1334};
+    float shortSide = std::min(viewSize.x, viewSize.y);
+    viewRate = shortSide > 0 ? std::max(viewSize.x, viewSize.y) / shortSide : 0.0f;
+    engine::Node* target = targetRect.Get();
+    if (!target) return;
+    auto& rt = target->Rect();
+    rt.anchorMin.y = rt.anchorMax.y = 1.0f;
+    rt.pivot.y = 1.0f;
+    rt.anchoredPosition.y = 0.0f;
+    rt.sizeDelta.y = viewRate >= needAdaptiveRate ? needAdaptiveHeight_1 : needAdaptiveHeight_0;
+}
+
+namespace {
+[[maybe_unused]] const bool registered = TemplateProps::Register<TopUIAdaptive>(
+    "TopUIAdaptive", {{"targetRect", TemplateProps::Ref(&TopUIAdaptive::targetRect)},
+                      {"needAdaptiveRate", TemplateProps::Num(&TopUIAdaptive::needAdaptiveRate)},
+                      {"needAdaptiveHeight_0", TemplateProps::Num(&TopUIAdaptive::needAdaptiveHeight_0)},
+                      {"needAdaptiveHeight_1", TemplateProps::Num(&TopUIAdaptive::needAdaptiveHeight_1)}});
+}
+
+}  // namespace lc

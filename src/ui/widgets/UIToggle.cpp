@@ -1,0 +1,35 @@
+#include "ui/widgets/UIToggle.h"
+
+#include <vector>
+
+#include "core/scene/TemplateProps.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace lc {
+
+void UIToggle::OnEnable() {
+    engine::Toggle::OnEnable();
+    UpdateStateStyle();
+}
+
+void UIToggle::OnPointerClick(engine::PointerEvent& e) {
+    engine::Toggle::OnPointerClick(e);
+    UpdateStateStyle();
+}
+
+void UIToggle::UpdateStateStyle() {
+    engine::Node* target = targetGraphic ? targetGraphic.Get() : GetNode();
+    if (auto* image = target ? target->GetComponent<engine::Image>() : nullptr) image->SetEnabled(!IsOn());
+    std::vector<engine::Text*> texts;
+    GetNode()->GetComponentsInChildren(texts, true);
+    if (!texts.empty()) texts.front()->SetText(IsOn() ? kOnText : kOffText);
+}
+
+namespace {
+[[maybe_unused]] const bool registered =
+    TemplateProps::RegisterLazy<UIToggle>("UIToggle", [] { return TemplateProps::Inherit("Toggle"); });
+}
+
+}  // namespace lc

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include "ScreenTestFixture.h"
+#include "core/LocalizationManager.h"
+#include "core/scene/SoundManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/res/AtlasRegistry.h"
+#include "engine/ui/Image.h"
+#include "ui/widgets/AnimaRotate.h"
+#include "ui/widgets/ButtonLongPress.h"
+#include "ui/widgets/ItemAry.h"
+#include "ui/widgets/ItemBaseUI.h"
+#include "ui/widgets/OutlineEx.h"
+#include "ui/widgets/Skill_IconHelp.h"
+#include "ui/widgets/TopUIAdaptive.h"
+#include "ui/widgets/UIAnimatorScale.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/widgets/UIText.h"
+#include "ui/widgets/UIToggle.h"
+
+namespace lc {
+namespace {
+
+class WidgetsTest : public test::ScreenTestFixture {
+  protected:
+    void SetUp() override {
+        ScreenTestFixture::SetUp();
+        engine::AudioSystem::Instance().UseNullBackend();
+    }
+    // A 200 x 100 node in the middle of the pop-up layer with a raycast image.
+    engine::Node* Widget(const std::string& name) {
+        engine::Node* n = ui().LayerNode(UILayer::Pop)->CreateChild(name);
+        n->Rect().sizeDelta = {200, 100};
+        n->AddComponent<engine::Image>();
+        return n;
+    }
+    engine::Vec2 Centre(engine::Node* n) {
+        auto r = n->Rect().WorldRect();
+        return r.Center();
+    }
+    size_t SoundsPlaying() {
+        engine::Node* s = SoundManager::Instance().SoundContainer();
+        return s ? s->ChildCount() : 0;
+    }
+};
+
+TEST_F(WidgetsTest, ButtonClickPopsPlaysItsSoundAndClicks) {
+    engine::Node* n = Widget("btn");
+    auto* btn = n->AddComponent<UIButton>();
+    int clicks = 0;
+    btn->onClick.AddListener([&] { ++clicks; });
+    Step();
+    ASSERT_TRUE(input.Click(n));
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(SoundsPlaying(), 1u);
+    EXPECT_EQ(SoundManager::Instance().SoundContainer()->Child(0)->Name(), "btn_");
+    StepSeconds(0.1);
+    EXPECT_NEAR(n->Rect().localScale.x, 1.1f, 0.02f);
+    StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(n->Rect().localScale.x, 1.0f);
+}
+
+TEST_F(WidgetsTest, ButtonIgnoresClicksEntirelyWhilePlayerClicksAreOff) {
+    engine::Node* n = Widget("btn");
+    auto* btn = n->AddComponent<UIButton>();
+    int clicks = 0;
+    btn->onClick.AddListener([&] { ++clicks; });
+    Step();
+    GameSettings::Instance().AllowPlayerClick = false;
+    input.Click(n);
+    btn->Press();
+    StepSeconds(0.1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(SoundsPlaying(), 0u);
+    EXPECT_FLOAT_EQ(n->Rect().localScale.x, 1.0f);
+}
+
+TEST_F(WidgetsTest, ButtonSoundFollowsItsSoundType) {
+    struct Case {
+        ButtonSoundType type;
+        const char* sound;
+        const char* played;  // nullptr = none
+        bool scaler;
+    };
+    const Case cases[] = {{ButtonSoundType::Custom, "fuHuo", "fuHuo", false},
+                          {ButtonSoundType::Custom, "", nullptr, true},
+                          {ButtonSoundType::GameSettingDefault, "fuHuo", "btn_", true}};
+    int i = 0;
+    for (const Case& c : cases) {
+        engine::Node* n = Widget("btn" + std::to_string(i++));
+        auto* btn = n->AddComponent<UIButton>();
+        btn->m_ClickSoundType = c.type;
+        btn->m_ClickSound = c.sound;
+        btn->m_Scaler = c.scaler;
+        Step();
+        size_t before = SoundsPlaying();
+        btn->Press();
+        Step(4);
+        if (c.played) {
+            ASSERT_EQ(SoundsPlaying(), before + 1);
+            EXPECT_EQ(SoundManager::Instance().SoundContainer()->LastChild()->Name(), c.played);
+        } else {
+            EXPECT_EQ(SoundsPlaying(), before);
+        }
+        EXPECT_EQ(n->Rect().localScale.x > 1.0f, c.scaler);
+    }
+}
+
+class LongPressTest : public WidgetsTest {
+  protected:
+    engine::Node* node = nullptr;
+    ButtonLongPress* btn = nullptr;
+    std::vector<bool> steps;
+    int clicks = 0;
+    void SetUp() override {
+        WidgetsTest::SetUp();
+        node = Widget("hold");
+        btn = node->AddComponent<ButtonLongPress>();
+        btn->onClickLongPress.AddListener([this](bool b) { steps.push_back(b); });
+        btn->onClick.AddListener([this] { ++clicks; });
+        Step();
+    }
+};
+
+TEST_F(LongPressTest, RepeatsWhileHeldAndEndsWithOneFalse) {
+    input.PointerDown(Centre(node));
+    StepSeconds(0.5);  // steps at 0.001, 0.201, 0.401
+    EXPECT_EQ(steps, (std::vector<bool>{true, true, true}));
+    input.PointerUp(Centre(node));
+    Step(20);
+    EXPECT_EQ(steps, (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(clicks, 1);  // the normal click still happens
+}
+
+TEST_F(LongPressTest, ShortTapGivesOneTrueAndOneFalse) {
+    input.PointerDown(Centre(node));
+    Step();
+    input.PointerUp(Centre(node));
+    Step(30);
+    EXPECT_EQ(steps, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LongPressTest, HiddenWhileHeldStopsWithoutAFalseStep) {
+    input.PointerDown(Centre(node));
+    StepSeconds(0.25);
+    ASSERT_EQ(steps.size(), 2u);
+    node->SetActive(false);
+    StepSeconds(0.5);
+    input.PointerUp(Centre(node));
+    Step();
+    node->SetActive(true);
+    StepSeconds(0.5);
+    EXPECT_EQ(steps, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(btn->Repeating());
+}
+
+TEST_F(WidgetsTest, ToggleShowsOnAndOffInItsLabel) {
+    engine::Node* n = Widget("toggle");
+    engine::Node* label = n->CreateChild("label");
+    auto* text = label->AddComponent<engine::Text>();
+    auto* toggle = n->AddComponent<UIToggle>();
+    Step();
+    EXPECT_EQ(text->text, "关");
+    ASSERT_TRUE(input.Click(n));
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_EQ(text->text, "开");
+    EXPECT_FALSE(n->GetComponent<engine::Image>()->Enabled());  // hidden while on
+    toggle->SetIsOnWithoutNotify(false);
+    toggle->UpdateStateStyle();
+    EXPECT_EQ(text->text, "关");
+    EXPECT_TRUE(n->GetComponent<engine::Image>()->Enabled());
+}
+
+TEST_F(WidgetsTest, TextFormatsKeysAndOutlines) {
+    engine::Node* n = Widget("text");
+    auto* text = n->AddComponent<UIText>();
+    Step();
+    text->SetText("第{0}层@通关", {3});
+    EXPECT_EQ(text->text, "第3层\n通关");
+    EXPECT_EQ(text->LastArgs().size(), 1u);
+
+    text->SetKey("no.such.key", {});
+    EXPECT_EQ(text->text, LocalizationManager::Instance().GetText("no.such.key"));
+    EXPECT_EQ(text->LanguageKey, "no.such.key");
+    text->SetText("plain");
+    EXPECT_TRUE(text->LanguageKey.empty());
+
+    struct Case {
+        bool on;
+        int pixel, expected;
+    };
+    for (Case c : {Case{true, 0, 1}, Case{true, 3, 3}, Case{false, 3, 0}}) {
+        text->OutLine = c.on;
+        text->OutlinePixel = c.pixel;
+        text->OutlineColor = engine::Color{1, 0, 0, 1};
+        text->RefreshOutline();
+        EXPECT_EQ(text->OutlinePixel, c.expected);
+        EXPECT_FLOAT_EQ(text->outlineWidth, static_cast<float>(c.expected));
+        EXPECT_EQ(text->outlineColor, (engine::Color{1, 0, 0, 1}));
+    }
+    EXPECT_NE(n->GetComponent<OutlineEx>(), nullptr);
+}
+
+struct RowProbe : ItemBaseUI {
+    int clicked = 0;
+    void OnClick_btnItem() override { ++clicked; }
+};
+
+TEST_F(WidgetsTest, RowListGrowsThreeAtATimeFromTheFirstRow) {
+    engine::Node* list = Widget("list");
+    for (int i = 0; i < 4; ++i) {
+        engine::Node* row = list->CreateChild("row" + std::to_string(i));
+        row->Rect().sizeDelta = {50, 20};
+        row->AddComponent<engine::Image>();
+        row->AddComponent<engine::Button>()->onClick.AddListener([] { FAIL() << "old listener kept"; });
+    }
+    ItemAry<RowProbe> rows(list);
+    ASSERT_EQ(rows.Count(), 4u);
+    EXPECT_EQ(rows.GetActiveFalseItem(), nullptr);
+    RowProbe* eleventh = rows.GetItem(10);
+    EXPECT_EQ(rows.Count(), 13u);
+    ASSERT_EQ(eleventh, rows.items[10].get());
+    EXPECT_EQ(list->ChildCount(), 13u);
+    EXPECT_FALSE(eleventh->gameObject->ActiveSelf());
+    EXPECT_EQ(rows.GetActiveFalseItem(), rows.items[4].get());
+    EXPECT_EQ(eleventh->rectTransform->sizeDelta.x, 50.0f);  // layout of the copied row
+
+    rows.SetActiveAll(true);
+    Step();
+    EXPECT_EQ(rows.GetActiveFalseItem(), nullptr);
+    ASSERT_TRUE(input.Click(rows.items[12]->gameObject));  // the last row lies on top
+    rows.items[0]->btn->onClick.Invoke();
+    EXPECT_EQ(rows.items[0]->clicked, 1);
+    EXPECT_EQ(rows.items[12]->clicked, 1);
+    EXPECT_EQ(rows.items[10]->clicked, 0);
+
+    engine::Node* empty = Widget("empty");
+    ItemAry<RowProbe> none(empty);
+    EXPECT_EQ(none.GetItem(0), nullptr);
+}
+
+TEST_F(WidgetsTest, TopBarHeightFollowsTheScreenShape) {
+    struct Case {
+        int w, h;
+        float height;
+    };
+    for (Case c : {Case{1080, 2340, 180}, Case{1080, 1920, 120}, Case{750, 1334, 120}}) {
+        SetScreen(c.w, c.h);
+        engine::Node* bar = Widget("bar" + std::to_string(c.h));
+        auto* adapt = bar->AddComponent<TopUIAdaptive>();
+        adapt->needAdaptiveHeight_0 = 120;
+        adapt->needAdaptiveHeight_1 = 180;
+        adapt->targetRect = bar->Ref();
+        bar->SetActive(false);
+        bar->SetActive(true);
+        EXPECT_FLOAT_EQ(bar->Rect().Size().y, c.height) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(bar->Rect().anchorMax.y, 1.0f);
+        auto parent = bar->Parent()->Rect().WorldRect();
+        auto r = bar->Rect().WorldRect();
+        EXPECT_NEAR(r.Max().y, parent.Max().y, 0.01f);  // on the top edge
+    }
+}
+
+TEST_F(WidgetsTest, ScaleAnimatorOpensAndClosesThenHides) {
+    engine::Node* panel = Widget("panel");
+    panel->SetActive(false);
+    auto* anim = panel->AddComponent<UIAnimatorScale>();
+    anim->rectTransform = panel->Ref();
+    anim->showAnimatorTime = 0.3f;
+    anim->closeAnimatorTime = 0.2f;
+    int shown = 0, closed = 0, cb = 0;
+    anim->onShow_Complete.AddListener([&] { ++shown; });
+    anim->onClose_Complete.AddListener([&] { ++closed; });
+    panel->SetActive(true);  // auto play
+    EXPECT_FLOAT_EQ(panel->Rect().localScale.x, 0.0f);
+    StepSeconds(0.15);
+    EXPECT_GT(panel->Rect().localScale.x, 0.1f);
+    EXPECT_EQ(shown, 0);
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(panel->Rect().localScale.x, 1.0f);
+    EXPECT_EQ(shown, 1);
+    anim->Close([&] { ++cb; });
+    StepSeconds(0.25);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(cb, 1);
+    EXPECT_FALSE(panel->ActiveSelf());
+}
+
+TEST_F(WidgetsTest, SkillIconsFallBackTo915) {
+    engine::AtlasRegistry::Instance().SetFolder({});
+    GameSettings::Instance().SA_BattleSkill_Icons = "atlas/SA_BattleSkill_Icons";
+    EXPECT_EQ(Skill_IconHelp::GetSprite(101), "SA_BattleSkill_Icons/101");
+    EXPECT_EQ(Skill_IconHelp::GetSprite("no_such_icon"), "SA_BattleSkill_Icons/915");
+    EXPECT_EQ(Skill_IconHelp::GetSprite(-5), "SA_BattleSkill_Icons/915");
+    GameSettings::Instance().SA_BattleSkill_Icons = "atlas/SA_Missing";
+    EXPECT_EQ(Skill_IconHelp::GetSprite(101), std::nullopt);
+}
+
+TEST_F(WidgetsTest, SpinnerTurnsByItsSpeed) {
+    engine::Node* n = Widget("spin");
+    auto* spin = n->AddComponent<AnimaRotate>();
+    spin->animaSpeed = {0, 0, 90};
+    StepSeconds(1.0);
+    EXPECT_NEAR(n->Rect().localRotation, 90.0f, 1.0f);
+    EXPECT_NEAR(spin->time, 1.0f, 0.02f);
+    spin->animaSpeed = {0, 180, 0};
+    StepSeconds(0.5);  // a quarter turn edge-on
+    EXPECT_NEAR(n->Rect().localScale.x, 0.0f, 0.05f);
+}
+
+}  // namespace
+}  // namespace lc
