@@ -13,6 +13,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutSystem.h"
@@ -244,6 +245,22 @@ TEST_F(WidgetTest, SizeFitterOnTextsGrowsDownWhenWrappedAndSidewaysWhenNot) {
     t->text += "八九十一二";
     LayoutSystem::Run(*Root());
     EXPECT_EQ(para->Rect().Size(), (Vec2{100, 60}));
+}
+
+TEST_F(WidgetTest, HorizontalGroupCentresItsRowAndSkipsHiddenChildren) {
+    Node* bar = Box(Root(), "bar", {0, 0}, {400, 200}, false);
+    auto* h = bar->AddComponent<HorizontalLayoutGroup>();
+    h->spacing = 10;
+    h->padding = {10, 0, 0, 0};
+    h->childAlignment = TextAnchor::MiddleCenter;
+    for (int i = 0; i < 4; ++i) bar->CreateChild("c" + std::to_string(i))->Rect().sizeDelta = {100, 50};
+    bar->Find("c1")->SetActive(false);
+    LayoutSystem::Run(*bar);
+    // Three visible: 320 wide, centred in the 390 left after the padding.
+    EXPECT_EQ(bar->Find("c0")->Rect().WorldRect(), (Rect{45, 75, 100, 50}));
+    EXPECT_EQ(bar->Find("c2")->Rect().WorldRect(), (Rect{155, 75, 100, 50}));
+    EXPECT_EQ(bar->Find("c3")->Rect().WorldRect(), (Rect{265, 75, 100, 50}));
+    EXPECT_EQ(h->PreferredSize(), (Vec2{330, 50}));
 }
 
 TEST_F(WidgetTest, GridFillsFromTheLowerLeftCorner) {
