@@ -86,7 +86,13 @@ bool GameSession::Setup(std::string* error) {
         engine::Log::Error("texts cannot be shown: " + engine::FontCache::Instance().Error());
     engine::SdlTextMeasurer::Install();
     engine::AtlasSpriteCatalog::Install();
-    engine::AudioSystem::Instance().Backend();  // picks the device or silence, with a log line
+    if (cl_.headless) {
+        // Headless runs keep music time on the fixed game clock, so scripted runs repeat exactly.
+        engine::AudioSystem::Instance().UseNullBackend();
+        engine::Log::Info("audio: headless run, sound is off");
+    } else {
+        engine::AudioSystem::Instance().Backend();  // picks the device or silence, with a log line
+    }
     MainThreadQueue::Initialize();
     if (!OpenSurface(error)) return false;
     scene_ = std::make_unique<engine::Scene>();
