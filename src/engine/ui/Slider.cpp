@@ -93,11 +93,11 @@ void Slider::UpdateVisuals() {
         rt.sizeDelta = {0, 0};
     }
     if (Node* handle = handleRect.Get()) {
+        // The handle keeps its own size, centred across the bar at the value.
         RectTransform& rt = handle->Rect();
         float pos = rev ? 1.0f - t : t;
-        rt.anchorMin = axis ? Vec2{0, pos} : Vec2{pos, 0};
-        rt.anchorMax = axis ? Vec2{1, pos} : Vec2{pos, 1};
-        setAxis(rt.anchoredPosition, 0.0f);
+        rt.anchorMin = rt.anchorMax = axis ? Vec2{0.5f, pos} : Vec2{pos, 0.5f};
+        rt.anchoredPosition = {0, 0};
     }
 }
 

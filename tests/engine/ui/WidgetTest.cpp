@@ -128,8 +128,11 @@ TEST_F(WidgetTest, ACopiedButtonKeepsNoListenersOfTheOriginal) {
 TEST_F(WidgetTest, SliderFollowsThePointerAndClamps) {
     Node* s = Box(Root(), "slider", {100, 100}, {400, 20});
     Node* fill = Box(s, "fill", {0, 0}, {0, 0});
+    Node* handle = Box(s, "handle", {0, 0}, {40, 40});
+    handle->Rect().pivot = {0.5f, 0.5f};
     auto* slider = s->AddComponent<Slider>();
     slider->fillRect = fill->Ref();
+    slider->handleRect = handle->Ref();
     slider->minValue = 0;
     slider->maxValue = 10;
     slider->wholeNumbers = true;
@@ -143,6 +146,7 @@ TEST_F(WidgetTest, SliderFollowsThePointerAndClamps) {
     EXPECT_FLOAT_EQ(fill->Rect().anchorMax.x, 1.0f);
     slider->SetValue(5);
     EXPECT_FLOAT_EQ(fill->Rect().WorldRect().w, 200);
+    EXPECT_EQ(handle->Rect().WorldRect(), (Rect{280, 90, 40, 40}));  // centred on the value
     EXPECT_EQ(values, (std::vector<float>{3, 10, 5}));
 }
 
