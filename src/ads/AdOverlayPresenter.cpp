@@ -1,0 +1,20 @@
+#include "ads/AdOverlayPresenter.h"
+
+#include "ads/UIAdOverlay.h"
+#include "core/scene/AssetManager.h"
+
+namespace lc {
+
+AdOverlayPresenter& AdOverlayPresenter::Instance() {
+    static AdOverlayPresenter presenter;
+    return presenter;
+}
+
+bool AdOverlayPresenter::Present(const AdShowInfo& info, AdPresentation presentation) {
+    AssetManager& ui = AssetManager::Instance();
+    if (auto* open = ui.GetUI<UIAdOverlay>(); open && open->Presenting()) return false;
+    auto* overlay = ui.Open<UIAdOverlay>({UIArg::Of(info), UIArg::Of(std::move(presentation))});
+    return overlay && overlay->Presenting();
+}
+
+}  // namespace lc

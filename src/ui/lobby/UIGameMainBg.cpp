@@ -1,0 +1,28 @@
+#include "ui/lobby/UIGameMainBg.h"
+
+#include "core/scene/Launch.h"
+#include "core/scene/ScreenRegistry.h"
+#include "core/scene/UIFind.h"
+#include "engine/platform/Application.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/widgets/UIText.h"
+
+namespace lc {
+
+LC_REGISTER_SCREEN(UIGameMainBg)
+
+void UIGameMainBg::Awake() {
+    if (auto* b = Find<UIButton>(GetNode(), "btnEnterGame"))
+        b->onClick.AddListener([this] { OnClick_btnEnterGame(); });
+}
+
+void UIGameMainBg::OnShow(const UIArgs&) {
+    if (auto* t = Find<UIText>(GetNode(), "textVersion"))
+        t->SetText(std::string("版本 ") + engine::Application::Version());
+}
+
+void UIGameMainBg::OnClick_btnEnterGame() {
+    if (Launch* launch = Launch::Current()) launch->OnClick_btnEnterGame();
+}
+
+}  // namespace lc
