@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/GameTime.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/res/ResourceCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -38,7 +39,7 @@ class ScreenTestFixture : public ::testing::Test {
         engine::GameTime::Reset();
         GameSettings::ResetInstance();
         GameSettings::Instance().PrefabPath = "ui";
-        engine::ResourceCache::Instance().SetRoot({});
+        engine::ResourceCache::Instance().SetRoot(engine::Paths::ResourceRoot());
         engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Error) errors.push_back(line);
         });
@@ -48,7 +49,7 @@ class ScreenTestFixture : public ::testing::Test {
     void TearDown() override {
         engine::TweenManager::Instance().KillAll();
         engine::Log::SetSink({});
-        engine::ResourceCache::Instance().SetRoot({});
+        engine::ResourceCache::Instance().SetRoot(engine::Paths::ResourceRoot());
         if (!tempDir_.empty()) std::filesystem::remove_all(tempDir_);
     }
 

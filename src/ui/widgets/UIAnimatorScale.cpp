@@ -11,7 +11,8 @@ UIAnimatorScale::UIAnimatorScale(const UIAnimatorScale& other)
     : UIAnimatorBase(other),
       rectTransform(other.rectTransform),
       localScale_Open(other.localScale_Open),
-      localScale_Close(other.localScale_Close) {}
+      localScale_Close(other.localScale_Close),
+      ease(other.ease) {}
 
 void UIAnimatorScale::RemapReferences(const engine::NodeMap& map) {
     engine::RemapRef(rectTransform, map);
@@ -34,7 +35,7 @@ void UIAnimatorScale::Show(float animatorTime, Callback onShowComplete) {
     KillRunning();
     target->Rect().localScale = localScale_Close;
     showTween_ = engine::Tweens::Scale(target, localScale_Open, animatorTime);
-    showTween_->SetUnscaled(true).OnComplete(
+    showTween_->SetEase(ease).SetUnscaled(true).OnComplete(
         [this, cb = std::move(onShowComplete)]() mutable { NotifyShowComplete(std::move(cb)); });
 }
 
@@ -46,7 +47,7 @@ void UIAnimatorScale::Close(float animatorTime, Callback onCloseComplete) {
     }
     KillRunning();
     closeTween_ = engine::Tweens::Scale(target, localScale_Close, animatorTime);
-    closeTween_->SetUnscaled(true).OnComplete(
+    closeTween_->SetEase(ease).SetUnscaled(true).OnComplete(
         [this, cb = std::move(onCloseComplete)]() mutable { NotifyCloseComplete(std::move(cb)); });
 }
 
@@ -56,6 +57,14 @@ namespace {
     props["rectTransform"] = TemplateProps::Ref(&UIAnimatorScale::rectTransform);
     props["localScale_Open"] = TemplateProps::Vec(&UIAnimatorScale::localScale_Open);
     props["localScale_Close"] = TemplateProps::Vec(&UIAnimatorScale::localScale_Close);
+    props["ease"] = engine::TemplateRegistry::Prop<UIAnimatorScale>(
+        [](UIAnimatorScale& a, const nlohmann::json& v, engine::TemplateContext& ctx) {
+            auto e = v.is_string() ? engine::Easing::FromName(v.get<std::string>()) : std::nullopt;
+            if (e)
+                a.ease = *e;
+            else
+                ctx.Error("expected an easing name such as \"OutBack\"");
+        });
     return props;
 });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/NodeRef.h"
 #include "engine/scene/Vec2.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "ui/widgets/UIAnimatorBase.h"
 
@@ -16,6 +17,7 @@ class UIAnimatorScale : public UIAnimatorBase {
     engine::NodeRef rectTransform;
     engine::Vec2 localScale_Open{1, 1};
     engine::Vec2 localScale_Close{0, 0};
+    engine::Ease ease = engine::Ease::OutQuad;
 
     UIAnimatorScale() = default;
     UIAnimatorScale(const UIAnimatorScale& other);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "core/scene/UIBase.h"
+#include "ui/lobby/PromptCards.h"
+
+namespace lc {
+
+// A floating notice: [message] (any value; its text form is shown as written). The card rises
+// moveHeight over move_anmTime and hides; several notices rise together as separate cards.
+class UIPrompt : public UIBase {
+  public:
+    float moveHeight = 256.0f;
+    float move_anmTime = 1.0f;
+
+    std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
+    void OnShow(const UIArgs& args) override;
+    engine::Vec2 promptItem_StartLPosition() const { return cards_.StartPosition(); }
+
+  private:
+    PromptCards cards_;
+};
+
+}  // namespace lc

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/scene/UIBase.h"
+#include "ui/lobby/PromptCards.h"
+
+namespace lc {
+
+// A notice card with a confirm button: [message] or [message, callback()]. The card scales in;
+// confirming runs the callback given with that card (if any) and hides the card.
+class UIPromptConfirm : public UIBase {
+  public:
+    static constexpr const char* kConfirmPath = "btnConfirm";
+    static constexpr float kScaleInTime = 0.3f;
+
+    std::function<void()> onClickConfirm;
+
+    std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
+    void OnShow(const UIArgs& args) override;
+    engine::Vec2 promptItem_StartLPosition() const { return cards_.StartPosition(); }
+
+  private:
+    PromptCards cards_;
+};
+
+}  // namespace lc
