@@ -1,7 +1,9 @@
 // Drawing a whole screen with the software renderer into a 750 x 1334 picture.
 #include <benchmark/benchmark.h>
 
+#include "engine/platform/Paths.h"
 #include "engine/res/AtlasSpriteCatalog.h"
+#include "engine/res/Template.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/OffscreenSurface.h"
@@ -9,6 +11,7 @@
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -76,5 +79,36 @@ void BM_DrawStaticScreen(benchmark::State& state) {
     state.counters["rasters_after_first"] = double(renderer.Texts().RasterCount() - rasters);
 }
 BENCHMARK(BM_DrawStaticScreen)->Unit(benchmark::kMillisecond);
+
+// The engine's demo template (panels, sprites, rich text, widgets, scroll list) at a phone size.
+void BM_DrawDemoScreen(benchmark::State& state) {
+    SdlTextMeasurer::Install();
+    AtlasSpriteCatalog::Install();
+    int w = int(state.range(0)), h = int(state.range(1));
+    std::string error;
+    auto surface = OffscreenSurface::Create(w, h, &error);
+    std::vector<std::string> errors;
+    auto demo = Template::Load(Paths::ResourceRoot() / "ui/UIDemo.json", errors, SpriteCatalog::Current());
+    if (!surface || !demo) {
+        state.SkipWithError(surface ? "UIDemo.json does not load" : error.c_str());
+        return;
+    }
+    Scene scene;
+    Node* canvasNode = scene.Root()->CreateChild("Canvas");
+    Canvas* canvas = canvasNode->AddComponent<Canvas>();
+    canvasNode->AddChild(demo->Instantiate());
+    SceneRenderer::FitCanvas(*canvas, w, h);
+    scene.Update(1.0f / 60);
+    LayoutSystem::Run(*canvasNode);
+    SceneRenderer renderer(surface->Renderer());
+    renderer.DrawFrame(*canvas, *surface);
+    long long rasters = renderer.Texts().RasterCount();
+    for (auto _ : state) {
+        renderer.DrawFrame(*canvas, *surface);
+        benchmark::ClobberMemory();
+    }
+    state.counters["rasters_after_first"] = double(renderer.Texts().RasterCount() - rasters);
+}
+BENCHMARK(BM_DrawDemoScreen)->Args({750, 1334})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
 
 }  // namespace

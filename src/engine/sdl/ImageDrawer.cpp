@@ -53,7 +53,9 @@ void ImageDrawer::Draw(const DrawCommand& cmd, const SDL_FRect& dstIn, float pix
         else
             Filled(cmd, src, dst, tint);
     } else if (img.type == ImageType::Sliced && src.sprite && src.sprite->IsSliced()) {
-        Sliced(src, dst, pixelsPerUnit, tint);
+        if (!DrawPrescaled(src, dst, pixelsPerUnit, true, tint)) Sliced(src, dst, pixelsPerUnit, tint);
+    } else if (src.texture && cmd.rotation == 0 && DrawPrescaled(src, dst, pixelsPerUnit, false, tint)) {
+        // drawn from the pre-scaled copy
     } else if (cmd.rotation != 0 && src.texture) {
         SDL_SetTextureColorMod(src.texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(src.texture, tint.a);
@@ -107,6 +109,33 @@ void ImageDrawer::Sliced(const Source& src, const SDL_FRect& dst, float pixelsPe
                 SDL_RenderCopy(renderer_, src.texture, &from, &to);
         }
     }
+}
+
+bool ImageDrawer::DrawPrescaled(const Source& src, const SDL_FRect& dst, float pixelsPerUnit, bool sliced,
+                                SDL_Color tint) {
+    if (!scaled_.Enabled() || !src.sprite) return false;
+    SDL_Rect to{int(std::lround(dst.x)), int(std::lround(dst.y)), 0, 0};
+    to.w = int(std::lround(dst.x + dst.w)) - to.x;
+    to.h = int(std::lround(dst.y + dst.h)) - to.y;
+    if (to.w == src.sprite->w && to.h == src.sprite->h) return false;  // already 1:1
+    ScaledSpriteCache::Key key;
+    key.atlas = src.texture;
+    key.src = SDL_Rect{src.sprite->x, src.sprite->y, src.sprite->w, src.sprite->h};
+    if (sliced) std::copy(std::begin(src.sprite->border), std::end(src.sprite->border), key.border);
+    key.w = to.w;
+    key.h = to.h;
+    SDL_Texture* scaled = scaled_.Get(key, [&](SDL_Renderer*, const SDL_Rect& area) {
+        SDL_FRect at{0, 0, float(area.w), float(area.h)};
+        if (sliced)
+            Sliced(src, at, pixelsPerUnit, SDL_Color{255, 255, 255, 255});
+        else
+            SDL_RenderCopy(renderer_, src.texture, &key.src, &area);
+    });
+    if (!scaled) return false;
+    SDL_SetTextureColorMod(scaled, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(scaled, tint.a);
+    SDL_RenderCopy(renderer_, scaled, nullptr, &to);
+    return true;
 }
 
 void ImageDrawer::Filled(const DrawCommand& cmd, const Source& src, const SDL_FRect& dst, SDL_Color tint) {

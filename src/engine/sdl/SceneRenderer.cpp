@@ -102,6 +102,7 @@ void SceneRenderer::Draw(const Canvas& canvas, const DrawList& list, const SDL_R
     DrawCarets(canvas, s, vp);
     if (!FontCache::Instance().Available()) DrawFontMissing(vp);
     texts_.EndFrame();
+    images_.EndFrame();
 }
 
 void SceneRenderer::SetClip(const Rect& r, float s, const SDL_Rect& vp) {
