@@ -61,11 +61,12 @@ void FillLargeProfile() {
 
 class ProfileStore {
   public:
-    explicit ProfileStore(SaveType type, bool encrypt) {
+    explicit ProfileStore(SaveType type, bool encrypt,
+                          std::filesystem::path parent = std::filesystem::temp_directory_path()) {
         engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
         GameSettings::Instance().SaveType = type;
         GameSettings::Instance().SaveEncrypt = encrypt;
-        dir_ = std::filesystem::temp_directory_path() / ("lc_bench_profile_" + std::to_string(getpid()));
+        dir_ = parent / ("lc_bench_profile_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::string error;
         engine::PrefsStore::Instance().Open(dir_, &error);
@@ -101,6 +102,21 @@ void BM_ProfileSaveToDisk(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProfileSaveToDisk)->Apply(Args);
+
+// The same on tmpfs, where fsync costs nothing: what the save costs apart from the device.
+void BM_ProfileSaveToTmpfs(benchmark::State& state) {
+    if (!std::filesystem::is_directory("/dev/shm")) {
+        state.SkipWithError("no /dev/shm");
+        return;
+    }
+    ProfileStore store(TypeOf(state), state.range(1) != 0, "/dev/shm");
+    int n = 0;
+    for (auto _ : state) {
+        PlayerData::lookAdCount = ++n;
+        benchmark::DoNotOptimize(PlayerData::Save(true));
+    }
+}
+BENCHMARK(BM_ProfileSaveToTmpfs)->Apply(Args);
 
 // Our part of a save: every stored text computed (and enciphered), no store.
 void BM_ProfileStoredTexts(benchmark::State& state) {
