@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/map/BattleMapLayerData.h"
+#include "battle/map/board/DragPathway.h"
+#include "battle/map/board/GridItem.h"
+#include "core/XTimer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/NodeRef.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Color.h"
+
+namespace lc {
+
+class BattleDragHero;
+
+// The battle screen's board: shows the current layer, turns the player's (or the automatic
+// battle's) choice of a cell into a fight, and after every kill advances the layer, grants the
+// kill's loot, checks combine awards, moves the hero token and finishes the layer.
+class BattleGridsManager : public engine::Component {
+  public:
+    static constexpr const char* kGridParentPath = "battleGridParent";
+    static constexpr const char* kHeroTokenPath = "imgPlayerHero";
+    static constexpr const char* kMoveSound = "huaDongDaoXiaYiGe";
+    static constexpr float kCellPitch = 172.0f;  // cell 160 + gap 12: one board unit
+    static constexpr float kHeroIconScale = 0.7f;
+    static constexpr const char* kBusyPrompt = "正在战斗，不能进行该操作";
+    static constexpr const char* kUnreachablePrompt = "该区域暂时不能到达！";
+    static constexpr const char* kAwardLeftPrompt = "消灭左侧全部怪物自动获得该奖励！";
+    static constexpr const char* kAwardBelowPrompt = "消灭下面全部怪物自动获得该奖励！";
+    static constexpr const char* kTutorialPrompt =
+        "在未战斗状态下\n滑动格子中红棋到相邻的\n活跃怪物即可开始攻击！";
+
+    // Bound to the shown board's SetCanAutoAttackTarget; empty otherwise.
+    static inline std::function<void()> actionSetCanAutoAttackTarget;
+
+    std::shared_ptr<BattleMapLayerData> battleMapLayerData;
+    std::vector<std::vector<std::unique_ptr<GridItem>>> grids;  // [indexX][indexY]
+    engine::NodeRef battleGridParent;
+    engine::NodeRef gridTemplate;  // the cell template, set in the screen template
+    std::string spriteAtlas = GridItem::kAtlas;
+    engine::NodeRef imgPlayerHero;
+    engine::Vec2 imgPlayer_StartPosition;
+    BattleDragHero* battleDragHero = nullptr;
+    GridItem* currentAtkGrid = nullptr;
+    std::shared_ptr<BattleMapGridData> currentAtkGridData;
+    std::vector<GridItem*> autoCanAttackList;
+    std::vector<GridItem*> autoCanAttackHasAwardList;
+    std::vector<GridItem*> autoCombineAwardPathGrids;
+    int randomAutoIndex = 0;
+    std::vector<GridItem*> killGrids;
+    GridItem* lastKillGrid = nullptr;
+    DragPathway dragEnterGrids;
+    engine::Color colorZero = engine::Color::Clear();
+    bool isCanClickShow_CombineAwardAnm = true;
+
+    std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
+    BattleGridsManager() = default;
+    BattleGridsManager(const BattleGridsManager& other);
+    void RemapReferences(const engine::NodeMap& map) override;
+
+    void CreateGrids();
+    void AttackGrid(GridItem* cell);
+    void SetCanAutoAttackTarget();
+    void OnBattle_KillMonster(std::shared_ptr<LevelEnemyData> enemy);
+    void CanMoveNextLayer(bool isBoss);
+    void OnKillBoss(GridItem* cell);
+    void OnKillLastBoss();
+    void MoveMapHeroRole(GridItem* target, float seconds);
+    void Battle_EnterNextLayer();
+    void UpdateCanAutoAttackList();
+    void UpdateAutoCombineAwardPath();
+    void PlayAllCombineAwardAnm();
+    void OnClickItem_ShowPrompt(GridItem* cell);
+    void OnBattle_SetHeroIcon(std::string sprite);
+    void OnMonsterAttributeSwitch(bool show);
+
+    // Hero drag and preset path.
+    void OnToucheEnterMonsterArea(bool isEnter, GridItem* cell);
+    void OnDragToMonster(engine::Node* monsterPart);
+    void OnDragItemEndAttack(GridItem* cell);
+    void OnDragStartOrEnd(bool isStart);
+    void AttackDragPathwayGrid();
+    void ClearDragTargetPathway();
+
+    GridItem* Grid(int x, int y) const;
+    GridItem* FindByEnemy(const LevelEnemyData* enemy) const;
+    engine::Node* HeroToken() const { return imgPlayerHero.Get(); }
+    engine::Node* FightMarker() const;
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    void DestroyCells();
+    GridItem* MakeCell(engine::Node* parent, int x, int y);
+    void AppendCombineAnm(engine::Sequence& seq, GridItem* award);
+    void ShowFightMarker(GridItem* cell);
+    void HideFightMarker();
+    void CheckCombineAwards();
+    void OpenSkillChoice();
+    void After(float seconds, std::function<void()> fn);
+    void CancelTimers();
+    void AddListeners();
+    void RemoveListeners();
+    static void ShowPrompt(const std::string& text);
+    static void ShowConfirm(const std::string& text);
+
+    std::shared_ptr<engine::Sequence> revealSeq_;
+    std::shared_ptr<engine::Sequence> replaySeq_;
+    engine::Tween::Ptr markerPulse_;
+    std::vector<XTimer::Timer> timers_;
+    bool listening_ = false;
+};
+
+}  // namespace lc
