@@ -46,6 +46,7 @@ class BattleActorHero : public BattleActor {
     virtual void UseAttackTypeSkill(const SkillPtr& battleSkillData);
     virtual void BeginNewBattle() {}
 
+    using BattleActor::UpdateShowHp;
     void UpdateShowAll() override;
     void UpdateShowAll(const BaseRoleData& roleData) override;
     void UpdateShowHp() override;

@@ -53,6 +53,7 @@ class BattleActorMonster : public BattleActor {
     virtual void UseBeginSkills();
     virtual void UseAttackTypeSkill(const SkillPtr& battleSkillData);
 
+    using BattleActor::UpdateShowHp;
     void UpdateShowAll() override;
     void UpdateShowAll(const BaseRoleData& roleData) override;
     void UpdateShowHp() override;

@@ -1,47 +1,34 @@
 #include "battle/combat/actors/FightServices.h"
 
-#include <memory>
-#include <vector>
-
-#include "engine/audio/OneShotPlayer.h"
-#include "engine/platform/Log.h"
-#include "engine/res/AudioClipCache.h"
+#include "ads/AdService.h"
+#include "core/scene/AssetManager.h"
+#include "core/scene/SoundManager.h"
+#include "core/scene/UIArg.h"
+#include "engine/scene/Scene.h"
 
 namespace lc {
-
-namespace {
-
-// Without the sound manager, effects still play straight through the engine at full volume.
-void PlayThroughEngine(const std::string& name) {
-    static std::vector<std::unique_ptr<engine::OneShotPlayer>> players;
-    auto clip = engine::AudioClipCache::Instance().Get(name);
-    if (!clip) return;
-    for (auto& p : players) {
-        if (!p->IsPlaying()) {
-            p->Play(clip, 1.0f);
-            return;
-        }
-    }
-    if (players.size() >= 16) return;
-    players.push_back(std::make_unique<engine::OneShotPlayer>());
-    players.back()->Play(clip, 1.0f);
-}
-
-}  // namespace
 
 void FightServices::PlaySound(const std::string& name) {
     if (playSound) {
         playSound(name);
-    } else {
-        PlayThroughEngine(name);
+    } else if (engine::Scene::Current()) {
+        SoundManager::Instance().PlaySound(name);
     }
 }
+
+namespace {
+
+void OpenScreen(const char* screen, UIArgs args) {
+    if (engine::Scene::Current()) AssetManager::Instance().Open(screen, args);
+}
+
+}  // namespace
 
 void FightServices::OpenPrompt(const std::string& text) {
     if (openPrompt) {
         openPrompt(text);
     } else {
-        engine::Log::Warning("no prompt screen: " + text);
+        OpenScreen("UIPrompt", {UIArg(text)});
     }
 }
 
@@ -49,7 +36,7 @@ void FightServices::OpenPromptAD(const std::string& text, BoolAction onAnswer) {
     if (openPromptAD) {
         openPromptAD(text, std::move(onAnswer));
     } else {
-        engine::Log::Warning("no advert prompt screen: " + text);
+        OpenScreen("UIPromptAD", {UIArg(text), UIArg(UIArg::BoolAction(std::move(onAnswer)))});
     }
 }
 
@@ -57,7 +44,7 @@ void FightServices::OpenPromptConfirm(const std::string& text, Action onConfirm)
     if (openPromptConfirm) {
         openPromptConfirm(text, std::move(onConfirm));
     } else {
-        engine::Log::Warning("no confirmation prompt screen: " + text);
+        OpenScreen("UIPromptConfirm", {UIArg(text), UIArg(UIArg::Action(std::move(onConfirm)))});
     }
 }
 
@@ -65,9 +52,26 @@ void FightServices::RewardLoadAndPlay(const std::string& rewardName, int count, 
                                       AdCallbacks callbacks) {
     if (rewardLoadAndPlay) {
         rewardLoadAndPlay(rewardName, count, extra, std::move(callbacks));
-    } else if (callbacks.onLoadFail) {
-        callbacks.onLoadFail("no ad service");
+        return;
     }
+    AdService& ads = AdService::Instance();
+    if (!ads.DefaultReward) return;
+    auto message = [](std::function<void(const std::string&)> fn) {
+        return [fn = std::move(fn)](const AdCallbackData& data) {
+            if (fn) fn(data.Message);
+        };
+    };
+    auto plain = [](Action fn) {
+        return [fn = std::move(fn)](const AdCallbackData&) {
+            if (fn) fn();
+        };
+    };
+    ads.RewardLoadAndPlay(*ads.DefaultReward, -1, rewardName, count, extra)
+        .OnLoadFail(message(std::move(callbacks.onLoadFail)))
+        .OnPlayFail(message(std::move(callbacks.onPlayFail)))
+        .OnLoadSuccess(plain(std::move(callbacks.onLoadSuccess)))
+        .OnPlaySuccess(plain(std::move(callbacks.onPlaySuccess)))
+        .OnReward(plain(std::move(callbacks.onReward)));
 }
 
 void FightServices::Reset() {

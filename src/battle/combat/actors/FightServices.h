@@ -5,8 +5,8 @@
 
 namespace lc {
 
-// What the fight needs from the screens and the ad service, behind replaceable hooks so the
-// fight stays testable headless and the screens can be wired in at start-up.
+// What the fight needs from the screens, the sound manager and the ad service. Each call goes to
+// the real service unless a hook is installed (tests record prompts and script advert outcomes).
 class FightServices {
   public:
     using BoolAction = std::function<void(bool)>;
@@ -27,7 +27,6 @@ class FightServices {
                                      AdCallbacks callbacks)>
         rewardLoadAndPlay;
 
-    // Each falls back to a logged line when its hook is not installed.
     static void PlaySound(const std::string& name);
     static void OpenPrompt(const std::string& text);
     static void OpenPromptAD(const std::string& text, BoolAction onAnswer);
