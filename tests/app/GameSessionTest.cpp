@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,7 +13,8 @@ namespace {
 // Headless runs of the real game loop on the demo screen, as the binary does them.
 class GameSessionTest : public ::testing::Test {
   protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "lc_session_test";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lc_session_test_" + std::to_string(::getpid()));
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);

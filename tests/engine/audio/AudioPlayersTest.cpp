@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -37,7 +38,8 @@ void WriteWav(const std::filesystem::path& file, double seconds, int rate = 2205
 
 class AudioPlayersTest : public ::testing::Test {
   protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "lc_audio_test";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lc_audio_test_" + std::to_string(::getpid()));
     void SetUp() override {
         std::filesystem::create_directories(dir / "audio");
         WriteWav(dir / "audio/bgm_test.wav", 2.0);

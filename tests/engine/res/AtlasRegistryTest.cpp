@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -11,7 +12,8 @@ namespace {
 
 class AtlasRegistryTest : public ::testing::Test {
   protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "lc_atlas_test";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lc_atlas_test_" + std::to_string(::getpid()));
 
     void SetUp() override {
         std::filesystem::remove_all(dir);

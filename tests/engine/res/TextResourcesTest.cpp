@@ -1,6 +1,7 @@
 #include "engine/res/TextResources.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -8,7 +9,7 @@ namespace lc::engine {
 namespace {
 
 TEST(TextResources, ReadsOnceAndReportsMissingFiles) {
-    auto dir = std::filesystem::temp_directory_path() / "lc_text_test";
+    auto dir = std::filesystem::temp_directory_path() / ("lc_text_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "lang");
     std::ofstream(dir / "lang/t.tsv") << "key\t中文\tEnglish\n";
     TextResources& texts = TextResources::Instance();

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -28,7 +29,8 @@ struct Rgba {
 // A scene with a 750 x 1334 canvas drawn by the software renderer.
 class SceneRendererTest : public ::testing::Test {
   protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "lc_render_test";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lc_render_test_" + std::to_string(::getpid()));
     Scene scene;
     Node* canvasNode = nullptr;
     Canvas* canvas = nullptr;
