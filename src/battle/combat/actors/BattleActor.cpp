@@ -69,10 +69,10 @@ void BattleActor::AttackEff(engine::Vec2 targetPosition, std::function<void()> o
     engine::NodeRef ref = effect->Ref();
     engine::Tweens::Move(effect, targetPosition, anmTime)
         ->SetEase(engine::Ease::Linear)
-        .OnComplete([this, ref, end = std::move(onAnmEnd)] {
+        .OnComplete(Guard([this, ref, end = std::move(onAnmEnd)] {
             attackEffPool.Release(ref.Get());
             if (end) end();
-        });
+        }));
 }
 
 void BattleActor::UpdateShowAll(const BaseRoleData& roleData) {
@@ -258,7 +258,9 @@ void BattleActor::FlyEffect(engine::Node* effect, engine::Vec2 to, float seconds
         After(seconds, std::move(onArrive));
         return;
     }
-    engine::Tweens::Move(effect, to, seconds)->SetEase(engine::Ease::Linear).OnComplete(std::move(onArrive));
+    engine::Tweens::Move(effect, to, seconds)
+        ->SetEase(engine::Ease::Linear)
+        .OnComplete(Guard(std::move(onArrive)));
 }
 
 void BattleActor::PlaceEffect(engine::Node* effect, engine::Vec2 at) {

@@ -120,7 +120,17 @@ class BattleActor : public engine::Component {
 
     void OnDestroy() override;
 
+    // Wraps a callback that may outlive this actor (data, tweens, the opponent): it does nothing
+    // once the actor is gone.
+    template <class Fn>
+    auto Guard(Fn fn) const {
+        return [life = std::weak_ptr<int>(life_), fn = std::move(fn)](auto&&... args) {
+            if (!life.expired()) fn(std::forward<decltype(args)>(args)...);
+        };
+    }
+
   private:
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     std::vector<XTimer::Timer> ownedTimers_;
     engine::Tween::Ptr hurtTween_;
 };

@@ -66,7 +66,7 @@ void BattleActorHero::SetData(std::shared_ptr<HeroBattleData> data) {
     if (!miniParam && GetNode()->Parent())
         miniParam = FindParamView(GetNode()->Parent()->Find("heroMiniParam"));
     heroBattleData = std::move(data);
-    heroBattleData->actionBeHurtInfo = [this](const BeHurtInfo& info) { On_actionBeHurtInfo(info); };
+    heroBattleData->actionBeHurtInfo = Guard([this](const BeHurtInfo& info) { On_actionBeHurtInfo(info); });
     BattleSkillDatas::CreateNewData();
     CreateActorPortrait();
     if (!LoadHeroSkills()) return;
@@ -74,9 +74,8 @@ void BattleActorHero::SetData(std::shared_ptr<HeroBattleData> data) {
     heroBattleData->UpdateLevelRoleData();
     heroBattleData->UpdateBattleRoleData(false);
     UpdateShowAll();
-    heroBattleData->roleStatusDatas.onAddStatus = [this](const std::shared_ptr<RoleStatusData>& s) {
-        StartShowStatus(s);
-    };
+    heroBattleData->roleStatusDatas.onAddStatus =
+        Guard([this](const std::shared_ptr<RoleStatusData>& s) { StartShowStatus(s); });
 }
 
 void BattleActorHero::CreateActorPortrait() {
@@ -191,9 +190,8 @@ void BattleActorHero::PlayAttackAudio() {
 void BattleActorHero::SetTarget(BattleActorMonster* actorMonster) {
     currentTarget = actorMonster;
     if (currentTarget) {
-        currentTarget->onBeHurtInfoToTarget = [this](const BeHurtInfo& info, bool isSkill) {
-            OnAttackTargetBeHurt(info, isSkill);
-        };
+        currentTarget->onBeHurtInfoToTarget =
+            Guard([this](const BeHurtInfo& info, bool isSkill) { OnAttackTargetBeHurt(info, isSkill); });
     }
     for (const auto& skill : Book()->AllSkills()) {
         if (skill->skill_Lv > 0) skill->canUseCount = F::UsesPerFight(*skill);
@@ -341,12 +339,7 @@ void BattleActorHero::OnDisable() {
 }
 
 void BattleActorHero::OnDestroy() {
-    if (currentTarget) currentTarget->onBeHurtInfoToTarget = nullptr;
     currentTarget = nullptr;
-    if (heroBattleData) {
-        heroBattleData->actionBeHurtInfo = nullptr;
-        heroBattleData->roleStatusDatas.onAddStatus = nullptr;
-    }
     BattleActor::OnDestroy();
 }
 

@@ -89,10 +89,9 @@ void BattleActorMonster::SetData(std::shared_ptr<LevelEnemyData> eData) {
     CreateActorPortrait();
     if (!enemyData) return;
     UpdateShowAll(enemyData->lastEnemyData);
-    enemyData->actionBeHurtInfo = [this](const BeHurtInfo& info) { On_actionBeHurtInfo(info); };
-    enemyData->enemyStatusDatas.onAddStatus = [this](const std::shared_ptr<RoleStatusData>& s) {
-        StartShowStatus(s);
-    };
+    enemyData->actionBeHurtInfo = Guard([this](const BeHurtInfo& info) { On_actionBeHurtInfo(info); });
+    enemyData->enemyStatusDatas.onAddStatus =
+        Guard([this](const std::shared_ptr<RoleStatusData>& s) { StartShowStatus(s); });
 }
 
 void BattleActorMonster::CreateActorPortrait() {
@@ -265,9 +264,8 @@ void BattleActorMonster::OnAttackArrive() {
 void BattleActorMonster::SetTarget(BattleActorHero* actorHero) {
     currentTarget = actorHero;
     if (currentTarget) {
-        currentTarget->onBeHurtInfoToTarget = [this](const BeHurtInfo& info, bool isSkill) {
-            OnHeroBeHurt(info, isSkill);
-        };
+        currentTarget->onBeHurtInfoToTarget =
+            Guard([this](const BeHurtInfo& info, bool isSkill) { OnHeroBeHurt(info, isSkill); });
     }
 }
 
@@ -605,7 +603,10 @@ void BattleActorMonster::UseAttackTypeSkill(const SkillPtr& s) {
             auto debuff =
                 std::make_shared<DebuffData>(DebuffData{s->skill_ID, attr, F::Effect(*s, 1), F::Value(*s)});
             hero->AddDebuff(debuff);
-            After(F::Time(*s), [hero, debuff] { hero->RemoveDebuff(debuff.get()); });
+            engine::NodeRef heroNode = hero->GetNode()->Ref();
+            After(F::Time(*s), [this, heroNode, debuff] {
+                if (heroNode.Get() && currentTarget) currentTarget->RemoveDebuff(debuff.get());
+            });
         } else {
             const double damage = F::Value(*s) * (s->isEffectRate ? hero->getHpMax() : 1.0);
             hero->BeHurtSkillDamage(enemyData.get(), damage, false, s->skill_ID);

@@ -119,7 +119,7 @@ class FightTestWorld : public ScreenTestFixture {
         PlayerData::runtime_heroLobbyDatas.clear();
         if (!PlayerData::allMapLevel.GetMap(mapId)) PlayerData::allMapLevel.AddMap(mapId);
         run = BattleDataManager::StartNewRun(mapId, heroId);
-        pk = pkNode->AddComponent<BattlePlayPK>();
+        if (!pk) pk = pkNode->AddComponent<BattlePlayPK>();
         pk->Init();
         Step(1);
     }
