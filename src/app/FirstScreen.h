@@ -8,9 +8,9 @@ class Scene;
 
 namespace lc::app {
 
-// THE FIRST SCREEN. Until the launch sequence exists, the game shows the
-// engine's demo screen (assets/ui/UIDemo.json) on its own canvas. The launch
-// code replaces this one function. Returns "" or why nothing could be shown.
+// The first scene: the launch object runs the start-up sequence (configuration, splash
+// advert, sound, profile) and opens the sign-in background or the lobby. Returns "" or why the
+// game cannot start (the configuration cannot be loaded).
 std::string OpenFirstScreen(engine::Scene& scene);
 
 }  // namespace lc::app

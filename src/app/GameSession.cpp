@@ -11,8 +11,10 @@
 #include "app/SceneScriptTarget.h"
 #include "app/ScreenPaths.h"
 #include "app/ScriptRunner.h"
+#include "compliance/SignInService.h"
 #include "core/GameSettings.h"
 #include "core/MainThreadQueue.h"
+#include "core/Messenger.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
@@ -94,12 +96,21 @@ bool GameSession::Setup(std::string* error) {
         engine::AudioSystem::Instance().Backend();  // picks the device or silence, with a log line
     }
     MainThreadQueue::Initialize();
+    SignInService::Instance().Configure(cl_.signin);
+    std::string prefsError;
+    if (!engine::PrefsStore::Instance().Open(engine::Paths::DataFolder(), &prefsError)) {
+        *error =
+            "the saved data in " + engine::Paths::DataFolder().string() + " cannot be used: " + prefsError;
+        return false;
+    }
     if (!OpenSurface(error)) return false;
     scene_ = std::make_unique<engine::Scene>();
     loop_ = std::make_unique<GameLoop>(*scene_);
     input_ = std::make_unique<engine::InputSystem>();
-    std::string why = OpenFirstScreen(*scene_);
-    if (!why.empty()) engine::Log::Error("first screen: " + why);
+    if (std::string why = OpenFirstScreen(*scene_); !why.empty()) {
+        *error = why;
+        return false;
+    }
     if (!cl_.scriptFile.empty()) {
         scriptTarget_ = std::make_unique<SceneScriptTarget>(
             *scene_, *input_, [this](const std::string& f) { return Screenshot(f); });
@@ -202,6 +213,9 @@ int GameSession::Run() {
     if (!Setup(&error)) {
         std::cerr << "layercrawl: " << error << "\n";
         engine::Log::Error(error);
+        if (!cl_.headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Layer Crawl", error.c_str(), nullptr);
+        if (engine::PrefsStore::Instance().IsOpen()) engine::PrefsStore::Instance().Close();
         return 1;
     }
     Uint64 last = SDL_GetPerformanceCounter();
@@ -222,7 +236,8 @@ int GameSession::Run() {
             if (exitCode_ == 0) exitCode_ = 1;
         }
     }
-    if (engine::PrefsStore::Instance().IsOpen()) engine::PrefsStore::Instance().Flush();
+    if (engine::PrefsStore::Instance().IsOpen()) engine::PrefsStore::Instance().Close();
+    Messenger::Cleanup();
     return exitCode_;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/lobby/UIMain.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "battle/map/BattleDataManager.h"
@@ -17,8 +18,10 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/NodeRefs.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "profile/PlayerData.h"
 #include "ui/widgets/UIButton.h"
@@ -63,6 +66,11 @@ LC_REGISTER_SCREEN(UIMain,
                     {"bgms", ClipNames()},
                     {"btnClearConfigs", TemplateProps::Ref(&UIMain::btnClearConfigs)},
                     {"btnReloadConfigs", TemplateProps::Ref(&UIMain::btnReloadConfigs)}})
+
+void UIMain::RemapReferences(const engine::NodeMap& map) {
+    for (engine::NodeRef* ref : {&uiMapName, &inputText_TestConfigPath, &btnClearConfigs, &btnReloadConfigs})
+        engine::RemapRef(*ref, map);
+}
 
 void UIMain::Awake() {
     InitFind();
@@ -128,8 +136,26 @@ void UIMain::OnDestroy() {
     engine::TweenManager::Instance().KillTarget(GetNode(), false, true);
 }
 
+void UIMain::ApplySafeArea() {
+    auto* canvas = GetNode()->GetComponentInParent<engine::Canvas>();
+    const engine::Vec2 screen = canvas ? canvas->ScreenSize() : engine::Vec2{750, 1334};
+    const float shortSide = std::min(screen.x, screen.y);
+    const bool tall = shortSide > 0 && std::max(screen.x, screen.y) / shortSide >= kTallRate;
+    const float topH = tall ? kTopBarTall : kTopBar;
+    const float bottomH = tall ? kBottomBarTall : kBottomBar;
+    if (engine::Node* bottom = UIFind::NodeAt(GetNode(), "bottom")) bottom->Rect().sizeDelta.y = bottomH;
+    if (centerViewParent) {
+        auto& rt = centerViewParent->Rect();
+        rt.anchorMin = {0, 0};
+        rt.anchorMax = {1, 1};
+        rt.sizeDelta = {0, -(topH + bottomH)};
+        rt.anchoredPosition = {0, (bottomH - topH) / 2};
+    }
+}
+
 void UIMain::OnShow(const UIArgs&) {
     InitFind();
+    ApplySafeArea();
     StartMapPulse();
     if (textContactInfo_) textContactInfo_->SetText(GameSettings::Instance().gm_contactInfo);
     UpdateHeroIcon();

@@ -22,6 +22,11 @@ class UIMain : public UIBase {
   public:
     static constexpr float kInterruptedRunCheckDelay = 1.5f;
     static constexpr float kMusicDelay = 0.1f;
+    // Bars: on tall phones (long side / short side >= 1.9) the top bar grows by the top safe
+    // area (TopUIAdaptive) and the bottom bar by the bottom one, so no button sits there.
+    static constexpr float kTallRate = 1.9f;
+    static constexpr float kTopBar = 112.0f, kTopBarTall = 200.0f;
+    static constexpr float kBottomBar = 124.0f, kBottomBarTall = 184.0f;
 
     // Bound by the template.
     engine::NodeRef uiMapName;                 // Text: the selected map's name
@@ -33,6 +38,7 @@ class UIMain : public UIBase {
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
     void OnShow(const UIArgs& args) override;
+    void RemapReferences(const engine::NodeMap& map) override;
 
     void OnClick_btnStartGame();
     void OnClick_btnMap();
@@ -66,6 +72,7 @@ class UIMain : public UIBase {
     void BindButtons();
     void StartMapPulse();
     void PlayLobbyMusic();
+    void ApplySafeArea();
 
     engine::Node* btnStartGame_ = nullptr;
     engine::Image* imgMapIcon_ = nullptr;
