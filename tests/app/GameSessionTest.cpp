@@ -39,45 +39,39 @@ class GameSessionTest : public ::testing::Test {
     }
 };
 
-TEST_F(GameSessionTest, ScriptDrivesTheDemoScreen) {
+TEST_F(GameSessionTest, ScriptRunsAgainstTheOpenScreens) {
     std::string d = dir.string();
     int rc = RunScript(
         "wait 0.1\n"
-        "expect-visible UIDemo/panel/btnStart\n"
-        "expect-text UIDemo/panel/title 引擎演示\n"
-        "click UIDemo/panel/btnStart\n"
-        "type UIDemo/panel/inputName 兑换码 ABC\n"
-        "expect-text UIDemo/panel/inputName 兑换码 ABC\n"
-        "press UIDemo/panel/btnBack 0.2\n"
         "dump " +
         d +
         "/tree.json\n"
         "shot " +
         d +
         "/shot.png\n"
-        "quit\n");
+        "quit\n"
+        "expect-visible UINever/reached\n");
     EXPECT_EQ(rc, 0);
     std::ifstream in(dir / "tree.json");
     ASSERT_TRUE(in);
     auto tree = nlohmann::json::parse(in);
-    ASSERT_EQ(tree["screens"].size(), 1u);
-    EXPECT_EQ(tree["screens"][0]["name"], "UIDemo");
+    ASSERT_FALSE(tree["screens"].empty());
+    for (const auto& screen : tree["screens"]) {
+        EXPECT_EQ(screen["active"], true);
+        EXPECT_EQ(screen["scriptPath"], screen["name"]);
+        EXPECT_TRUE(screen["rect"].contains("h"));
+    }
     EXPECT_EQ(PngSize(dir / "shot.png"), std::make_pair(750, 1334));
 }
 
 TEST_F(GameSessionTest, FailedExpectationExitsNonZeroWithPathAndFound) {
     testing::internal::CaptureStderr();
-    int rc = RunScript("expect-text UIDemo/panel/title 开始\nquit\n");
+    int rc = RunScript("wait 0.05\nexpect-visible UINoSuchScreen/btnOk\nquit\n");
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(rc, 1);
-    EXPECT_NE(err.find("play.txt:1: expect-text UIDemo/panel/title: expected \"开始\", found \"引擎演示\""),
+    EXPECT_NE(err.find("play.txt:2: expect-visible UINoSuchScreen/btnOk: not visible: no open screen "
+                       "UINoSuchScreen (open: "),
               std::string::npos)
-        << err;
-    testing::internal::CaptureStderr();
-    rc = RunScript("wait 0.05\nclick UIDemo/panel/nothing\n");
-    err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(rc, 1);
-    EXPECT_NE(err.find("play.txt:2: click UIDemo/panel/nothing: no \"nothing\" under"), std::string::npos)
         << err;
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/platform/Log.h"
 
 namespace lc::engine {
@@ -14,6 +16,15 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("no display to open a window on (") + SDL_GetError() +
                     "); run with --headless, or under a display server such as Xvfb");
+    // Without a display SDL falls back to drivers that draw nowhere; unless one was asked
+    // for by name, that is "no display", not a window nobody can see.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail(
+            "no display to open a window on (only the '" + driver +
+            "' video driver is available); run with --headless, or under a display server such as Xvfb");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::unique_ptr<GameWindow> w(new GameWindow());
     w->window_ =

@@ -27,19 +27,33 @@ TEST(GameWindow, OpensPortraitAndTakesScreenshots) {
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
-TEST(GameWindow, NoDisplayIsAClearError) {
-    const char* old = std::getenv("SDL_VIDEODRIVER");
-    std::string saved = old ? old : "";
-    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+// Opens a window with SDL_VIDEODRIVER set to `driver` (unset when empty) and DISPLAY unset.
+std::string OpenWithDriver(const char* driver) {
+    std::string saved = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    if (driver)
+        setenv("SDL_VIDEODRIVER", driver, 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     std::string error;
     auto window = GameWindow::Open(WindowOptions{}, &error);
     if (saved.empty())
         unsetenv("SDL_VIDEODRIVER");
     else
         setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    EXPECT_FALSE(window);
-    EXPECT_NE(error.find("no display to open a window on"), std::string::npos) << error;
-    EXPECT_NE(error.find("--headless"), std::string::npos);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    return window ? "" : error;
+}
+
+TEST(GameWindow, NoDisplayIsAClearError) {
+    for (const char* driver : {"no-such-display", static_cast<const char*>(nullptr)}) {
+        std::string error = OpenWithDriver(driver);
+        SCOPED_TRACE(driver ? driver : "(no driver named)");
+        EXPECT_NE(error.find("no display to open a window on"), std::string::npos) << error;
+        EXPECT_NE(error.find("--headless"), std::string::npos);
+    }
 }
 
 }  // namespace
