@@ -1,0 +1,153 @@
+#include "ui/battle/UIBattleSelectLayerAward.h"
+
+#include "battle/combat/actors/FightEvents.h"
+#include "battle/map/BattleDataManager.h"
+#include "core/scene/AssetManager.h"
+#include "core/scene/ScreenRegistry.h"
+#include "core/scene/UIFind.h"
+#include "engine/platform/RandomService.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/battle/BattleText.h"
+#include "ui/widgets/Skill_IconHelp.h"
+#include "ui/widgets/UIText.h"
+
+namespace lc {
+
+LC_REGISTER_SCREEN(UIBattleSelectLayerAward)
+
+namespace {
+constexpr int kReviveType = 13;
+
+std::shared_ptr<BattleLayerAwardData> Award(int type, bool isRate, const char* icon, const char* info) {
+    auto a = std::make_shared<BattleLayerAwardData>();
+    a->type = type;
+    a->isRate = isRate;
+    a->iconName = icon;
+    a->info = info;
+    return a;
+}
+}  // namespace
+
+const std::vector<std::shared_ptr<BattleLayerAwardData>>& UIBattleSelectLayerAward::configLayerAwardDatas() {
+    static const std::vector<std::shared_ptr<BattleLayerAwardData>> table = {
+        Award(1, true, "1", "【HP上限】\n+{0}%"),      Award(2, true, "2", "【攻击】\n+{0}%"),
+        Award(3, true, "3", "【攻速】\n+{0}%"),        Award(4, false, "104", "【防御】\n+{0}"),
+        Award(5, false, "105", "【暴击】\n+{0}"),      Award(6, false, "106", "【闪避】\n+{0}"),
+        Award(13, false, "113", "【复活次数】\n+{0}"),
+    };
+    return table;
+}
+
+std::string UIBattleSelectLayerAward::CardText(const BattleLayerAwardData& award) {
+    std::string out = award.info;
+    const std::string key = "{0}";
+    std::string value = BattleText::General(award.value);
+    for (size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + value.size()))
+        out.replace(at, key.size(), value);
+    return out;
+}
+
+float UIBattleSelectLayerAward::RollValue(const BattleLayerAwardData& award, float from, float to) {
+    float v = BattleText::Round2(engine::RandomService::Instance().Range(from, to));
+    // A revive is worth far more than a point of any other attribute.
+    if (award.type == kReviveType) v = BattleText::Round2(v / 20.0);
+    return v;
+}
+
+void UIBattleSelectLayerAward::AwardItemUI::InitFind(engine::Node* root) {
+    ItemBaseUI::InitFind(root);
+    textSkill_Info = Find<UIText>(root, "textSkill_Info");
+    imgSkill_Icon = Find<engine::Image>(root, "imgSkill_Icon");
+    btnSelectGet = Find<engine::Button>(root, "btnSelectGet");
+    if (btnSelectGet) {
+        btnSelectGet->onClick.RemoveAllListeners();
+        btnSelectGet->onClick.AddListener([this] {
+            if (onClickItem) onClickItem(this);
+        });
+    }
+}
+
+void UIBattleSelectLayerAward::AwardItemUI::Show(std::shared_ptr<BattleLayerAwardData> award) {
+    layerAwardData = std::move(award);
+    if (!layerAwardData) return;
+    if (textSkill_Info) textSkill_Info->SetText(CardText(*layerAwardData));
+    if (imgSkill_Icon) {
+        imgSkill_Icon->sprite = Skill_IconHelp::GetSprite(layerAwardData->iconName).value_or("");
+        imgSkill_Icon->SetNativeSize();
+    }
+    SetActive(true);
+}
+
+const std::vector<std::unique_ptr<UIBattleSelectLayerAward::AwardItemUI>>&
+UIBattleSelectLayerAward::AwardItems() const {
+    static const std::vector<std::unique_ptr<AwardItemUI>> none;
+    return awardItems_ ? awardItems_->items : none;
+}
+
+void UIBattleSelectLayerAward::InitFind() {
+    engine::Node* root = GetNode();
+    Find<UIText>(root, "bg/textTitle1");
+    Find<UIText>(root, "bg/textTitle2");
+    awardItems_ = std::make_shared<ItemAry<AwardItemUI>>(UIFind::NodeAt(root, "bg/skillLayout"));
+    FindShared("bg/btnADRandom");
+}
+
+void UIBattleSelectLayerAward::RandomAwards() {
+    listRandomIndexs.clear();
+    std::vector<int> left;
+    for (int i = 0; i < static_cast<int>(configLayerAwardDatas().size()); ++i) left.push_back(i);
+    auto& random = engine::RandomService::Instance();
+    while (static_cast<int>(listRandomIndexs.size()) < randomSkillMaxCount && !left.empty()) {
+        int at = random.Range(0, static_cast<int>(left.size()));
+        listRandomIndexs.push_back(left[at]);
+        left.erase(left.begin() + at);
+    }
+}
+
+void UIBattleSelectLayerAward::UpdateShowAwardItems() {
+    if (!awardItems_) return;
+    awardItems_->SetActiveAll(false);
+    float from = 0.0f, to = 0.0f;
+    const auto& run = BattleDataManager::Instance;
+    if (run && run->mapConfig && run->mapConfig->layerAddRandAttr &&
+        run->mapConfig->layerAddRandAttr->size() >= 2) {
+        from = (*run->mapConfig->layerAddRandAttr)[0];
+        to = (*run->mapConfig->layerAddRandAttr)[1];
+    }
+    for (size_t i = 0; i < listRandomIndexs.size(); ++i) {
+        AwardItemUI* card = awardItems_->GetItem(i);
+        if (!card) break;
+        const auto& award = configLayerAwardDatas()[listRandomIndexs[i]];
+        award->value = RollValue(*award, from, to);
+        card->onClickItem = [this](AwardItemUI* c) { OnSelectAward(c->layerAwardData); };
+        card->Show(award);
+    }
+}
+
+void UIBattleSelectLayerAward::DrawAndFill() {
+    RandomAwards();
+    UpdateShowAwardItems();
+}
+
+engine::Node* UIBattleSelectLayerAward::CardNode(int index) const {
+    const auto& items = AwardItems();
+    return index >= 0 && index < static_cast<int>(items.size()) ? items[index]->gameObject : nullptr;
+}
+
+void UIBattleSelectLayerAward::TakeCard(int index) {
+    const auto& items = AwardItems();
+    if (index < 0 || index >= static_cast<int>(items.size())) return;
+    OnSelectAward(items[index]->layerAwardData);
+}
+
+void UIBattleSelectLayerAward::OnSelectAward(std::shared_ptr<BattleLayerAwardData> award) {
+    if (!award) return;
+    StopAutoSelect();
+    Msg::Battle_OnSelectLayerAward.Broadcast(award);
+    AssetManager::Instance().Close<UIBattleSelectLayerAward>();
+    if (onClose) onClose();
+}
+
+}  // namespace lc
