@@ -1,0 +1,157 @@
+// Opens every screen the game registers from its template at three phone sizes and fails on a
+// missing template, a widget path the screen looks up but the template lacks, a widget or text
+// outside the screen, a text that overflows its box, or a template with no screen class.
+// New screens are covered as soon as they are registered (LC_REGISTER_SCREEN).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "ScreenSamples.h"
+#include "ScreenTestFixture.h"
+#include "config/ConfigManager.h"
+#include "core/scene/ScreenRegistry.h"
+#include "core/scene/TemplateProps.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/res/AtlasSpriteCatalog.h"
+#include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "profile/InitPlayerData.h"
+
+namespace lc {
+namespace {
+
+// Templates in the screen folder that are not screens.
+const std::set<std::string> kNotScreens = {"UIDemo"};
+
+// Nodes tagged so (and what lies below them) may reach past the screen edge on purpose:
+// curtains and panels that slide in from outside.
+constexpr const char* kMayLeaveScreen = "mayLeaveScreen";
+
+UIArg::BoolAction Answer() {
+    return [](bool) {};
+}
+}  // namespace
+
+LC_SCREEN_SAMPLE(UIPrompt, [] { return UIArgs{"<color=red>钻石不足</color>"}; })
+LC_SCREEN_SAMPLE(UIPromptConfirm, [] {
+    return UIArgs{"领取成功！@获得<color=yellow>200</color>金币", [] {}};
+})
+LC_SCREEN_SAMPLE(UIPromptBool, [] { return UIArgs{"确定要撤退吗？@撤退只能带走30%的战利品", Answer()}; })
+LC_SCREEN_SAMPLE(UIPromptAD, [] { return UIArgs{"观看广告可获得一次复活机会，是否观看？", Answer()}; })
+LC_SCREEN_SAMPLE(UIPromptAttack, [] { return UIArgs{Answer()}; })
+
+namespace {
+
+struct Screen {
+    int w, h;
+};
+
+class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithParamInterface<Screen> {
+  protected:
+    void SetUp() override {
+        ScreenTestFixture::SetUp();
+        engine::AudioSystem::Instance().UseNullBackend();
+        engine::AtlasSpriteCatalog::Install();
+        engine::SdlTextMeasurer::Install();
+        engine::PrefsStore::Instance().OpenInMemory();
+        engine::PrefsStore::Instance().DeleteAll();
+        auto loaded = ConfigManager::TryInitLoadAllConfig();
+        (void)loaded;
+        InitPlayerData();
+        TemplateProps::ApplyPending();
+        SetScreen(GetParam().w, GetParam().h);
+        errors.clear();
+    }
+
+    // Problems of one open screen: graphics outside the canvas, texts larger than their box.
+    void CheckLayout(const engine::Node* node, std::vector<std::string>& problems, bool clipped = false) {
+        if (!node->ActiveSelf() || node->Tag() == kMayLeaveScreen) return;
+        const engine::Vec2 canvasSize = canvas().CanvasSize();
+        const engine::Rect r = node->Rect().WorldRect();
+        const bool visible = Draws(node);
+        if (visible && !clipped && r.w > 0.5f && r.h > 0.5f &&
+            (r.x < -1 || r.y < -1 || r.Max().x > canvasSize.x + 1 || r.Max().y > canvasSize.y + 1)) {
+            problems.push_back(Describe(node, "lies outside the screen", r));
+        }
+        if (auto* text = node->GetComponent<engine::Text>(); text && text->Enabled() && !text->text.empty()) {
+            const engine::Vec2 size = node->Rect().Size();
+            const auto& layout = text->Layout();
+            if (layout.contentHeight > size.y + 1 || (!text->wrap && layout.contentWidth > size.x + 1))
+                problems.push_back(Describe(node,
+                                            "text does not fit its box (" +
+                                                std::to_string(layout.contentWidth) + " x " +
+                                                std::to_string(layout.contentHeight) + ")",
+                                            r));
+        }
+        const bool clipsChildren = node->GetComponent<engine::RectMask2D>() != nullptr;
+        for (size_t i = 0; i < node->ChildCount(); ++i)
+            CheckLayout(node->Child(i), problems, clipped || clipsChildren);
+    }
+    static bool Draws(const engine::Node* node) {
+        if (auto* img = node->GetComponent<engine::Image>(); img && img->Enabled() && img->color.a > 0)
+            return true;
+        auto* text = node->GetComponent<engine::Text>();
+        return text && text->Enabled() && !text->text.empty();
+    }
+    std::string Describe(const engine::Node* node, const std::string& what, const engine::Rect& r) {
+        std::ostringstream s;
+        s << node->Path() << ": " << what << " [" << r.x << ", " << r.y << ", " << r.w << " x " << r.h
+          << "] on " << canvas().CanvasSize().x << " x " << canvas().CanvasSize().y;
+        return s.str();
+    }
+};
+
+TEST_P(AllScreensTest, EveryRegisteredScreenOpensCleanly) {
+    const auto names = ScreenRegistry::Instance().ShippedNames();
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        UIFind::ClearMisses();
+        const test::ScreenSamples::Prepare* prepare = test::ScreenSamples::Find(name);
+        UIBase* screen = ui().Open(name, prepare ? (*prepare)() : UIArgs{});
+        if (!screen) {
+            ADD_FAILURE() << "no template " << GameSettings::Instance().PrefabPath << "/" << name
+                          << ".json, or its root has no " << name << " widget";
+            continue;
+        }
+        EXPECT_EQ(screen->GetNode()->Name(), name);
+        Step(3);
+        StepSeconds(0.4);  // opening animations settle
+        for (const auto& miss : UIFind::Misses()) ADD_FAILURE() << miss;
+        for (const auto& e : errors) ADD_FAILURE() << e;
+        std::vector<std::string> problems;
+        CheckLayout(screen->GetNode(), problems);
+        for (const auto& p : problems) ADD_FAILURE() << p;
+        ui().Close(name);
+    }
+}
+
+TEST_P(AllScreensTest, EveryScreenTemplateHasARegisteredClass) {
+    const std::filesystem::path folder = std::filesystem::path(LC_SOURCE_DIR) / "assets" / "ui";
+    int screens = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || stem.rfind("UI", 0) != 0 || kNotScreens.count(stem))
+            continue;
+        ++screens;
+        EXPECT_TRUE(ScreenRegistry::Instance().Has(stem))
+            << entry.path() << " has no registered screen class";
+    }
+    EXPECT_GT(screens, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, AllScreensTest,
+                         ::testing::Values(Screen{750, 1334}, Screen{720, 1280}, Screen{1080, 2340}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
+}  // namespace
+}  // namespace lc
