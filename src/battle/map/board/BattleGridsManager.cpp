@@ -20,6 +20,7 @@
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/NodeRefs.h"
 #include "profile/PlayerData.h"
+#include "ui/battle/UIBattleSelectSkill.h"
 
 namespace lc {
 
@@ -77,6 +78,8 @@ void BattleGridsManager::Awake() {
         imgPlayerHero = token->Ref();
         imgPlayer_StartPosition = token->Rect().anchoredPosition;
         battleDragHero = token->AddComponent<BattleDragHero>();
+        if (engine::Node* marker = token->Find(BattleDragHero::kMarkerPath))
+            battleDragHero->dragPkStyle = marker->Ref();
         battleDragHero->onDragStartOrEnd = [this](bool isStart) { OnDragStartOrEnd(isStart); };
         battleDragHero->onDragToMonster = [this](engine::Node* part) { OnDragToMonster(part); };
     } else {
@@ -474,14 +477,14 @@ void BattleGridsManager::OnKillBoss(GridItem* cell) {
 }
 
 void BattleGridsManager::OpenSkillChoice() {
-    UIArg::Action onClose = [this] {
+    if (!AssetManager::Instance().Open<UIBattleSelectSkill>())
+        engine::Log::Warning("BattleGridsManager: no skill choice screen");
+    UIBattleSelectSkill::onClose = [this] {
         if (BattleDataManager* run = Run()) {
             if (run->isShowSelectUI > 0) run->isShowSelectUI -= 1;
         }
         CanMoveNextLayer(true);
     };
-    if (!AssetManager::Instance().Open("UIBattleSelectSkill", {UIArg(onClose)}))
-        engine::Log::Warning("BattleGridsManager: no skill choice screen");
 }
 
 void BattleGridsManager::OnKillLastBoss() {

@@ -81,7 +81,14 @@ void GridItem::SetData(std::shared_ptr<BattleMapGridData> data, bool showAttribu
     Show(promptTargetPathWay, false);
     if (textAwardInfo) textAwardInfo->SetText("");
     if (!gridData) return;
-    Show(rightUpDecorate, gridData->indexX < 3 && gridData->indexY < 3);
+    const bool monsterBlock = gridData->indexX < 3 && gridData->indexY < 3;
+    Show(rightUpDecorate, monsterBlock);
+    if (imgGridBG) {
+        const bool bossCell = gridData->indexX == 3 && gridData->indexY == 3;
+        imgGridBG->sprite = Sprite(monsterBlock                     ? "grid_bg"
+                                   : bossCell && gridData->bossData ? "grid_bg_boss"
+                                                                    : "grid_bg_award");
+    }
     if (gridData->enemyData) {
         ShowMonster();
     } else if (gridData->bossData) {
