@@ -1,6 +1,7 @@
 #include "engine/sdl/EventPump.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/scene/Node.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/ui/Canvas.h"
 
@@ -15,14 +16,26 @@ Vec2 EventPump::PixelToCanvas(const Canvas& canvas, const SDL_Rect& vp, float px
     return canvas.ScreenToCanvas(Vec2{px - vp.x, py - vp.y});
 }
 
+// The input method's candidate window opens beside the field, not at a corner of the screen.
+void EventPump::PlaceImeWindow(const Node& field, const Canvas& canvas, const SDL_Rect& vp) {
+    Rect r = field.Rect().WorldRect();
+    Vec2 topLeft = canvas.CanvasToScreen({r.x, r.y + r.h});
+    float ppp = window_.PixelsPerPoint();
+    SDL_Rect points{int((vp.x + topLeft.x) / ppp), int((vp.y + topLeft.y) / ppp),
+                    int(r.w * canvas.ScaleFactor() / ppp), int(r.h * canvas.ScaleFactor() / ppp)};
+    SDL_SetTextInputRect(&points);
+}
+
 bool EventPump::Pump(InputSystem& input, Canvas* canvas, const SDL_Rect& viewport) {
     // Only ask the platform for text (IME, on-screen keyboard) while a field is selected.
     if (input.WantsTextInput() != textInputOn_) {
         textInputOn_ = input.WantsTextInput();
-        if (textInputOn_)
+        if (textInputOn_) {
+            if (canvas) PlaceImeWindow(*input.Selected(), *canvas, viewport);
             SDL_StartTextInput();
-        else
+        } else {
             SDL_StopTextInput();
+        }
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

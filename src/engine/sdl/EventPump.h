@@ -9,6 +9,7 @@ namespace lc::engine {
 class Canvas;
 class GameWindow;
 class InputSystem;
+class Node;
 
 // Turns the window's SDL events into the input system's pointer and text
 // events: the mouse is pointer 0, each finger its own pointer (a touch is a press).
@@ -25,6 +26,7 @@ class EventPump {
 
   private:
     void Handle(const SDL_Event& e, InputSystem& input, const Canvas& canvas, const SDL_Rect& vp);
+    void PlaceImeWindow(const Node& field, const Canvas& canvas, const SDL_Rect& vp);
 
     GameWindow& window_;
     Vec2 mouse_;

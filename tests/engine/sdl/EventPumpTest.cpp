@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 
 namespace lc::engine {
 namespace {
@@ -58,10 +61,11 @@ class EventPumpTest : public ::testing::Test {
         SDL_PushEvent(&e);
     }
     bool Pump() {
-        EventPump pump(*window);
+        if (!pump) pump = std::make_unique<EventPump>(*window);
         SDL_Rect vp{0, 0, window->PixelWidth(), window->PixelHeight()};
-        return pump.Pump(input, canvas, vp);
+        return pump->Pump(input, canvas, vp);
     }
+    std::unique_ptr<EventPump> pump;
 };
 
 TEST_F(EventPumpTest, MouseAndFingerPressesClick) {
@@ -89,6 +93,32 @@ TEST_F(EventPumpTest, WindowPixelsMapToCanvasUnits) {
     EXPECT_NEAR(bottomRight.y, 0, 1e-3);
     SDL_Rect bars{100, 0, 450, 800};  // a letterboxed viewport starts at its bar
     EXPECT_NEAR(EventPump::PixelToCanvas(*canvas, bars, 100, 800).x, 0, 1e-3);
+}
+
+TEST_F(EventPumpTest, TypedTextReachesTheSelectedField) {
+    Node* n = canvas->GetNode()->CreateChild("input");
+    n->Rect().anchorMin = n->Rect().anchorMax = {0.75f, 0.75f};
+    n->AddComponent<Image>();
+    auto* field = n->AddComponent<InputField>();
+    scene.Update(0.016f);
+    std::string why;
+    ASSERT_TRUE(input.Click(n, &why)) << why;  // a click selects the field
+    ASSERT_EQ(input.Selected(), n);
+    Pump();
+    EXPECT_TRUE(SDL_IsTextInputActive());  // the platform's text input runs only while a field is selected
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", "勇者");
+    SDL_PushEvent(&e);
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&back);
+    Pump();
+    EXPECT_EQ(field->GetText(), "勇");
+    input.Select(nullptr);
+    Pump();
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 TEST_F(EventPumpTest, ClosingTheWindowEndsThePump) {
