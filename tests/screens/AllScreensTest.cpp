@@ -51,6 +51,9 @@ namespace {
 struct Screen {
     int w, h;
 };
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.w << "x" << s.h;
+}
 
 class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithParamInterface<Screen> {
   protected:
@@ -133,7 +136,7 @@ TEST_P(AllScreensTest, EveryRegisteredScreenOpensCleanly) {
     }
 }
 
-TEST_P(AllScreensTest, EveryScreenTemplateHasARegisteredClass) {
+TEST(ScreenTemplatesTest, EveryScreenTemplateHasARegisteredClass) {
     const std::filesystem::path folder = std::filesystem::path(LC_SOURCE_DIR) / "assets" / "ui";
     int screens = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

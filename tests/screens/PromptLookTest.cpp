@@ -25,6 +25,9 @@ struct Look {
     const char* screen;
     int w, h;
 };
+void PrintTo(const Look& l, std::ostream* os) {
+    *os << l.screen << " " << l.w << "x" << l.h;
+}
 
 class PromptLookTest : public test::ScreenTestFixture, public ::testing::WithParamInterface<Look> {
   protected:

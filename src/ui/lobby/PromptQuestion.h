@@ -36,9 +36,10 @@ class PromptQuestion : public UIBase {
     virtual void TakeArgs(const UIArgs& args);
     UIButton* btnYes_ = nullptr;
 
+    virtual void CloseSelf() = 0;
+
   private:
     void Answer(bool result);
-    virtual void CloseSelf() = 0;
 };
 
 }  // namespace lc

@@ -2,20 +2,15 @@
 
 #include <memory>
 
-#include "ui/lobby/PromptQuestion.h"
+#include "ui/lobby/UIPromptBool.h"
 
 namespace lc {
 
-// The yes/no question of an offer to watch a rewarded advert: [question, callback(bool)].
-class UIPromptAD : public PromptQuestion {
+// The yes/no question of an offer to watch a rewarded advert, in the advert look:
+// [question, callback(bool)], answered as UIPromptBool.
+class UIPromptAD : public UIPromptBool {
   public:
-    static constexpr const char* kYesPath = "bg/btnConfirm";
-
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    UIButton* btnConfirm() const { return btnYes_; }
-
-  protected:
-    const char* YesPath() const override { return kYesPath; }
 
   private:
     void CloseSelf() override;

@@ -16,8 +16,6 @@ class UIPromptBool : public PromptQuestion {
 
   protected:
     const char* YesPath() const override { return kYesPath; }
-
-  private:
     void CloseSelf() override;
 };
 

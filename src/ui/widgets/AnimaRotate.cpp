@@ -27,14 +27,15 @@ void AnimaRotate::Update(float dt) {
 namespace {
 [[maybe_unused]] const bool registered = TemplateProps::Register<AnimaRotate>(
     "AnimaRotate",
-    {{"animaSpeed", engine::TemplateRegistry::Prop<AnimaRotate>([](AnimaRotate& a, const nlohmann::json& v,
-                                                                   engine::TemplateContext& ctx) {
-          if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
-              ctx.Error("expected [x, y, z] degrees per second");
-              return;
-          }
-          a.animaSpeed = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-      })}});
+    {{"animaSpeed", engine::TemplateRegistry::Prop<AnimaRotate>(
+                        [](AnimaRotate& a, const TemplateProps::json& v, engine::TemplateContext& ctx) {
+                            if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
+                                !v[2].is_number()) {
+                                ctx.Error("expected [x, y, z] degrees per second");
+                                return;
+                            }
+                            a.animaSpeed = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+                        })}});
 }
 
 }  // namespace lc

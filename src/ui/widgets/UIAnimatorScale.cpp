@@ -58,7 +58,7 @@ namespace {
     props["localScale_Open"] = TemplateProps::Vec(&UIAnimatorScale::localScale_Open);
     props["localScale_Close"] = TemplateProps::Vec(&UIAnimatorScale::localScale_Close);
     props["ease"] = engine::TemplateRegistry::Prop<UIAnimatorScale>(
-        [](UIAnimatorScale& a, const nlohmann::json& v, engine::TemplateContext& ctx) {
+        [](UIAnimatorScale& a, const TemplateProps::json& v, engine::TemplateContext& ctx) {
             auto e = v.is_string() ? engine::Easing::FromName(v.get<std::string>()) : std::nullopt;
             if (e)
                 a.ease = *e;
