@@ -4,6 +4,7 @@
 #include "core/LocalizationManager.h"
 #include "core/scene/SoundManager.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/res/AtlasRegistry.h"
 #include "engine/ui/Image.h"
 #include "ui/widgets/AnimaRotate.h"
@@ -199,6 +200,25 @@ TEST_F(WidgetsTest, TextFormatsKeysAndOutlines) {
         EXPECT_EQ(text->outlineColor, (engine::Color{1, 0, 0, 1}));
     }
     EXPECT_NE(n->GetComponent<OutlineEx>(), nullptr);
+}
+
+TEST_F(WidgetsTest, KeyedTextFollowsTheLanguageUntilDestroyed) {
+    engine::PrefsStore::Instance().OpenInMemory();
+    auto& lang = LocalizationManager::Instance();
+    lang.SetLanguage(LocalizationLanguage::ChineseSimplified);
+    engine::Node* n = Widget("keyed");
+    n->SetActive(false);
+    auto* text = n->AddComponent<UIText>();
+    text->LanguageKey = "lobby_start_game";
+    n->SetActive(true);  // wakes up: applies the key
+    const std::string chinese = lang.GetText("lobby_start_game", LocalizationLanguage::ChineseSimplified);
+    ASSERT_FALSE(chinese.empty());
+    EXPECT_EQ(text->text, chinese);
+    lang.SetLanguage(LocalizationLanguage::English);
+    EXPECT_EQ(text->text, "Start");
+    n->Destroy();
+    Step();
+    lang.SetLanguage(LocalizationLanguage::ChineseSimplified);  // no call into the freed text
 }
 
 struct RowProbe : ItemBaseUI {
