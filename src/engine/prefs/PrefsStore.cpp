@@ -120,7 +120,8 @@ bool PrefsStore::Open(const fs::path& dataFolder, std::string* error) {
     if (existed &&
         (!fs::is_regular_file(path, ec) || (fs::file_size(path, ec) > 0 && !HasSqliteHeader(path)))) {
         why = "not an SQLite database";
-    } else if (OpenFile(path, existed, &why) && ReadAll(&why)) {
+    } else if (bool hasPrefs = false; OpenFile(path, existed, &hasPrefs, &why) &&
+                                      (!hasPrefs || ReadAll(&why)) && PrepareForWrites(hasPrefs, &why)) {
         path_ = path;
         return true;
     }
@@ -137,7 +138,33 @@ void PrefsStore::OpenInMemory() {
         Log::Error("preference store: cannot create the in-memory store");
 }
 
-bool PrefsStore::OpenFile(const fs::path& path, bool existed, std::string* error) {
+// Validates an opened file as a preference store. Its statements are finalised on return, so
+// no read transaction is left open for the journal-mode switch that follows.
+static bool CheckIsOurStore(sqlite3* db, bool* hasPrefs, std::string* error) {
+    Statement check(db, "PRAGMA quick_check");
+    if (!check.ok() || check.Step() != SQLITE_ROW || check.Text(0) != "ok") {
+        *error = std::string("damaged or not an SQLite database (") + sqlite3_errmsg(db) + ")";
+        return false;
+    }
+    Statement objects(db, "SELECT count(*), sum(type = 'table' AND name = 'prefs') FROM sqlite_master");
+    if (!objects.ok() || objects.Step() != SQLITE_ROW) {
+        *error = sqlite3_errmsg(db);
+        return false;
+    }
+    const long long count = objects.Int(0);
+    *hasPrefs = objects.Int(1) > 0;
+    if (count > 0 && !*hasPrefs) {
+        *error = "an SQLite database of something else (no prefs table)";
+        return false;
+    }
+    if (*hasPrefs && !PrefsTableHasOurShape(db)) {
+        *error = "its prefs table has another shape";
+        return false;
+    }
+    return true;
+}
+
+bool PrefsStore::OpenFile(const fs::path& path, bool existed, bool* hasPrefs, std::string* error) {
     const int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         *error = db_ ? sqlite3_errmsg(db_) : "cannot open";
@@ -145,28 +172,13 @@ bool PrefsStore::OpenFile(const fs::path& path, bool existed, std::string* error
     }
     sqlite3_busy_timeout(db_, 2000);
     // Reading only until the file is known to be ours.
-    Statement check(db_, "PRAGMA quick_check");
-    if (!check.ok() || check.Step() != SQLITE_ROW || check.Text(0) != "ok") {
-        *error = std::string("damaged or not an SQLite database (") + sqlite3_errmsg(db_) + ")";
-        return false;
-    }
-    Statement objects(db_, "SELECT count(*), sum(type = 'table' AND name = 'prefs') FROM sqlite_master");
-    if (!objects.ok() || objects.Step() != SQLITE_ROW) {
-        *error = sqlite3_errmsg(db_);
-        return false;
-    }
-    const long long count = objects.Int(0);
-    const bool hasPrefs = objects.Int(1) > 0;
-    if (count > 0 && !hasPrefs) {
-        *error = "an SQLite database of something else (no prefs table)";
-        return false;
-    }
-    if (hasPrefs && !PrefsTableHasOurShape(db_)) {
-        *error = "its prefs table has another shape";
-        return false;
-    }
-    // A rollback journal with full syncs: every commit is on disk before Flush returns.
-    if (!Exec(db_, "PRAGMA journal_mode=DELETE", error) || !Exec(db_, "PRAGMA synchronous=FULL", error))
+    return CheckIsOurStore(db_, hasPrefs, error);
+}
+
+bool PrefsStore::PrepareForWrites(bool hasPrefs, std::string* error) {
+    // Write-ahead log with full syncs: every commit is on disk before Flush returns, at one
+    // sync per commit instead of the rollback journal's several.
+    if (!Exec(db_, "PRAGMA journal_mode=WAL", error) || !Exec(db_, "PRAGMA synchronous=FULL", error))
         return false;
     return hasPrefs ||
            Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT NOT NULL)",

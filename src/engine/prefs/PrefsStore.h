@@ -54,8 +54,9 @@ class PrefsStore {
         std::string value;
     };
 
-    bool OpenFile(const std::filesystem::path& path, bool existed, std::string* error);
+    bool OpenFile(const std::filesystem::path& path, bool existed, bool* hasPrefs, std::string* error);
     bool ReadAll(std::string* error);
+    bool PrepareForWrites(bool hasPrefs, std::string* error);
     bool WritePending(std::string* error);
     void Set(const std::string& key, Kind kind, std::string value);
     void Reset();
