@@ -210,16 +210,17 @@ void UIMain::UpdateMapRedDot() {
     if (btnMapRedDot_) btnMapRedDot_->SetActive(HasFirstClearAwardWaiting());
 }
 
-void UIMain::CheckInterruptedRun() {
+UIMain::InterruptedRun UIMain::CheckInterruptedRun() {
     const BattleAwardDatas& bundle = PlayerData::cacheBattleAwardDatas;
     const bool holdsAnything = bundle.exp > 0 || bundle.coin > 0 || bundle.diamond > 0 ||
                                !bundle.equipIds.empty() || !bundle.itemIds.empty();
-    if (!bundle.isCanGet || !holdsAnything) return;
+    if (!bundle.isCanGet || !holdsAnything) return InterruptedRun::Nothing;
     if (PlayerData::allMapLevel.lastGetFindErrorAwardTime == bundle.lastTime) {
         engine::Log::Info("该找回关卡数据已经领取过了， 不再弹出显示");
-        return;
+        return InterruptedRun::AlreadyTaken;
     }
     AssetManager::Instance().Open("UIBattleErrorAward");
+    return InterruptedRun::Offered;
 }
 
 void UIMain::OnClick_btnStartGame() {

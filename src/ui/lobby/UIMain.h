@@ -59,7 +59,8 @@ class UIMain : public UIBase {
     // A cleared map whose first-clear award is still waiting.
     static bool HasFirstClearAwardWaiting();
     // Offers the loot of an interrupted run once.
-    static void CheckInterruptedRun();
+    enum class InterruptedRun { Nothing, AlreadyTaken, Offered };
+    static InterruptedRun CheckInterruptedRun();
 
   protected:
     void Awake() override;

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "LobbyTestSupport.h"
+#include "battle/map/BattleDataManager.h"
+#include "core/GameSettings.h"
+#include "core/MsgKey.h"
+#include "engine/ui/Image.h"
+#include "ui/lobby/TopAssetUI.h"
+#include "ui/lobby/UILoading.h"
+#include "ui/lobby/UIMain.h"
+
+namespace lc::test {
+namespace {
+
+// The lobby of a new player, entered straight away.
+class LobbyTest : public LobbyFixture {
+  protected:
+    UIMain* lobby = nullptr;
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        StartGame(true);
+        lobby = ui().GetUI<UIMain>();
+        ASSERT_NE(lobby, nullptr);
+    }
+    std::string Coins() const { return TextAt("UIMain/top/bar/Coin/textCoin"); }
+    long long CoinsShown() const { return std::stoll(Coins()); }
+};
+
+TEST_F(LobbyTest, NewPlayerSeesTheStartingCurrenciesHeroAndMap) {
+    EXPECT_EQ(Coins(), "200");
+    EXPECT_EQ(TextAt("UIMain/top/bar/Exp/textExp"), "200");
+    EXPECT_EQ(TextAt("UIMain/top/bar/Diamond/textDiamond"), "10");
+    EXPECT_EQ(TextAt("UIMain/center/mapNameBg/uiMapName"), ConfigManager::Maps.At(1).mapName);
+    EXPECT_EQ(TextAt("UIMain/center/textContactInfo"), GameSettings::Instance().gm_contactInfo);
+    const auto* hero = ConfigManager::Heros.Find(PlayerData::currentSelectedHeroID);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(At("UIMain/center/HeroIconBg/imgHeroIcon")->GetComponent<engine::Image>()->sprite,
+              "SA_MapAndHero/" + hero->heroActorName);
+    EXPECT_FALSE(Shown("UIMain/center/btnMap/btnMap_RedDot"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Each change counts from where the previous count was completed.
+TEST_F(LobbyTest, CurrencyChangesCountOverAThirdOfASecond) {
+    PlayerData::coin.Add(100, true);
+    Step(6);  // 0.1 s
+    const long long first = CoinsShown();
+    EXPECT_GT(first, 200);
+    EXPECT_LT(first, 300);
+    PlayerData::coin.Add(100, true);
+    EXPECT_EQ(Coins(), "300");  // the running count jumped to its end
+    Step(1);
+    EXPECT_GE(CoinsShown(), 300);
+    PlayerData::coin.Cost(50, {});
+    EXPECT_EQ(PlayerData::coin.value, 350);
+    StepSeconds(0.35);
+    EXPECT_EQ(Coins(), "350");
+    auto* bar = At("UIMain/top/bar")->GetComponent<TopAssetUI>();
+    EXPECT_EQ(bar->textCoin.cacheValue, 350);
+}
+
+TEST_F(LobbyTest, AddButtonsGrantInDebugAndOpenTheShopInRelease) {
+    GameSettings::Instance().Mode = RuntimeMode::Release;
+    Click("UIMain/top/bar/Coin/btnAddCoin");
+    StepSeconds(0.4);
+    EXPECT_EQ(PlayerData::coin.value, 200);  // the shop is not there yet: nothing
+    GameSettings::Instance().Mode = RuntimeMode::Debug;
+    Click("UIMain/top/bar/Coin/btnAddCoin");
+    Click("UIMain/top/bar/Exp/btnAddExp");
+    Click("UIMain/top/bar/Diamond/btnAddDiamond");
+    StepSeconds(0.4);
+    EXPECT_EQ(PlayerData::coin.value, 200 + TopAssetUI::kDebugCoins);
+    EXPECT_EQ(Coins(), "100200");
+    EXPECT_EQ(TextAt("UIMain/top/bar/Exp/textExp"), "100200");
+    EXPECT_EQ(TextAt("UIMain/top/bar/Diamond/textDiamond"), "10010");
+}
+
+TEST_F(LobbyTest, MapButtonRedDotWhileAFirstClearAwardWaits) {
+    PlayerData_MapLevel* map = PlayerData::allMapLevel.GetMap(1);
+    ASSERT_NE(map, nullptr);
+    map->succeedLevelCount = 1;
+    Msg::Lobby_OnGetMapFinishAward.Broadcast();
+    EXPECT_TRUE(Shown("UIMain/center/btnMap/btnMap_RedDot"));
+    map->isGetFirstFinishAward = true;
+    Msg::Lobby_CdkeyGetMap.Broadcast();
+    EXPECT_FALSE(Shown("UIMain/center/btnMap/btnMap_RedDot"));
+}
+
+TEST_F(LobbyTest, AHeroNotOwnedKeepsThePreviousPicture) {
+    auto* img = At("UIMain/center/HeroIconBg/imgHeroIcon")->GetComponent<engine::Image>();
+    const std::string before = img->sprite;
+    int notOwned = 0;
+    for (const auto& e : ConfigManager::Heros)
+        if (!PlayerData::allHero.GetHero(e.key)) notOwned = e.key;
+    ASSERT_NE(notOwned, 0);
+    PlayerData::currentSelectedHeroID = notOwned;
+    Msg::Lobby_UpdateSelectHero.Broadcast();
+    EXPECT_EQ(img->sprite, before);
+}
+
+TEST_F(LobbyTest, StartButtonBuildsTheRunOnTheSelectedHeroAndMap) {
+    PlayerData::currentSelectedMapID = 999;  // not in the table: map 1
+    PlayerData::allMapLevel.GetMap(1)->mapLevelLayer = 7;
+    BattleDataManager::Instance.reset();
+    Click("UIMain/center/btnStartGame");
+    Step(1);
+    auto run = BattleDataManager::Instance;
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(PlayerData::currentSelectedMapID, 1);
+    EXPECT_EQ(run->currentHeroID, PlayerData::currentSelectedHeroID);
+    ASSERT_NE(run->mapConfig, nullptr);
+    EXPECT_EQ(run->mapConfig->mapId, 1);
+    EXPECT_EQ(run->currentMapLayer, PlayerData::allMapLevel.GetMap(1));
+    EXPECT_EQ(run->currentMapLayer->mapLevelLayer, 1);
+    EXPECT_EQ(Count("OnClick_btnStartGame"), 1);
+}
+
+TEST_F(LobbyTest, InterruptedRunIsOfferedOnlyOnce) {
+    using R = UIMain::InterruptedRun;
+    BattleAwardDatas& bundle = PlayerData::cacheBattleAwardDatas;
+    bundle = {};
+    EXPECT_EQ(UIMain::CheckInterruptedRun(), R::Nothing);
+    bundle.isCanGet = true;
+    EXPECT_EQ(UIMain::CheckInterruptedRun(), R::Nothing);  // holds nothing
+    bundle.itemIds = {100001};
+    bundle.lastTime = 42;
+    EXPECT_EQ(UIMain::CheckInterruptedRun(), R::Offered);
+    PlayerData::allMapLevel.lastGetFindErrorAwardTime = 42;
+    EXPECT_EQ(UIMain::CheckInterruptedRun(), R::AlreadyTaken);
+    EXPECT_EQ(Count("该找回关卡数据已经领取过了， 不再弹出显示"), 1);
+    bundle = {};
+    PlayerData::allMapLevel.lastGetFindErrorAwardTime = 0;
+}
+
+TEST_F(LobbyTest, BottomBarPlacesTheCampsiteInTheCentreView) {
+    Click("UIMain/bottom/btnCampsite");
+    Step(1);
+    UIBase* camp = ui().GetUI("UICampsite");
+    ASSERT_NE(camp, nullptr);
+    EXPECT_TRUE(camp->GetNode()->ActiveInHierarchy());
+    EXPECT_EQ(camp->GetNode()->Parent(), lobby->centerViewParent);
+    EXPECT_TRUE(Shown("UIMain/center/btnStartGame"));  // the lobby stays open beneath
+    Click("UIMain/bottom/btnBattle");
+    Step(1);
+    EXPECT_FALSE(camp->GetNode()->ActiveInHierarchy());
+    // The centre view lies between the bars.
+    const auto view = lobby->centerViewParent->Rect().WorldRect();
+    const auto bottom = At("UIMain/bottom")->Rect().WorldRect();
+    EXPECT_GE(view.y + 0.5f, bottom.y + bottom.h);
+}
+
+TEST_F(LobbyTest, ContactButtonOpensTheLinkThroughThePlatform) {
+    std::string opened;
+    engine::Application::SetUrlOpener([&](const std::string& url) {
+        opened = url;
+        return true;
+    });
+    Click("UIMain/center/textContactInfo/btnJoinQQGroup");
+    EXPECT_EQ(opened, GameSettings::Instance().gm_contactInfo_urlStr);
+}
+
+TEST_F(LobbyTest, TallPhonesKeepTheBottomSafeAreaFreeOfButtons) {
+    SetScreen(1080, 2340);
+    ui().Open<UIMain>();
+    Step(1);
+    const float scale = canvas().ScaleFactor();
+    const auto tab = At("UIMain/bottom/btnHero")->Rect().WorldRect();
+    EXPECT_GE(tab.y * scale, 68.0f * scale - 0.5f);
+    const auto add = At("UIMain/top/bar/Coin/btnAddCoin")->Rect().WorldRect();
+    EXPECT_LE(add.y + add.h, canvas().CanvasSize().y - 88.0f + 0.5f);
+}
+
+TEST(UILoadingTest, PercentTexts) {
+    EXPECT_EQ(UILoading::PercentText(0.5f), "50.00%");
+    EXPECT_EQ(UILoading::PercentText(1.0f), "100.00%");
+    EXPECT_EQ(UILoading::PercentText(0.0f), "0.00%");
+}
+
+TEST_F(LobbyTest, LoadingBarClampsAndShowsTheFraction) {
+    auto* loading = ui().Open<UILoading>();
+    ASSERT_NE(loading, nullptr);
+    loading->UpdateShow(3, 2);
+    EXPECT_FLOAT_EQ(loading->currentSliderValue, 1.0f);
+    EXPECT_EQ(TextAt("UILoading/textProgress"), "100.00%");
+    loading->UpdateShow(1, 4);
+    EXPECT_EQ(TextAt("UILoading/textProgress"), "25.00%");
+    loading->SetInfo("读取存档");
+    EXPECT_EQ(TextAt("UILoading/textInfo"), "读取存档");
+}
+
+}  // namespace
+}  // namespace lc::test
