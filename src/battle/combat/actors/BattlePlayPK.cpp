@@ -88,20 +88,22 @@ void BattlePlayPK::Init() {
     actorMonster->currentTarget = nullptr;
     hasPromptAdRevive = false;
     BattleDataManager* run = Run();
-    const int heroId = run ? run->currentHeroID : 0;
+    if (!run) {
+        engine::Log::Error("BattlePlayPK.Init needs a run");
+        return;
+    }
+    const int heroId = run->currentHeroID;
     actorHero = LoadHeroActorCode(heroId);
     actorHero->InitFind();
     actorMonster->InitFind();
     monsterNode->SetActive(false);
     PlayerData::allHero.AddHero(heroId);
     heroBattleData = std::make_shared<HeroBattleData>(PlayerData::GetHeroLobbyData(heroId));
-    if (run) {
-        run->currentHeroConfig = ConfigManager::Heros.Share(heroId);
-        run->current_HeroData = heroBattleData;
-    }
+    run->currentHeroConfig = ConfigManager::Heros.Share(heroId);
+    run->current_HeroData = heroBattleData;
     BattleActorMonster::bossSkillDatas.ClearAllData();
     BattleActorMonster::monsterName.clear();
-    if (run) run->current_MonsterData.reset();
+    run->current_MonsterData.reset();
     isEndGame = false;
     actorHero->SetData(heroBattleData);
 }

@@ -32,7 +32,7 @@ class AttackCycleTest : public FightTestWorld, public ::testing::WithParamInterf
 };
 
 TEST_P(AttackCycleTest, HitsLandAFlightAfterEachLaunchAtAttackSpeed) {
-    StartRun(kPlainHero);
+    StartRun(1);
     const double interval = 60.0 / heroNumbers().atkSpeed;
     ASSERT_GT(interval, 0.3);
     const std::vector<double> times = HitTimes(6.0);

@@ -39,7 +39,7 @@ class FightControllerTest : public FightTestWorld {
 };
 
 TEST_F(FightControllerTest, BossKillHealsItsShareOfHpMaxToTwoDecimals) {
-    StartRun(kPlainHero);
+    StartRun(1);  // a hero with a picture: its hits fly as tweens, after the frame's fight step
     UseMap([](Configs::Map& m) { m.killBossAddHpProp = std::vector<float>{0.25f, 0.5f, 1.0f}; });
     SetHpMax(333, 100);
     auto boss = MakeBoss(1, 1, 0, 1);
@@ -62,15 +62,16 @@ TEST_F(FightControllerTest, LayerEndHealsByTheMapShare) {
 TEST_F(FightControllerTest, LayerAwardsGoToTheRunLayers) {
     StartRun(kPlainHero);
     const double atk = heroNumbers().atk;
-    auto rate = std::make_shared<BattleLayerAwardData>(BattleLayerAwardData{AttrId::atk, true, 10.0f});
+    auto rate =
+        std::make_shared<BattleLayerAwardData>(BattleLayerAwardData{AttrId::atk, true, 10.0f, "", ""});
     Msg::Battle_OnSelectLayerAward.Broadcast(rate);
     EXPECT_DOUBLE_EQ(pk->heroBattleData->levelGetRoleDataRatio.atk, 0.1);
     EXPECT_NEAR(heroNumbers().atk, atk * 1.1, 1e-9);
     Msg::Battle_OnSelectLayerAward.Broadcast(
-        std::make_shared<BattleLayerAwardData>(BattleLayerAwardData{AttrId::revive, false, 1}));
+        std::make_shared<BattleLayerAwardData>(BattleLayerAwardData{AttrId::revive, false, 1, "", ""}));
     EXPECT_DOUBLE_EQ(heroNumbers().revive, 1.0);
     Msg::Battle_OnSelectLayerAward.Broadcast(
-        std::make_shared<BattleLayerAwardData>(BattleLayerAwardData{AttrId::def, false, 7}));
+        std::make_shared<BattleLayerAwardData>(BattleLayerAwardData{AttrId::def, false, 7, "", ""}));
     EXPECT_DOUBLE_EQ(pk->heroBattleData->levelGetRoleData.def, 7.0);
 }
 

@@ -88,7 +88,9 @@ TEST_F(HeroSkillSetsTest, Hero2CounterStrikesEveryHitAimedAtItEvenWhenBlocked) {
     EXPECT_GE(counters, blocked - 1);
     EXPECT_LE(counters, blocked);
     for (const auto& i : hits) {
-        if (i.attackType == 1012) EXPECT_DOUBLE_EQ(i.lastDamage, 12.0);
+        if (i.attackType == 1012) {
+            EXPECT_DOUBLE_EQ(i.lastDamage, 12.0);
+        }
     }
     EXPECT_DOUBLE_EQ(heroNumbers().HP, hp);
 }
@@ -134,8 +136,12 @@ TEST_F(HeroSkillSetsTest, Hero3CuttingBlowOnABossTakesItsShareOfHpMaxToTwoDecima
     };
     ASSERT_TRUE(StepUntil([&] { return blows() >= 3; }, 60.0));
     for (const auto& i : hits) {
-        if (i.attackType == 1023) EXPECT_DOUBLE_EQ(i.lastDamage, 98.77);
-        if (i.attackType == 1022) EXPECT_DOUBLE_EQ(i.lastDamage, 15.0);
+        if (i.attackType == 1023) {
+            EXPECT_DOUBLE_EQ(i.lastDamage, 98.77);
+        }
+        if (i.attackType == 1022) {
+            EXPECT_DOUBLE_EQ(i.lastDamage, 15.0);
+        }
     }
     // About one landed hit in five.
     EXPECT_GT(normal, 3 * 2);

@@ -1,0 +1,112 @@
+// One frame of a running fight on the real components, headless: both actors (attack cycle,
+// hits, statuses, skill triggers), the timer service, tweens and layout of the screen canvas.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "battle/combat/actors/BattleActorHero.h"
+#include "battle/combat/actors/BattleActorMonster.h"
+#include "battle/combat/actors/BattlePlayPK.h"
+#include "battle/combat/actors/FightServices.h"
+#include "battle/map/BattleDataManager.h"
+#include "config/ConfigManager.h"
+#include "core/GameSettings.h"
+#include "core/XTimer.h"
+#include "core/scene/AssetManager.h"
+#include "engine/platform/GameTime.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/RandomService.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/res/AtlasSpriteCatalog.h"
+#include "engine/res/ResourceCache.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/LayoutSystem.h"
+#include "profile/PlayerData.h"
+#include "roles/HeroLobbyData.h"
+
+namespace {
+
+using namespace lc;
+
+class TimerDriver : public engine::Component {
+  protected:
+    void Update(float dt) override { XTimer::Instance().Update(dt); }
+};
+
+void Frame(engine::Scene& scene, engine::Node& canvas) {
+    engine::GameTime::Advance(1.0 / 60.0);
+    const double dt = engine::GameTime::DeltaTime();
+    scene.Update(static_cast<float>(dt));
+    engine::TweenManager::Instance().Advance(dt, engine::GameTime::UnscaledDeltaTime());
+    engine::LayoutSystem::Run(canvas);
+    scene.EndFrame();
+}
+
+// Hero 4 at level 30 (armour break, haste and a timed strike running) against a boss whose
+// skills are loaded for layer 20; neither can die, so every frame is a fighting frame.
+void BM_FightFrame(benchmark::State& state) {
+    engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
+    GameSettings::ResetInstance();
+    engine::ResourceCache::Instance().SetRoot(engine::Paths::ResourceRoot());
+    engine::PrefsStore::Instance().OpenInMemory();
+    ConfigLoadOptions options;
+    options.configFolder = std::string(LC_SOURCE_DIR) + "/assets/config";
+    options.leaveOverrideFolder = true;
+    ConfigManager::InitLoadAllConfig(options);
+    engine::AtlasSpriteCatalog::Install();
+    HeroLobbyData::InstallHeroLobbyBuilder();
+    engine::RandomService::Instance().Seed(7);
+    FightServices::playSound = [](const std::string&) {};  // no audio device headless
+
+    engine::Scene scene;
+    engine::Node* canvas = AssetManager::Instance().CanvasNode();
+    AssetManager::Instance().GetCanvas()->SetScreenSize({750, 1334});
+    engine::Node* battle = canvas->CreateChild("UIBattle");
+    battle->Rect().Stretch();
+    battle->AddComponent<TimerDriver>();
+    engine::Node* pkNode = battle->CreateChild("battlePlayPK");
+    pkNode->Rect().sizeDelta = {750, 340};
+
+    PlayerData::allHero.AddHero(4);
+    PlayerData::allHero.GetHero(4)->heroLv = 30;
+    if (!PlayerData::allMapLevel.GetMap(1)) PlayerData::allMapLevel.AddMap(1);
+    auto run = BattleDataManager::StartNewRun(1, 4);
+    auto* pk = pkNode->AddComponent<BattlePlayPK>();
+    pk->Init();
+    pk->heroBattleData->levelGetRoleData.HPMax = 1e12;
+    pk->heroBattleData->UpdateLevelRoleData();
+    pk->heroBattleData->UpdateBattleRoleData(false);
+    for (int i = 0; i < 120; ++i) Frame(scene, *canvas);  // the hero's start skills
+
+    run->currentMapLayer->mapLevelLayer = 20;
+    auto boss = LevelBossData::CreateNewBossData(ConfigManager::Bosss.Share(11), 20, 10, *run->mapConfig);
+    boss->bossTypeIndex = 1;
+    boss->lastEnemyData.HPMax = boss->lastEnemyData.HP = 1e12;
+    boss->cacheLastEnemyData.HPMax = 1e12;
+    Msg::Battle_SetAttackGrid.Broadcast(std::shared_ptr<LevelEnemyData>(boss));
+    for (int i = 0; i < 120; ++i) Frame(scene, *canvas);
+
+    for (auto _ : state) {
+        Frame(scene, *canvas);
+        if (pk->heroBattleData->battleLastRoleData.HP < 1e11)
+            pk->heroBattleData->battleLastRoleData.HP = 1e12;
+        if (boss->lastEnemyData.HP < 1e11) boss->lastEnemyData.HP = 1e12;
+    }
+    state.counters["timers"] = static_cast<double>(XTimer::Instance().Count());
+    state.counters["tweens"] = static_cast<double>(engine::TweenManager::Instance().ActiveCount());
+    if (!pk->enemyData || pk->heroBattleData->isDie)
+        state.SkipWithError("the fight ended during the benchmark");
+
+    pkNode->Destroy();
+    scene.EndFrame();
+    XTimer::Instance().RemoveAll();
+    FightServices::Reset();
+    BattleDataManager::Instance.reset();
+    engine::Log::SetSink({});
+}
+BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->DisplayAggregatesOnly(true);
+
+}  // namespace
