@@ -229,6 +229,12 @@ int GameSession::Run() {
         if (!Frame(dt)) break;
         if (window_ && !window_->Accelerated()) SDL_Delay(8);  // no vsync to pace a software window
     }
+    if (script_ && script_->GetState() == ScriptRunner::State::Running) {
+        // Its remaining checks never ran: that is not a pass.
+        std::cerr << "layercrawl: the run ended after --frames " << *cl_.frames
+                  << " before the script finished\n";
+        exitCode_ = 1;
+    }
     if (!cl_.screenshotFile.empty()) {
         std::string why = Screenshot(cl_.screenshotFile);
         if (!why.empty()) {

@@ -75,6 +75,15 @@ TEST_F(GameSessionTest, FailedExpectationExitsNonZeroWithPathAndFound) {
         << err;
 }
 
+TEST_F(GameSessionTest, FrameLimitBeforeTheScriptEndsIsAFailure) {
+    testing::internal::CaptureStderr();
+    int rc = RunScript("wait 10\nquit\n", {"--frames", "5"});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("before the script finished"), std::string::npos) << err;
+    EXPECT_EQ(RunScript("wait 0.05\nquit\n", {"--frames", "100"}), 0);
+}
+
 TEST_F(GameSessionTest, ScreenshotAtQuitHasTheAskedSize) {
     std::string shot = (dir / "q.png").string();
     CommandLine cl = CommandLine::Parse({"--headless", "--frames", "2", "--screen", "1080x2340",
