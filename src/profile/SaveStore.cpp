@@ -20,12 +20,31 @@ bool IsEncrypted() {
     return GameSettings::Instance().SaveEncrypt;
 }
 
+// The next save would overwrite an unreadable entry; a copy under its own key keeps the
+// player's data recoverable. The first copy is kept, so the oldest original survives.
+void KeepUnreadableCopy(const std::string& key) {
+    PrefsStore& store = PrefsStore::Instance();
+    const std::string copy = key + std::string(SaveStore::kUnreadableSuffix);
+    if (!store.HasKey(key) || store.HasKey(copy)) return;
+    store.SetString(copy, store.GetString(key));
+    Log::Warning("存档原文已另存, 键:" + copy);
+}
+
 // The stored text as plain text, or none (with an error line) when it does not decipher.
 std::optional<std::string> Plain(const std::string& key, const std::string& stored) {
     if (!IsEncrypted()) return stored;
     std::optional<std::string> plain = SaveStore::Decrypt(stored);
-    if (!plain) Log::Error("存档无法解密, 键:" + key);
+    if (!plain) {
+        Log::Error("存档无法解密, 键:" + key);
+        KeepUnreadableCopy(key);
+    }
     return plain;
+}
+
+// The entry that holds a field's stored text.
+std::string EntryKey(const SaveField& f) {
+    return GameSettings::Instance().SaveType == SaveType::AllInOne ? std::string(SaveStore::kAllInOneKey)
+                                                                   : FieldKey(f);
 }
 
 }  // namespace
@@ -94,6 +113,7 @@ bool SaveStore::ReadAllInOne(std::vector<std::optional<std::string>>& texts,
     SaveJson all = SaveJson::parse(*plain, nullptr, false);
     if (all.is_discarded() || !all.is_object()) {
         Log::Error("存档无法读取, 键:" + key);
+        KeepUnreadableCopy(key);
         return false;
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -101,6 +121,7 @@ bool SaveStore::ReadAllInOne(std::vector<std::optional<std::string>>& texts,
         if (it == all.end()) continue;
         if (!it->is_string()) {
             Log::Error("存档无法读取, 键:" + FieldKey(fields[i]));
+            KeepUnreadableCopy(key);
             continue;
         }
         texts[i] = it->get<std::string>();
@@ -132,7 +153,10 @@ bool SaveStore::Load(const std::vector<SaveField>& fields) {
         Log::Info("字段取值, 名称:" + f.name + ", 字符串:" + (text ? *text : std::string()) +
                   ", DefaultValue=" + f.defaultText);
         std::string error;
-        if (!f.fromText(text, error)) Log::Error("存档无法读取, 键:" + FieldKey(f) + ", " + error);
+        if (!f.fromText(text, error)) {
+            Log::Error("存档无法读取, 键:" + FieldKey(f) + ", " + error);
+            KeepUnreadableCopy(EntryKey(f));
+        }
     }
     return found;
 }

@@ -18,12 +18,14 @@ class SaveStore {
   public:
     static constexpr std::string_view kFieldPrefix = "save_";
     static constexpr std::string_view kAllInOneKey = "player_save";
+    // An unreadable entry is kept under its key + this suffix before anything overwrites it.
+    static constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
     // Writes every field; flushes the store when `saveToDisk`. False when the flush failed.
     static bool Save(const std::vector<SaveField>& fields, bool saveToDisk);
     // Assigns every field from the store (or its default) and returns whether any stored value
     // was found. A value that does not decipher or whose JSON does not fit counts as absent and
-    // is logged as an error naming its key.
+    // is logged as an error naming its key; its stored text is copied aside (kUnreadableSuffix).
     static bool Load(const std::vector<SaveField>& fields);
 
     // The stored form without touching the store: key -> stored text, in declaration order.

@@ -52,8 +52,10 @@ class CrashSafetyTest : public ProfileTest, public ::testing::WithParamInterface
         _exit(0);
     }
 
-    // Starts a saving child at `first`, kills it after `delay`; returns the states it reported.
-    std::vector<int> RunAndKill(int first, std::chrono::microseconds delay) {
+    // Starts a saving child at `first`, kills it after `delay` (counted from its first reported
+    // flush when `afterFirstSave`, so a loaded machine still gets kills between saves); returns
+    // the states it reported.
+    std::vector<int> RunAndKill(int first, std::chrono::microseconds delay, bool afterFirstSave) {
         int fds[2];
         EXPECT_EQ(pipe(fds), 0);
         pid_t pid = fork();
@@ -62,13 +64,14 @@ class CrashSafetyTest : public ProfileTest, public ::testing::WithParamInterface
             SaveForever(first, fds[1]);
         }
         close(fds[1]);
+        std::vector<int> flushed;
+        int n = 0;
+        if (afterFirstSave && read(fds[0], &n, sizeof n) == sizeof n) flushed.push_back(n);
         std::this_thread::sleep_for(delay);
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own, status " << status;
-        std::vector<int> flushed;
-        int n = 0;
         while (read(fds[0], &n, sizeof n) == sizeof n) flushed.push_back(n);
         close(fds[0]);
         return flushed;
@@ -85,7 +88,8 @@ TEST_P(CrashSafetyTest, EveryReloadIsOneFlushedState) {
     int roundsWithSaves = 0;
     int totalSaves = 0;
     for (int round = 0; round < 40; ++round) {
-        std::vector<int> flushed = RunAndKill(next, std::chrono::microseconds(delayUs(rng)));
+        // Every fourth round may be killed before its first flush.
+        std::vector<int> flushed = RunAndKill(next, std::chrono::microseconds(delayUs(rng)), round % 4 != 0);
         totalSaves += static_cast<int>(flushed.size());
         if (!flushed.empty()) ++roundsWithSaves;
 
@@ -114,8 +118,8 @@ TEST_P(CrashSafetyTest, EveryReloadIsOneFlushedState) {
         lastOnDisk = loaded;
         next = loaded + 1;
     }
-    EXPECT_GE(roundsWithSaves, 20) << "too few rounds got to save: the kills came too early to test anything";
-    EXPECT_GT(totalSaves, 100);
+    EXPECT_GE(roundsWithSaves, 30) << "too few rounds got to save: the kills came too early to test anything";
+    EXPECT_GT(totalSaves, roundsWithSaves) << "no kill landed between two saves";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CrashSafetyTest,

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "ProfileTestEnv.h"
 #include "RichProfile.h"
@@ -288,6 +289,37 @@ TEST_F(SaveStoreTest, UnreadableAllInOneEntryStartsEmpty) {
     EXPECT_EQ(PlayerData::lookAdCount, 12);
     EXPECT_EQ(PlayerData::coin.value, 0);
     EXPECT_TRUE(LoggedError("save_coin"));
+}
+
+// The launch saves a new player over whatever it could not read; the original must survive.
+TEST_F(SaveStoreTest, UnreadableEntriesAreKeptAsideBeforeTheNextSave) {
+    struct Case {
+        SaveType type;
+        bool encrypt;
+        std::string key;
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {SaveType::AllInOne, true, "player_save", "bm90IG91ciBjaXBoZXI="},
+        {SaveType::AllInOne, false, "player_save", "{\"save_coin\":"},
+        {SaveType::ByFields, true, "save_coin", "bm90IG91ciBjaXBoZXI="},
+        {SaveType::ByFields, false, "save_allHero", R"({"heros":[{"heroId":"one"}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " " + c.stored);
+        PrefsStore::Instance().DeleteAll();
+        UseLayout(c.type, c.encrypt);
+        PrefsStore::Instance().SetString(c.key, c.stored);
+        InitPlayerData();
+        PlayerData::Save(true);
+        EXPECT_EQ(PrefsStore::Instance().GetString(c.key + ".unreadable"), c.stored);
+        EXPECT_NE(PrefsStore::Instance().GetString(c.key), c.stored);
+
+        // A second unreadable load keeps the first original, not the new player's text.
+        PrefsStore::Instance().SetString(c.key, "garbage");
+        PlayerData::Load();
+        EXPECT_EQ(PrefsStore::Instance().GetString(c.key + ".unreadable"), c.stored);
+    }
 }
 
 TEST_F(SaveStoreTest, CipherUsesTheSettingsPassword) {
