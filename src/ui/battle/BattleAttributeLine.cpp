@@ -1,0 +1,38 @@
+#include "ui/battle/BattleAttributeLine.h"
+
+#include "config/ConfigManager.h"
+#include "core/scene/UIFind.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "ui/battle/BattleText.h"
+#include "ui/widgets/Skill_IconHelp.h"
+#include "ui/widgets/UIText.h"
+
+namespace lc {
+
+void BattleAttributeLine::InitFind(engine::Node* root) {
+    ItemBase::InitFind(root);
+    imgIcon = Find<engine::Image>(root, "imgIcon");
+    textAttribute = Find<UIText>(root, "textAttribute");
+}
+
+std::string BattleAttributeLine::Text(int attributeId, double value) {
+    std::string label = "生命";
+    if (attributeId != 1) {
+        const Configs::Attribute* a = ConfigManager::Attributes.Find(attributeId);
+        label = a ? a->attributeName : "";
+    }
+    if (attributeId == 12) value *= 0.001;
+    return label + ":" + BattleText::Fixed(value, attributeId == 1 ? 1 : 2);
+}
+
+void BattleAttributeLine::Show(int attributeId, double value) {
+    if (imgIcon && attributeId >= 0 && attributeId < static_cast<int>(idAndIcnoNames.size())) {
+        imgIcon->sprite = Skill_IconHelp::GetSprite(idAndIcnoNames[attributeId]).value_or("");
+        imgIcon->SetNativeSize();
+    }
+    if (textAttribute) textAttribute->SetText(Text(attributeId, value));
+    SetActive(true);
+}
+
+}  // namespace lc

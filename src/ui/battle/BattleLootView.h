@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/battle/BattleLootSlot.h"
+#include "ui/widgets/ItemAry.h"
+
+namespace lc {
+
+struct PlayerData_Equips;
+struct PlayerData_Items;
+class UIText;
+
+// The loot part shared by the run-end and recovery screens: three currency texts and a list
+// of slots, equipment first, then items.
+class BattleLootView {
+  public:
+    UIText* textCoin = nullptr;
+    UIText* textExp = nullptr;
+    UIText* textDiamond = nullptr;
+    std::shared_ptr<ItemAry<BattleLootSlot>> slots;
+
+    void InitFind(engine::Node* screen);
+    void ShowAmounts(int coin, int exp, int diamond);
+    // At least minSlots empty slots.
+    void ClearSlots(size_t minSlots);
+    // Fills slots in order, adding slots as needed; returns the count filled.
+    size_t FillSlots(const PlayerData_Equips& equips, const PlayerData_Items& items);
+    size_t SlotCount() const { return slots ? slots->Count() : 0; }
+};
+
+}  // namespace lc
