@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "app/CommonOptions.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -78,10 +80,7 @@ bool GameSession::Setup(std::string* error) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    if (!cl_.dataDir.empty()) engine::Paths::SetDataFolder(cl_.dataDir);
-    if (!cl_.settingsFile.empty() && !GameSettings::LoadFrom(cl_.settingsFile, error)) return false;
-    engine::RandomService::Instance().Seed(
-        cl_.seed ? *cl_.seed : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
+    if (!ApplyCommonOptions(cl_, error)) return false;
     engine::Application::ClearQuit();
     ApplyFontSetting();
     if (!engine::FontCache::Instance().Available())
