@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameSettings.h"
+#include "core/MainThreadQueue.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/UIFind.h"
 #include "engine/input/InputSystem.h"
@@ -63,9 +64,11 @@ class ScreenTestFixture : public ::testing::Test {
         engine::LayoutSystem::Run(*ui().CanvasNode());
     }
 
-    // One frame of the game loop with a fixed step.
+    // One frame of the game loop with a fixed step: main-thread queue, time, update, tweens,
+    // pointer holds, layout, end of frame.
     void Step(int frames = 1, double dt = 1.0 / 60.0) {
         for (int i = 0; i < frames; ++i) {
+            MainThreadQueue::Current().Update();
             engine::GameTime::Advance(dt);
             scene.Update(static_cast<float>(engine::GameTime::DeltaTime()));
             engine::TweenManager::Instance().Advance(engine::GameTime::DeltaTime(),
