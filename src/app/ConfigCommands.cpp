@@ -1,5 +1,7 @@
 #include "app/ConfigCommands.h"
 
+#include "app/CommonOptions.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,19 +16,6 @@
 namespace lc::app {
 
 namespace {
-
-// --settings and --data-dir; false with the reason on `err`.
-bool ApplyCommonOptions(const CommandLine& cl, std::ostream& err) {
-    if (!cl.settingsFile.empty()) {
-        std::string why;
-        if (!GameSettings::LoadFrom(cl.settingsFile, &why)) {
-            err << "layercrawl: " << why << "\n";
-            return false;
-        }
-    }
-    if (!cl.dataDir.empty()) engine::Paths::SetDataFolder(cl.dataDir);
-    return true;
-}
 
 // The settings' folder and cipher, or --config-dir. Designer tools read the files as they
 // are: the developer override folder is neither read, written nor deleted.

@@ -1,5 +1,7 @@
 #include "app/ProfileDumpCommand.h"
 
+#include "app/CommonOptions.h"
+
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -14,18 +16,6 @@
 namespace lc::app {
 
 namespace {
-
-bool ApplyOptions(const CommandLine& cl, std::ostream& err) {
-    if (!cl.settingsFile.empty()) {
-        std::string why;
-        if (!GameSettings::LoadFrom(cl.settingsFile, &why)) {
-            err << "layercrawl: " << why << "\n";
-            return false;
-        }
-    }
-    if (!cl.dataDir.empty()) engine::Paths::SetDataFolder(cl.dataDir);
-    return true;
-}
 
 // Members one a line; each value is compact so floats keep their own shortest text.
 void PrintProfile(std::ostream& out) {
@@ -47,7 +37,7 @@ void PrintProfile(std::ostream& out) {
 }  // namespace
 
 int RunProfileDump(const CommandLine& cl, std::ostream& out, std::ostream& err) {
-    if (!ApplyOptions(cl, err)) return 2;
+    if (!ApplyCommonOptions(cl, err)) return 2;
     // Read the files as they are: the developer override folder is left alone.
     ConfigLoadOptions options = ConfigManager::OptionsFromSettings();
     if (!cl.configDir.empty()) options.configFolder = cl.configDir;
