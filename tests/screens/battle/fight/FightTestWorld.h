@@ -15,6 +15,7 @@
 #include "battle/combat/actors/FightText.h"
 #include "battle/map/BattleDataManager.h"
 #include "config/ConfigManager.h"
+#include "core/MainThreadQueue.h"
 #include "core/XTimer.h"
 #include "engine/platform/GameTime.h"
 #include "engine/platform/Paths.h"
@@ -30,10 +31,14 @@
 
 namespace lc::test {
 
-// Advances the timer service each frame, as the battle screen does, before the fight below it.
+// Runs the main-thread queue (advert callbacks) and advances the timer service each frame, as
+// the game loop and the battle screen do, before the fight below it.
 class TimerDriver : public engine::Component {
   protected:
-    void Update(float dt) override { XTimer::Instance().Update(dt); }
+    void Update(float dt) override {
+        MainThreadQueue::Current().Update();
+        XTimer::Instance().Update(dt);
+    }
 };
 
 // A headless battle: the shipped game data and templates, a run on map 1, the fight controller on
@@ -71,7 +76,9 @@ class FightTestWorld : public ScreenTestFixture {
         BattleActorMonster::testSkillIds.clear();
         engine::RandomService::Instance().Seed(20261223);
         InstallServices();
-        engine::Node* battle = ui().CanvasNode()->CreateChild("UIBattle");
+        // Where the battle screen lives: the normal layer, under the prompts.
+        engine::Node* layer = ui().CanvasNode()->Find("UIRoot/NormalLayer");
+        engine::Node* battle = (layer ? layer : ui().CanvasNode())->CreateChild("UIBattle");
         battle->Rect().Stretch();
         battle->AddComponent<TimerDriver>();
         pkNode = battle->CreateChild("battlePlayPK");
