@@ -23,6 +23,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutSystem.h"
 #include "profile/PlayerData.h"
 #include "roles/HeroLobbyData.h"
@@ -64,7 +65,8 @@ void BM_FightFrame(benchmark::State& state) {
     engine::Scene scene;
     engine::Node* canvas = AssetManager::Instance().CanvasNode();
     AssetManager::Instance().GetCanvas()->SetScreenSize({750, 1334});
-    engine::Node* battle = canvas->CreateChild("UIBattle");
+    engine::Node* layer = canvas->Find("UIRoot/NormalLayer");
+    engine::Node* battle = (layer ? layer : canvas)->CreateChild("UIBattle");
     battle->Rect().Stretch();
     battle->AddComponent<TimerDriver>();
     engine::Node* pkNode = battle->CreateChild("battlePlayPK");
