@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/GameSettings.h"
-#include "core/MainThreadQueue.h"
+#include "core/XTimer.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/UIFind.h"
 #include "engine/input/InputSystem.h"
@@ -37,6 +37,7 @@ class ScreenTestFixture : public ::testing::Test {
 
     void SetUp() override {
         engine::TweenManager::Instance().KillAll();
+        XTimer::Instance().RemoveAll();  // timers of an earlier test's screens are gone with them
         engine::GameTime::Reset();
         GameSettings::ResetInstance();
         GameSettings::Instance().PrefabPath = "ui";
@@ -49,6 +50,7 @@ class ScreenTestFixture : public ::testing::Test {
     }
     void TearDown() override {
         engine::TweenManager::Instance().KillAll();
+        XTimer::Instance().RemoveAll();
         engine::Log::SetSink({});
         engine::ResourceCache::Instance().SetRoot(engine::Paths::ResourceRoot());
         if (!tempDir_.empty()) std::filesystem::remove_all(tempDir_);
@@ -64,11 +66,11 @@ class ScreenTestFixture : public ::testing::Test {
         engine::LayoutSystem::Run(*ui().CanvasNode());
     }
 
-    // One frame of the game loop with a fixed step: main-thread queue, time, update, tweens,
-    // pointer holds, layout, end of frame.
+    // One frame of the game loop with a fixed step: time, update, tweens, pointer holds, layout,
+    // end of frame. The main-thread queue is left to the test (Pump it where callbacks from
+    // other threads, such as adverts, should arrive).
     void Step(int frames = 1, double dt = 1.0 / 60.0) {
         for (int i = 0; i < frames; ++i) {
-            MainThreadQueue::Current().Update();
             engine::GameTime::Advance(dt);
             scene.Update(static_cast<float>(engine::GameTime::DeltaTime()));
             engine::TweenManager::Instance().Advance(engine::GameTime::DeltaTime(),
