@@ -8,7 +8,8 @@
 namespace lc {
 
 // Invariant number and boolean texts of the saved profile: shortest round-trip decimal text of
-// the value's own precision; booleans "True"/"False"; non-finite values "NaN", "Infinity",
+// the value's own precision ("1E+17", "1E-05" only for very large or tiny magnitudes); booleans
+// "True"/"False"; non-finite values "NaN", "Infinity",
 // "-Infinity".
 class SaveNumberText {
   public:

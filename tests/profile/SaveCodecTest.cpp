@@ -27,6 +27,36 @@ TEST(SaveNumberTextTest, WritesShortestRoundTripOfOwnPrecision) {
     EXPECT_EQ(SaveNumberText::Format(std::numeric_limits<double>::infinity()), "Infinity");
 }
 
+// Plain decimals unless the number has more integer digits than its type's round-trip
+// precision (17 double, 9 float) or starts after the fourth decimal place; then d.dddE+XX.
+TEST(SaveNumberTextTest, LargeAndTinyMagnitudesUseTheInvariantLayout) {
+    struct DoubleCase {
+        double value;
+        const char* text;
+    };
+    for (const DoubleCase& c :
+         {DoubleCase{100000.0, "100000"}, DoubleCase{1e6, "1000000"}, DoubleCase{2500000.0, "2500000"},
+          DoubleCase{1e16, "10000000000000000"}, DoubleCase{1e17, "1E+17"}, DoubleCase{-1.5e300, "-1.5E+300"},
+          DoubleCase{0.0001, "0.0001"}, DoubleCase{0.00001, "1E-05"}, DoubleCase{1.25e-7, "1.25E-07"},
+          DoubleCase{0.0, "0"}, DoubleCase{-0.0, "-0"}, DoubleCase{0.1 + 0.2, "0.30000000000000004"}}) {
+        EXPECT_EQ(SaveNumberText::Format(c.value), c.text) << c.text;
+        EXPECT_EQ(SaveNumberText::ParseDouble(c.text), c.value) << c.text;
+    }
+    struct FloatCase {
+        float value;
+        const char* text;
+    };
+    for (const FloatCase& c : {FloatCase{1e6f, "1000000"}, FloatCase{1e8f, "100000000"},
+                               FloatCase{1e9f, "1E+09"}, FloatCase{16777216.0f, "16777216"},
+                               FloatCase{3.4028235e38f, "3.4028235E+38"}, FloatCase{1e-5f, "1E-05"}}) {
+        EXPECT_EQ(SaveNumberText::Format(c.value), c.text) << c.text;
+        EXPECT_EQ(SaveNumberText::ParseFloat(c.text), c.value) << c.text;
+    }
+    BattleAwardDatas b;
+    b.coin = 100000;
+    EXPECT_NE(ToSaveJson(b).find(R"("coin":100000,)"), std::string::npos) << ToSaveJson(b);
+}
+
 TEST(SaveNumberTextTest, ParsesWholeInvariantTextOnly) {
     struct Case {
         const char* text;
