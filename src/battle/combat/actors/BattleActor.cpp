@@ -7,6 +7,7 @@
 #include "battle/combat/actors/FightEvents.h"
 #include "battle/combat/actors/FightServices.h"
 #include "battle/combat/actors/FightText.h"
+#include "battle/combat/actors/SkillFields.h"
 #include "config/ConfigManager.h"
 #include "engine/res/Template.h"
 #include "engine/scene/Node.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "roles/StatusNames.h"
 
 namespace lc {
 
@@ -271,6 +273,76 @@ void BattleActor::PlaceEffect(engine::Node* effect, engine::Vec2 at) {
 
 void BattleActor::HideEffect(const engine::NodeRef& effect) {
     if (engine::Node* n = effect.Get()) n->SetActive(false);
+}
+
+void BattleActor::AddStatus(const std::vector<float>& status, float rate) {
+    if (hasInvincibility() || hasSkillImmune()) return;
+    RoleStatusDatas* statuses = MutableStatuses();
+    if (!statuses || status.size() < 2) return;
+    statuses->AddStatus(static_cast<RoleStatusType>(static_cast<int>(status[0])), status[1] * rate);
+}
+
+void BattleActor::ForEachTriggered(const std::optional<SkillList>& group, int conditionTarget,
+                                   bool countsUses, const std::function<void(const SkillPtr&)>& fn) {
+    if (!group) return;
+    for (const auto& s : *group) {
+        if (!SkillFields::ConditionTargetIs(*s, conditionTarget) || applying_.contains(s->skill_ID)) continue;
+        if (!SkillFields::Roll(*s) || (countsUses && s->canUseCount <= 0)) continue;
+        if (s->skill_Lv <= 0 || SkipsSkill(s->skill_ID)) continue;
+        fn(s);
+    }
+}
+
+void BattleActor::Heal(const BattleSkillData& skill) {
+    HealBy(skill.skill_ID,
+           skill.isEffectRate ? getHpMax() * SkillFields::Value(skill) : SkillFields::Value(skill));
+}
+
+void BattleActor::HealBy(int skillId, double amount) {
+    SkillApplyGuard guard(applying_, skillId);
+    AddHp(amount, true);
+}
+
+void BattleActor::AddFightGain(const BattleSkillData& skill) {
+    if (BaseRoleData* layer = FightGains(skill.isEffectRate))
+        layer->AddItem(skill.changeParamType, SkillFields::Value(skill));
+}
+
+void BattleActor::SetThresholdBuff(const BattleSkillData& skill, bool met, bool refresh) {
+    BuffDatas* buffs = Buffs();
+    if (!buffs) return;
+    auto it = std::find_if(buffs->buffs.begin(), buffs->buffs.end(),
+                           [&](const auto& b) { return b->skillID == skill.skill_ID; });
+    if (!met) {
+        if (it != buffs->buffs.end()) buffs->Remove(it->get());
+    } else if (it == buffs->buffs.end()) {
+        buffs->Add(
+            std::make_shared<BuffData>(BuffData{skill.skill_ID, skill.changeParamType,
+                                                SkillFields::Effect(skill, 1), SkillFields::Value(skill)}));
+    } else if (refresh) {
+        (*it)->buffValue = SkillFields::Value(skill);
+    }
+}
+
+void BattleActor::PutTimedDebuffOnOpponent(const BattleSkillData& skill, float seconds) {
+    BattleActor* opponent = Opponent();
+    if (!opponent) return;
+    auto debuff = SkillFields::Debuff(skill);
+    opponent->AddDebuff(debuff);
+    After(seconds, [this, debuff] {
+        if (BattleActor* now = Opponent()) now->RemoveDebuff(debuff.get());
+    });
+}
+
+void BattleActor::ShowHitReport(const BeHurtInfo& info) {
+    if (!info.isDodge) {
+        Msg::ShowNumberText.Broadcast(HpTextPosition(), -info.lastDamage, info.isCrit ? 1 : 0);
+        UpdateShowHp();
+    } else {
+        ShowStatusName(StatusNames::dodge);
+        UseSkills_105Or106(0, 105);
+    }
+    if (info.isCrit) UseSkills_105Or106(1, 106);
 }
 
 void BattleActor::OnDestroy() {

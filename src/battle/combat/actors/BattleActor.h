@@ -3,10 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "battle/combat/BattleSkillData.h"
 #include "battle/combat/actors/NodePool.h"
 #include "battle/combat/actors/StateStyleItem.h"
 #include "core/XTimer.h"
@@ -15,6 +18,8 @@
 #include "engine/tween/Tween.h"
 #include "roles/BaseRoleData.h"
 #include "roles/BeHurtInfo.h"
+#include "roles/BuffDatas.h"
+#include "roles/DebuffData.h"
 #include "roles/RoleStatusDatas.h"
 
 namespace lc::engine {
@@ -61,8 +66,9 @@ class BattleActor : public engine::Component {
     // Installed by the opponent: runs after this actor was hurt (info, isSkill).
     std::function<void(const BeHurtInfo&, bool)> onBeHurtInfoToTarget;
 
-    virtual double getHp() const { return 0.0; }
-    virtual double getHpMax() const { return 0.0; }
+    // The fighting vector's HP and HPMax; 1 while no fighter is bound.
+    virtual double getHp() const { return Numbers() ? Numbers()->HP : 1.0; }
+    virtual double getHpMax() const { return Numbers() ? Numbers()->HPMax : 1.0; }
     bool hasStuned() const { return HasStatus(RoleStatusType::Stuned); }
     bool hasCannotUseSkill() const { return HasStatus(RoleStatusType::CannotUseSkill); }
     bool hasSkillImmune() const { return HasStatus(RoleStatusType::SkillImmune); }
@@ -82,11 +88,17 @@ class BattleActor : public engine::Component {
     virtual StateStyleItem* GetStatusItem(RoleStatusType statusType);
     virtual void StopStatus(const std::shared_ptr<RoleStatusData>& roleStatusData);
     virtual engine::Node* GetSkillEffect(const std::string& skillEffectName);
-    virtual void AddStatus(const std::vector<float>& /*status*/, float /*rate*/) {}
+    // Refused while invincible or skill-immune; [type, seconds] lasts seconds x rate.
+    virtual void AddStatus(const std::vector<float>& status, float rate);
     virtual void ShowStatusName(std::string_view statusName);
     virtual void CreateActorPortrait() {}
     virtual void PlayAttackAudio() {}
     virtual void PlaySkillAudio(int skillID);
+    virtual void UseSkills_105Or106(int /*conditionTarget*/, int /*conditionId*/) {}
+    virtual void AddDebuff(const std::shared_ptr<DebuffData>& /*debuffData*/) {}
+    virtual void RemoveDebuff(const DebuffData* /*debuffData*/) {}
+    // The fighter this one is fighting; none between fights.
+    virtual BattleActor* Opponent() const { return nullptr; }
 
     // Binds the widgets; called once by the fight controller.
     void InitFind();
@@ -104,9 +116,41 @@ class BattleActor : public engine::Component {
     static std::string SkillName(int skillId);
 
   protected:
+    using SkillPtr = std::shared_ptr<BattleSkillData>;
+    using SkillList = std::vector<SkillPtr>;
+
+    // The fighter's fighting vector; none before data is bound.
+    virtual const BaseRoleData* Numbers() const { return nullptr; }
     // The fighter's statuses; none before data is bound.
     virtual const RoleStatusDatas* Statuses() const { return nullptr; }
+    RoleStatusDatas* MutableStatuses() { return const_cast<RoleStatusDatas*>(Statuses()); }
     bool HasStatus(RoleStatusType type) const;
+    // The fight gains (rate or flat layer) and the buffs of the fighter; none before data is bound.
+    virtual BaseRoleData* FightGains(bool /*rate*/) { return nullptr; }
+    virtual BuffDatas* Buffs() { return nullptr; }
+    // Skills the generic trigger handlers leave alone (the hero's inborn skills).
+    virtual bool SkipsSkill(int /*skillId*/) const { return false; }
+
+    // Runs fn, in book order, for each skill of a trigger group whose condition target matches,
+    // whose chance comes up, that has a level and (when the handler counts uses) uses left, and
+    // whose own effect is not what raised this trigger.
+    void ForEachTriggered(const std::optional<SkillList>& group, int conditionTarget, bool countsUses,
+                          const std::function<void(const SkillPtr&)>& fn);
+    // Heals by the skill's value (a share of HPMax when it is a rate); a trigger raised by the
+    // heal skips that skill.
+    void Heal(const BattleSkillData& skill);
+    void HealBy(int skillId, double amount);
+    // Adds the skill's value to the fight gains (rate or flat by the skill) at its attribute.
+    void AddFightGain(const BattleSkillData& skill);
+    // The buff of an HP-threshold skill: removed while the test fails; added when it passes, an
+    // existing one taking the new value when `refresh`.
+    void SetThresholdBuff(const BattleSkillData& skill, bool met, bool refresh);
+    // Puts the skill's debuff on the opponent; after `seconds` it leaves whoever is the opponent then.
+    void PutTimedDebuffOnOpponent(const BattleSkillData& skill, float seconds);
+    // Floating number or dodge word of a hit report, and the dodge and critical triggers.
+    void ShowHitReport(const BeHurtInfo& info);
+
+    std::set<int> applying_;
 
     // Timers that die with the actor (each is also cancelled when the actor is destroyed).
     XTimer::Timer After(float seconds, std::function<void()> fn);

@@ -50,12 +50,8 @@ FighterParamView* FindParamView(engine::Node* node) {
 
 }  // namespace
 
-double BattleActorHero::getHp() const {
-    return heroBattleData ? heroBattleData->battleLastRoleData.HP : 1.0;
-}
-
-double BattleActorHero::getHpMax() const {
-    return heroBattleData ? heroBattleData->battleLastRoleData.HPMax : 1.0;
+const BaseRoleData* BattleActorHero::Numbers() const {
+    return heroBattleData ? &heroBattleData->battleLastRoleData : nullptr;
 }
 
 const RoleStatusDatas* BattleActorHero::Statuses() const {
@@ -236,14 +232,7 @@ void BattleActorHero::BeHurtSkillDamage(LevelEnemyData* enemyData, double skillD
 }
 
 void BattleActorHero::On_actionBeHurtInfo(const BeHurtInfo& info) {
-    if (!info.isDodge) {
-        Msg::ShowNumberText.Broadcast(HpTextPosition(), -info.lastDamage, info.isCrit ? 1 : 0);
-        UpdateShowHp();
-    } else {
-        ShowStatusName(StatusNames::dodge);
-        UseSkills_105Or106(0, 105);
-    }
-    if (info.isCrit) UseSkills_105Or106(1, 106);
+    ShowHitReport(info);
 }
 
 void BattleActorHero::OnAttackTargetBeHurt(const BeHurtInfo& info, bool isSkill) {
@@ -287,13 +276,6 @@ void BattleActorHero::UpdateShowAll(const BaseRoleData& roleData) {
 
 bool BattleActorHero::IsCanUseSkill() {
     return !hasStuned() && !hasCannotUseSkill() && !IsDead() && !RunEnded();
-}
-
-void BattleActorHero::AddStatus(const std::vector<float>& status, float rate) {
-    if (hasInvincibility() || hasSkillImmune() || !heroBattleData) return;
-    if (status.size() < 2) return;
-    heroBattleData->roleStatusDatas.AddStatus(static_cast<RoleStatusType>(static_cast<int>(status[0])),
-                                              status[1] * rate);
 }
 
 void BattleActorHero::ReviveRole() {
@@ -351,19 +333,21 @@ bool BattleActorHero::IsInborn(int skillId) const {
     return std::find(heroSkillIds.begin(), heroSkillIds.end(), skillId) != heroSkillIds.end();
 }
 
+BattleActor* BattleActorHero::Opponent() const {
+    return currentTarget;
+}
+
 bool BattleActorHero::TargetAlive() const {
     return currentTarget && !currentTarget->IsDead();
 }
 
-void BattleActorHero::Heal(const BattleSkillData& skill) {
-    SkillApplyGuard guard(applying_, skill.skill_ID);
-    AddHp(skill.isEffectRate ? getHpMax() * F::Value(skill) : F::Value(skill), true);
+BaseRoleData* BattleActorHero::FightGains(bool rate) {
+    if (!heroBattleData) return nullptr;
+    return rate ? &heroBattleData->battleGetRoleDataRatio : &heroBattleData->battleGetRoleData;
 }
 
-void BattleActorHero::AddFightGain(const BattleSkillData& skill) {
-    BaseRoleData& layer =
-        skill.isEffectRate ? heroBattleData->battleGetRoleDataRatio : heroBattleData->battleGetRoleData;
-    layer.AddItem(skill.changeParamType, F::Value(skill));
+BuffDatas* BattleActorHero::Buffs() {
+    return heroBattleData ? &heroBattleData->buffDatas : nullptr;
 }
 
 void BattleActorHero::Strike(int skillId, double amount, std::string_view logFormat) {
@@ -428,8 +412,7 @@ void BattleActorHero::UseSkillsByConditionId(int conditionId, std::string_view s
         const double v = F::Value(*s);
         const bool rate = F::Effect(*s, 1) == 0.0f;
         if (id == AttrId::HP) {
-            SkillApplyGuard guard(applying_, s->skill_ID);
-            AddHp(rate ? getHpMax() * v : v, true);
+            HealBy(s->skill_ID, rate ? getHpMax() * v : v);
         } else if (id == AttrId::revive) {
             heroBattleData->AddRevive(v);
         } else {
@@ -478,47 +461,34 @@ void BattleActorHero::OwnRepeatingTick(const SkillPtr& s) {
 }
 
 void BattleActorHero::UseSkills_102Or103(double hp, double hpMax, int conditionTarget, int conditionId) {
-    auto list = Book() ? Book()->GetSkillsByConditionId(conditionId) : std::nullopt;
-    if (!list || !heroBattleData) return;
-    for (const auto& s : *list) {
-        if (!F::ConditionTargetIs(*s, conditionTarget) || applying_.contains(s->skill_ID)) continue;
-        if (!F::Roll(*s) || s->canUseCount <= 0 || IsInborn(s->skill_ID) || s->skill_Lv <= 0) continue;
-        const double ratio = hp / hpMax;
-        const double threshold = F::Condition(*s, 2);
-        if (F::TargetsOwner(*s)) {
-            const bool met = conditionId == 103 ? ratio > threshold : ratio < threshold;
-            if (s->changeParamType != AttrId::HP) {
-                if (F::Once(*s) > 0) s->canUseCount -= 1;
-                auto& buffs = heroBattleData->buffDatas.buffs;
-                auto it = std::find_if(buffs.begin(), buffs.end(),
-                                       [&](const auto& b) { return b->skillID == s->skill_ID; });
-                if (!met) {
-                    if (it != buffs.end()) heroBattleData->buffDatas.Remove(it->get());
-                } else if (it != buffs.end()) {
-                    (*it)->buffValue = F::Value(*s);
-                } else {
-                    heroBattleData->buffDatas.Add(std::make_shared<BuffData>(
-                        BuffData{s->skill_ID, s->changeParamType, F::Effect(*s, 1), F::Value(*s)}));
-                }
-                heroBattleData->UpdateBattleRoleData(true);
-                UpdateShowAll();
-            } else if (met) {
-                if (F::Once(*s) > 0) s->canUseCount -= 1;
-                Heal(*s);
-            }
-        } else if (F::Once(*s) == 1 && ratio < threshold && s->changeParamType == AttrId::HP) {
-            UseAttackTypeSkill(s);
-            s->canUseCount -= 1;
-        }
-    }
+    if (!heroBattleData || !Book()) return;
+    ForEachTriggered(Book()->GetSkillsByConditionId(conditionId), conditionTarget, true,
+                     [&](const SkillPtr& s) {
+                         const double ratio = hp / hpMax;
+                         const double threshold = F::Condition(*s, 2);
+                         if (!F::TargetsOwner(*s)) {
+                             if (F::Once(*s) == 1 && ratio < threshold && s->changeParamType == AttrId::HP) {
+                                 UseAttackTypeSkill(s);
+                                 s->canUseCount -= 1;
+                             }
+                             return;
+                         }
+                         const bool met = conditionId == 103 ? ratio > threshold : ratio < threshold;
+                         if (s->changeParamType != AttrId::HP) {
+                             if (F::Once(*s) > 0) s->canUseCount -= 1;
+                             SetThresholdBuff(*s, met, true);
+                             heroBattleData->UpdateBattleRoleData(true);
+                             UpdateShowAll();
+                         } else if (met) {
+                             if (F::Once(*s) > 0) s->canUseCount -= 1;
+                             Heal(*s);
+                         }
+                     });
 }
 
 void BattleActorHero::UseSkills_104(int conditionTarget) {
-    auto list = Book() ? Book()->GetSkillsByConditionId(104) : std::nullopt;
-    if (!list || !heroBattleData) return;
-    for (const auto& s : *list) {
-        if (!F::ConditionTargetIs(*s, conditionTarget) || applying_.contains(s->skill_ID)) continue;
-        if (!F::Roll(*s) || IsInborn(s->skill_ID) || s->skill_Lv <= 0) continue;
+    if (!heroBattleData || !Book()) return;
+    ForEachTriggered(Book()->GetSkillsByConditionId(104), conditionTarget, false, [&](const SkillPtr& s) {
         const bool damage = s->changeParamType == AttrId::HP;
         if (F::TargetsOwner(*s)) {
             if (!damage) {
@@ -531,7 +501,7 @@ void BattleActorHero::UseSkills_104(int conditionTarget) {
             }
         } else if (F::Once(*s) != 1) {
             if (F::Time(*s) > 0) {
-                PutTimedDebuffOnTarget(s);
+                PutTimedDebuffOnOpponent(*s, F::Time(*s));
             } else {
                 if (damage) UseAttackTypeSkill(s);
                 if (currentTarget) currentTarget->AddStatus(F::Status(*s), F::StatusTimeRate(*s));
@@ -539,31 +509,21 @@ void BattleActorHero::UseSkills_104(int conditionTarget) {
         } else if (damage) {
             UseAttackTypeSkill(s);
         }
-    }
-}
-
-void BattleActorHero::PutTimedDebuffOnTarget(const SkillPtr& s) {
-    if (!currentTarget) return;
-    auto debuff = std::make_shared<DebuffData>(
-        DebuffData{s->skill_ID, s->changeParamType, F::Effect(*s, 1), F::Value(*s)});
-    currentTarget->AddDebuff(debuff);
-    After(F::Time(*s), [this, debuff] {
-        if (currentTarget) currentTarget->RemoveDebuff(debuff.get());
     });
 }
 
 void BattleActorHero::UseSkills_105Or106(int conditionTarget, int conditionId) {
-    auto list = Book() ? Book()->GetSkillsByConditionId(conditionId) : std::nullopt;
-    if (!list || !heroBattleData) return;
-    for (const auto& s : *list) {
-        if (!F::ConditionTargetIs(*s, conditionTarget) || applying_.contains(s->skill_ID)) continue;
-        if (!F::Roll(*s) || s->canUseCount <= 0 || IsInborn(s->skill_ID) || s->skill_Lv <= 0) continue;
-        if (F::TargetsOwner(*s)) {
-            if (s->changeParamType == AttrId::HP) Heal(*s);
-        } else if (s->changeParamType == AttrId::HP && TargetAlive()) {
-            UseAttackTypeSkill(s);
-        }
-    }
+    if (!heroBattleData || !Book()) return;
+    ForEachTriggered(Book()->GetSkillsByConditionId(conditionId), conditionTarget, true,
+                     [&](const SkillPtr& s) {
+                         if (s->changeParamType != AttrId::HP)
+                             return;  // an own attribute skill does nothing here
+                         if (F::TargetsOwner(*s)) {
+                             Heal(*s);
+                         } else if (TargetAlive()) {
+                             UseAttackTypeSkill(s);
+                         }
+                     });
 }
 
 void BattleActorHero::UseAttackTypeSkill(const SkillPtr& s) {

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +28,6 @@ class BattleActorHero : public BattleActor {
     BattleActorMonster* currentTarget = nullptr;
     std::vector<int> heroSkillIds;  // inborn skills: the generic handlers skip them
 
-    double getHp() const override;
-    double getHpMax() const override;
-
     void SetData(std::shared_ptr<HeroBattleData> data);
     virtual void UseBeginSkills();
     virtual void OnEnterNewLayer_UseAttributePromotionLevelSkill();
@@ -54,14 +50,14 @@ class BattleActorHero : public BattleActor {
     void UpdateLogic(float deltaTime) override;
     bool IsCanUseSkill() override;
     void ReviveRole() override;
-    void AddStatus(const std::vector<float>& status, float rate) override;
     void CreateActorPortrait() override;
     void PlayAttackAudio() override;
 
     void OnAttackTargetBeHurt(const BeHurtInfo& info, bool isSkill);
     void On_actionBeHurtInfo(const BeHurtInfo& info);
-    void AddDebuff(const std::shared_ptr<DebuffData>& debuffData);
-    void RemoveDebuff(const DebuffData* debuffData);
+    void AddDebuff(const std::shared_ptr<DebuffData>& debuffData) override;
+    void RemoveDebuff(const DebuffData* debuffData) override;
+    BattleActor* Opponent() const override;
     void ClearDebuffAll();
 
     // Skill triggers.
@@ -70,21 +66,21 @@ class BattleActorHero : public BattleActor {
     void UseBattleSkills_101();
     void UseSkills_102Or103(double hp, double hpMax, int conditionTarget, int conditionId);
     void UseSkills_104(int conditionTarget);
-    void UseSkills_105Or106(int conditionTarget, int conditionId);
+    void UseSkills_105Or106(int conditionTarget, int conditionId) override;
 
     bool IsInborn(int skillId) const;
     bool IsDead() const { return !heroBattleData || heroBattleData->isDie; }
     static BattleSkillDatas* Book() { return BattleSkillDatas::InstHeroSkill.get(); }
 
   protected:
+    const BaseRoleData* Numbers() const override;
     const RoleStatusDatas* Statuses() const override;
+    BaseRoleData* FightGains(bool rate) override;
+    BuffDatas* Buffs() override;
+    bool SkipsSkill(int skillId) const override { return IsInborn(skillId); }
     void OnDisable() override;
     void OnDestroy() override;
 
-    // Heals by the skill's value (a share of HPMax when it is a rate).
-    void Heal(const BattleSkillData& skill);
-    // Adds the skill's value to the fight gains (rate or flat by the skill) at its attribute.
-    void AddFightGain(const BattleSkillData& skill);
     // The strike every hand-made skill makes: skill damage of `amount` on the current target.
     void Strike(int skillId, double amount, std::string_view logFormat);
     bool TargetAlive() const;
@@ -104,9 +100,6 @@ class BattleActorHero : public BattleActor {
     void RunBeginSkill(std::vector<SkillPtr> skills, size_t index);
     void OnAttackArrive();
     void OwnRepeatingTick(const SkillPtr& skill);
-    void PutTimedDebuffOnTarget(const SkillPtr& skill);
-    // Skills whose effect is being applied: a trigger raised by that effect skips them.
-    std::set<int> applying_;
 };
 
 }  // namespace lc

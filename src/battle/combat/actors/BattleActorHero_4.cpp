@@ -50,16 +50,10 @@ void BattleActorHero_4::BeginNewBattle() {
 void BattleActorHero_4::OnHitTargetEnd(BattleActorMonster* target, const BeHurtInfo& /*hitResult*/) {
     const SkillPtr s = battleHeroSkillData_1031;
     if (!Usable(s) || !target) return;
-    auto debuff =
-        std::make_shared<DebuffData>(DebuffData{s->skill_ID, static_cast<int>(SkillFields::Effect(*s, 0)),
-                                                SkillFields::Effect(*s, 1), SkillFields::Value(*s)});
-    target->AddDebuff(debuff);
-    const float time = SkillFields::Time(*s) <= 0 ? 0.01f : SkillFields::Time(*s);
-    After(time, [this, debuff] {
-        if (currentTarget && currentTarget->enemyData) currentTarget->RemoveDebuff(debuff.get());
-    });
+    // Each hit adds its own debuff; it leaves the target that is current when it ends.
+    PutTimedDebuffOnOpponent(*s, SkillFields::Time(*s) <= 0 ? 0.01f : SkillFields::Time(*s));
     engine::Log::Info(
-        FightText::Format("技能【{0}】 效果=>{1}", SkillName(s->skill_ID), debuff->debuffValue));
+        FightText::Format("技能【{0}】 效果=>{1}", SkillName(s->skill_ID), SkillFields::Value(*s)));
 }
 
 void BattleActorHero_4::StopBattleSkill() {

@@ -49,16 +49,16 @@ std::vector<int> DrawWithoutRepetition(std::vector<int> from, int count) {
 
 }  // namespace
 
-double BattleActorMonster::getHp() const {
-    return enemyData ? enemyData->lastEnemyData.HP : 1.0;
-}
-
-double BattleActorMonster::getHpMax() const {
-    return enemyData ? enemyData->lastEnemyData.HPMax : 1.0;
+const BaseRoleData* BattleActorMonster::Numbers() const {
+    return enemyData ? &enemyData->lastEnemyData : nullptr;
 }
 
 const RoleStatusDatas* BattleActorMonster::Statuses() const {
     return enemyData ? &enemyData->enemyStatusDatas : nullptr;
+}
+
+BattleActor* BattleActorMonster::Opponent() const {
+    return currentTarget;
 }
 
 bool BattleActorMonster::HeroDead() const {
@@ -297,14 +297,7 @@ BeHurtInfo BattleActorMonster::BeHurtSkillDamage(HeroBattleData& heroBattleData,
 }
 
 void BattleActorMonster::On_actionBeHurtInfo(const BeHurtInfo& info) {
-    if (!info.isDodge) {
-        Msg::ShowNumberText.Broadcast(HpTextPosition(), -info.lastDamage, info.isCrit ? 1 : 0);
-        UpdateShowHp();
-    } else {
-        ShowStatusName(StatusNames::dodge);
-        UseSkills_105Or106(0, 105);
-    }
-    if (info.isCrit) UseSkills_105Or106(1, 106);
+    ShowHitReport(info);
 }
 
 void BattleActorMonster::OnHeroBeHurt(const BeHurtInfo& info, bool isSkill) {
@@ -365,13 +358,6 @@ bool BattleActorMonster::IsCanUseSkill() {
     return !hasStuned() && !hasCannotUseSkill() && !IsDead() && !RunEnded() && !HeroDead();
 }
 
-void BattleActorMonster::AddStatus(const std::vector<float>& status, float rate) {
-    if (hasInvincibility() || hasSkillImmune() || !enemyData) return;
-    if (status.size() < 2) return;
-    enemyData->enemyStatusDatas.AddStatus(static_cast<RoleStatusType>(static_cast<int>(status[0])),
-                                          status[1] * rate);
-}
-
 void BattleActorMonster::AddDebuff(const std::shared_ptr<DebuffData>& debuffData) {
     if (!enemyData) return;
     enemyData->debuffDatas.Add(debuffData);
@@ -390,15 +376,13 @@ void BattleActorMonster::Refresh() {
     UpdateShowAll();
 }
 
-void BattleActorMonster::Heal(const BattleSkillData& skill) {
-    SkillApplyGuard guard(applying_, skill.skill_ID);
-    AddHp(skill.isEffectRate ? getHpMax() * F::Value(skill) : F::Value(skill), true);
+BaseRoleData* BattleActorMonster::FightGains(bool rate) {
+    if (!enemyData) return nullptr;
+    return rate ? &enemyData->battleGetRoleDataRatio : &enemyData->battleGetRoleData;
 }
 
-void BattleActorMonster::AddFightGain(const BattleSkillData& skill) {
-    BaseEnemyData& layer =
-        skill.isEffectRate ? enemyData->battleGetRoleDataRatio : enemyData->battleGetRoleData;
-    layer.AddItem(skill.changeParamType, F::Value(skill));
+BuffDatas* BattleActorMonster::Buffs() {
+    return enemyData ? &enemyData->buffDatas : nullptr;
 }
 
 // ---- skill triggers ----
@@ -431,10 +415,7 @@ void BattleActorMonster::UseSkillsByConditionId(int conditionId, std::string_vie
             (flat ? enemyData->battleGetRoleData : enemyData->battleGetRoleDataRatio).AddItem(id, v);
         }
         if (id == AttrId::revive) enemyData->AddRevive(v);
-        if (id == AttrId::HP || id == AttrId::HPMax) {
-            SkillApplyGuard guard(applying_, s->skill_ID);
-            AddHp(flat ? v : getHpMax() * v, true);
-        }
+        if (id == AttrId::HP || id == AttrId::HPMax) HealBy(s->skill_ID, flat ? v : getHpMax() * v);
         engine::Log::Info(
             FightText::Format("{0}【{1}=>{2}】=>{3}", strLogTitle, s->skill_ID, SkillName(s->skill_ID), v));
     }
@@ -494,95 +475,69 @@ void BattleActorMonster::UseSkills_101_TargetSelfLoop(const SkillPtr& s) {
 }
 
 void BattleActorMonster::UseSkills_102Or103(double hp, double hpMax, int conditionTarget, int conditionId) {
-    auto list = bossSkillDatas.GetSkillsByConditionId(conditionId);
-    if (!list || !enemyData) return;
-    for (const auto& s : *list) {
-        if (!F::ConditionTargetIs(*s, conditionTarget) || applying_.contains(s->skill_ID)) continue;
-        if (!F::Roll(*s) || s->canUseCount <= 0 || s->skill_Lv <= 0) continue;
-        const double ratio = hp / hpMax;
-        const double threshold = F::Condition(*s, 2);
-        if (F::TargetsOwner(*s)) {
-            const bool met = conditionId == 103 ? ratio > threshold : ratio < threshold;
-            if (s->changeParamType != AttrId::HP) {
-                if (F::Once(*s) > 0) s->canUseCount -= 1;
-                auto& buffs = enemyData->buffDatas.buffs;
-                auto it = std::find_if(buffs.begin(), buffs.end(),
-                                       [&](const auto& b) { return b->skillID == s->skill_ID; });
-                if (!met) {
-                    if (it != buffs.end()) enemyData->buffDatas.Remove(it->get());
-                } else if (it == buffs.end()) {
-                    enemyData->buffDatas.Add(std::make_shared<BuffData>(
-                        BuffData{s->skill_ID, s->changeParamType, F::Effect(*s, 1), F::Value(*s)}));
-                }
-                Refresh();
-            } else if (met) {
-                if (F::Once(*s) > 0) s->canUseCount -= 1;
-                Heal(*s);
-            }
-        } else if (F::Once(*s) == 1 && ratio < threshold && s->changeParamType == AttrId::HP) {
-            s->canUseCount -= 1;
-            UseAttackTypeSkill(s);
-        }
-    }
+    if (!enemyData) return;
+    ForEachTriggered(bossSkillDatas.GetSkillsByConditionId(conditionId), conditionTarget, true,
+                     [&](const SkillPtr& s) {
+                         const double ratio = hp / hpMax;
+                         const double threshold = F::Condition(*s, 2);
+                         if (!F::TargetsOwner(*s)) {
+                             if (F::Once(*s) == 1 && ratio < threshold && s->changeParamType == AttrId::HP) {
+                                 s->canUseCount -= 1;
+                                 UseAttackTypeSkill(s);
+                             }
+                             return;
+                         }
+                         const bool met = conditionId == 103 ? ratio > threshold : ratio < threshold;
+                         if (s->changeParamType != AttrId::HP) {
+                             if (F::Once(*s) > 0) s->canUseCount -= 1;
+                             SetThresholdBuff(*s, met, false);
+                             Refresh();
+                         } else if (met) {
+                             if (F::Once(*s) > 0) s->canUseCount -= 1;
+                             Heal(*s);
+                         }
+                     });
 }
 
 void BattleActorMonster::UseSkills_104(int conditionTarget) {
-    auto list = bossSkillDatas.GetSkillsByConditionId(104);
-    if (!list || !enemyData) return;
-    for (const auto& s : *list) {
-        if (!F::ConditionTargetIs(*s, conditionTarget) || applying_.contains(s->skill_ID)) continue;
-        if (!F::Roll(*s) || s->skill_Lv <= 0) continue;
-        const bool damage = s->changeParamType == AttrId::HP;
-        if (F::TargetsOwner(*s)) {
-            if (!damage) {
-                AddFightGain(*s);
-                enemyData->UpdateDatas();
-                AddStatus(F::Status(*s), F::StatusTimeRate(*s));
-                UpdateShowAll();
-            } else {
-                Heal(*s);
-            }
-        } else if (F::Once(*s) != 1) {
-            if (F::Time(*s) > 0) {
-                PutTimedDebuffOnHero(s);
-            } else {
-                UseAttackTypeSkill(s);
-            }
-        } else if (damage) {
-            UseAttackTypeSkill(s);
-        }
-    }
-}
-
-void BattleActorMonster::PutTimedDebuffOnHero(const SkillPtr& s) {
-    if (!currentTarget) return;
-    auto debuff = std::make_shared<DebuffData>(
-        DebuffData{s->skill_ID, s->changeParamType, F::Effect(*s, 1), F::Value(*s)});
-    currentTarget->AddDebuff(debuff);
-    After(F::Time(*s), [this, debuff] {
-        if (currentTarget) currentTarget->RemoveDebuff(debuff.get());
-    });
+    if (!enemyData) return;
+    ForEachTriggered(bossSkillDatas.GetSkillsByConditionId(104), conditionTarget, false,
+                     [&](const SkillPtr& s) {
+                         if (F::TargetsOwner(*s)) {
+                             OwnTriggeredGain(s);
+                         } else if (F::Once(*s) != 1) {
+                             if (F::Time(*s) > 0) {
+                                 PutTimedDebuffOnOpponent(*s, F::Time(*s));
+                             } else {
+                                 UseAttackTypeSkill(s);
+                             }
+                         } else if (s->changeParamType == AttrId::HP) {
+                             UseAttackTypeSkill(s);
+                         }
+                     });
 }
 
 void BattleActorMonster::UseSkills_105Or106(int conditionTarget, int conditionId) {
-    auto list = bossSkillDatas.GetSkillsByConditionId(conditionId);
-    if (!list || !enemyData) return;
-    for (const auto& s : *list) {
-        if (!F::ConditionTargetIs(*s, conditionTarget) || applying_.contains(s->skill_ID)) continue;
-        if (!F::Roll(*s) || s->canUseCount <= 0 || s->skill_Lv <= 0) continue;
-        if (F::TargetsOwner(*s)) {
-            if (s->changeParamType == AttrId::HP) {
-                Heal(*s);
-            } else {
-                AddFightGain(*s);
-                enemyData->UpdateDatas();
-                AddStatus(F::Status(*s), F::StatusTimeRate(*s));
-                UpdateShowAll();
-            }
-        } else if (s->changeParamType == AttrId::HP) {
-            UseAttackTypeSkill(s);
-        }
+    if (!enemyData) return;
+    ForEachTriggered(bossSkillDatas.GetSkillsByConditionId(conditionId), conditionTarget, true,
+                     [&](const SkillPtr& s) {
+                         if (F::TargetsOwner(*s)) {
+                             OwnTriggeredGain(s);
+                         } else if (s->changeParamType == AttrId::HP) {
+                             UseAttackTypeSkill(s);
+                         }
+                     });
+}
+
+void BattleActorMonster::OwnTriggeredGain(const SkillPtr& s) {
+    if (s->changeParamType == AttrId::HP) {
+        Heal(*s);
+        return;
     }
+    AddFightGain(*s);
+    enemyData->UpdateDatas();
+    AddStatus(F::Status(*s), F::StatusTimeRate(*s));
+    UpdateShowAll();
 }
 
 void BattleActorMonster::UseAttackTypeSkill(const SkillPtr& s) {
@@ -600,8 +555,7 @@ void BattleActorMonster::UseAttackTypeSkill(const SkillPtr& s) {
         if (!hero || !hero->heroBattleData) return;
         const int attr = static_cast<int>(F::Effect(*s, 0));
         if (attr != AttrId::HP) {
-            auto debuff =
-                std::make_shared<DebuffData>(DebuffData{s->skill_ID, attr, F::Effect(*s, 1), F::Value(*s)});
+            auto debuff = F::Debuff(*s);
             hero->AddDebuff(debuff);
             engine::NodeRef heroNode = hero->GetNode()->Ref();
             After(F::Time(*s), [this, heroNode, debuff] {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,9 +43,6 @@ class BattleActorMonster : public BattleActor {
     engine::Node* hitEffect = nullptr;
     NodePool hitEffPool;
 
-    double getHp() const override;
-    double getHpMax() const override;
-
     void SetData(std::shared_ptr<LevelEnemyData> eData);
     void SetTarget(BattleActorHero* actorHero);
     void LoadBossSkills();
@@ -61,7 +57,6 @@ class BattleActorMonster : public BattleActor {
     void UpdateLogic(float deltaTime) override;
     bool IsCanUseSkill() override;
     void ReviveRole() override;
-    void AddStatus(const std::vector<float>& status, float rate) override;
     void CreateActorPortrait() override;
     void PlayAttackAudio() override;
 
@@ -70,8 +65,9 @@ class BattleActorMonster : public BattleActor {
                                  bool isCanCrit);
     void OnHeroBeHurt(const BeHurtInfo& info, bool isSkill);
     void On_actionBeHurtInfo(const BeHurtInfo& info);
-    void AddDebuff(const std::shared_ptr<DebuffData>& debuffData);
-    void RemoveDebuff(const DebuffData* debuffData);
+    void AddDebuff(const std::shared_ptr<DebuffData>& debuffData) override;
+    void RemoveDebuff(const DebuffData* debuffData) override;
+    BattleActor* Opponent() const override;
 
     // Skill triggers.
     void UseSkill(const SkillPtr& item);
@@ -80,7 +76,7 @@ class BattleActorMonster : public BattleActor {
     void UseSkills_101_TargetSelfLoop(const SkillPtr& item);
     void UseSkills_102Or103(double hp, double hpMax, int conditionTarget, int conditionId);
     void UseSkills_104(int conditionTarget);
-    void UseSkills_105Or106(int conditionTarget, int conditionId);
+    void UseSkills_105Or106(int conditionTarget, int conditionId) override;
 
     bool IsDead() const { return !enemyData || enemyData->isDie; }
     bool HeroDead() const;
@@ -89,18 +85,19 @@ class BattleActorMonster : public BattleActor {
     static std::vector<int> HandOutLevels(int points, int slots, int maxLv);
 
   protected:
+    const BaseRoleData* Numbers() const override;
     const RoleStatusDatas* Statuses() const override;
+    BaseRoleData* FightGains(bool rate) override;
+    BuffDatas* Buffs() override;
     void OnEnable() override;
     void OnDisable() override;
 
   private:
     void RunBeginSkill(std::vector<SkillPtr> skills, size_t index);
     void OnAttackArrive();
-    void Heal(const BattleSkillData& skill);
-    void AddFightGain(const BattleSkillData& skill);
-    void PutTimedDebuffOnHero(const SkillPtr& skill);
+    // An own skill of conditions 104 to 106: a heal, or a fight gain with its status.
+    void OwnTriggeredGain(const SkillPtr& skill);
     void Refresh();  // UpdateDatas + UpdateShowAll
-    std::set<int> applying_;
     bool portraitPartsFound_ = false;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "battle/combat/BattleSkillData.h"
 #include "config/ConfigsSkill.h"
 #include "engine/platform/RandomService.h"
+#include "roles/DebuffData.h"
 
 namespace lc {
 
@@ -42,6 +44,11 @@ class SkillFields {
     static float Interval(const BattleSkillData& s) { return s.configSkill ? s.configSkill->interval : 0.0f; }
     static float Time(const BattleSkillData& s) { return s.configSkill ? s.configSkill->time : 0.0f; }
     static int UsesPerFight(const BattleSkillData& s) { return Once(s) == 1 ? 1 : 2147483647; }
+    // The debuff an opponent-targeted skill puts on its attribute.
+    static std::shared_ptr<DebuffData> Debuff(const BattleSkillData& s) {
+        return std::make_shared<DebuffData>(
+            DebuffData{s.skill_ID, static_cast<int>(Effect(s, 0)), Effect(s, 1), Value(s)});
+    }
     // A fresh draw below the skill's chance.
     static bool Roll(const BattleSkillData& s) {
         const float prob = s.configSkill ? s.configSkill->prob : 0.0f;
