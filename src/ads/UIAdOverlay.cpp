@@ -23,6 +23,7 @@ void UIAdOverlay::InitFind() {
     textReward_ = Find<UIText>(root, "card/textReward");
     textCountdown_ = Find<UIText>(root, "card/textCountdown");
     textClose_ = Find<UIText>(root, "btnClose/textClose");
+    textHint_ = Find<UIText>(root, "card/textHint");
     if (auto* b = Find<UIButton>(root, "btnClose")) b->onClick.AddListener([this] { OnClick_btnClose(); });
     if (auto* b = Find<UIButton>(root, "card/adContent"))
         b->onClick.AddListener([this] { OnClick_adContent(); });
@@ -54,11 +55,18 @@ void UIAdOverlay::ShowTexts() {
     const int seconds = static_cast<int>(std::ceil(std::max(0.0f, remaining_)));
     if (seconds == shownSecond_ && !completed_) return;
     shownSecond_ = seconds;
+    const bool rewarded = !info_.rewardName.empty();
     if (textCountdown_) {
         if (completed_)
-            textCountdown_->SetText(info_.rewardName.empty() ? "广告已播放完毕" : "奖励已发放，可以关闭");
+            textCountdown_->SetText(rewarded ? "奖励已发放" : "播放完毕");
         else
             textCountdown_->SetText(std::to_string(seconds) + " 秒");
+    }
+    if (textHint_) {
+        if (completed_)
+            textHint_->SetText("现在可以关闭广告");
+        else
+            textHint_->SetText(splash ? "广告结束后自动关闭" : rewarded ? "提前关闭将无法获得奖励" : "");
     }
     if (textClose_) textClose_->SetText(splash ? "跳过" : "关闭");
 }

@@ -40,6 +40,7 @@ class UIAdOverlay : public UIBase {
     UIText* textReward_ = nullptr;
     UIText* textCountdown_ = nullptr;
     UIText* textClose_ = nullptr;
+    UIText* textHint_ = nullptr;
     AdShowInfo info_;
     AdPresentation presentation_;
     bool presenting_ = false;

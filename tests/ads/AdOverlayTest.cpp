@@ -55,7 +55,7 @@ TEST_F(AdOverlayTest, WatchedToTheEndRewardsThenClosesOnTheButton) {
     Seconds(3.1);
     EXPECT_TRUE(Shown("UIAdOverlay"));  // waits for the player to close it
     EXPECT_EQ(calls, (std::vector<std::string>{"playSuccess", "reward"}));
-    EXPECT_EQ(TextAt("UIAdOverlay/card/textCountdown"), "奖励已发放，可以关闭");
+    EXPECT_EQ(TextAt("UIAdOverlay/card/textCountdown"), "奖励已发放");
     Click("UIAdOverlay/btnClose");
     Seconds(0.2);
     EXPECT_EQ(calls, (std::vector<std::string>{"playSuccess", "reward", "close"}));

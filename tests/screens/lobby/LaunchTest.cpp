@@ -135,6 +135,8 @@ TEST_F(LaunchTest, ComplianceRunsBesideTheLaunch) {
 }
 
 TEST_F(LaunchTest, SplashIsRequestedAndNeverHoldsTheLaunch) {
+    AdSettings::ResetInstance();  // the shipped units
+    AdService::ResetInstance();
     StartGame();
     EXPECT_TRUE(Shown("UIGameMainBg"));  // open before any advert answered
     EXPECT_TRUE(AdService::Instance().DefaultSplash->IsPending());

@@ -22,7 +22,8 @@
 namespace lc::test {
 
 // The screen fixture with what the launch needs: an empty in-memory store, the shipped
-// configuration, a signed-in account, and every log line kept (the advert thread logs too).
+// configuration, a signed-in account, no advert units, and every log line kept (the advert
+// thread logs too).
 class LobbyFixture : public ScreenTestFixture {
   protected:
     void SetUp() override {
@@ -36,7 +37,8 @@ class LobbyFixture : public ScreenTestFixture {
         engine::PrefsStore::Instance().OpenInMemory();
         engine::Application::ClearQuit();
         SignInService::Instance().Configure("account");
-        AdSettings::ResetInstance();
+        // No splash unless a test asks for one: it would cover the screens under test.
+        AdSettings::Replace(AdSettings());
         AdService::ResetInstance();
         Pump();
     }
