@@ -3,9 +3,11 @@
 #include "ScreenTestFixture.h"
 #include "core/LocalizationManager.h"
 #include "core/scene/SoundManager.h"
+#include "core/scene/TemplateProps.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/AtlasRegistry.h"
+#include "engine/res/Template.h"
 #include "engine/ui/Image.h"
 #include "ui/widgets/AnimaRotate.h"
 #include "ui/widgets/ButtonLongPress.h"
@@ -200,6 +202,61 @@ TEST_F(WidgetsTest, TextFormatsKeysAndOutlines) {
         EXPECT_EQ(text->outlineColor, (engine::Color{1, 0, 0, 1}));
     }
     EXPECT_NE(n->GetComponent<OutlineEx>(), nullptr);
+}
+
+TEST_F(WidgetsTest, TemplatesSetEveryGameWidgetsProperties) {
+    TemplateProps::ApplyPending();
+    std::vector<std::string> problems;
+    auto tpl = engine::Template::Parse(R"({"root": {"name": "r", "children": [
+        {"name": "t", "widgets": [{"type": "UIText", "text": "x", "fontSize": 30, "LanguageKey": "k",
+                                   "OutLine": true, "OutlinePixel": 3, "OutlineColor": "#FF0000"}]},
+        {"name": "b", "widgets": [{"type": "UIButton", "interactable": false, "m_ClickSoundType": "Custom",
+                                   "m_ClickSound": "fuHuo", "m_Scaler": false}]},
+        {"name": "l", "widgets": [{"type": "ButtonLongPress", "notifyEventIntervalTime": 0.5, "m_Scaler": false}]},
+        {"name": "g", "widgets": [{"type": "UIToggle", "isOn": true}]},
+        {"name": "a", "widgets": [{"type": "UIAnimatorScale", "rectTransform": ".", "localScale_Close": [0.8, 0.8],
+                                   "showAnimatorTime": 0.3, "ease": "OutBack", "enableAutoPlay": false}]},
+        {"name": "p", "widgets": [{"type": "TopUIAdaptive", "targetRect": ".", "needAdaptiveHeight_0": 120,
+                                   "needAdaptiveHeight_1": 200, "needAdaptiveRate": 2.0}]},
+        {"name": "s", "widgets": [{"type": "AnimaRotate", "animaSpeed": [0, 0, 45]}]},
+        {"name": "o", "widgets": [{"type": "OutlineEx", "width": 2}]}]}})",
+                                       "widgets.json", problems, nullptr);
+    ASSERT_TRUE(tpl) << (problems.empty() ? "" : problems.front());
+    auto root = tpl->Instantiate();
+    auto* text = root->Find<UIText>("t");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->fontSize, 30);
+    EXPECT_EQ(text->LanguageKey, "k");
+    EXPECT_TRUE(text->OutLine);
+    EXPECT_EQ(text->OutlinePixel, 3);
+    auto* button = root->Find<UIButton>("b");
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(button->m_ClickSoundType, ButtonSoundType::Custom);
+    EXPECT_EQ(button->m_ClickSound, "fuHuo");
+    EXPECT_FALSE(button->m_Scaler);
+    ASSERT_TRUE(root->Find<ButtonLongPress>("l"));
+    EXPECT_FLOAT_EQ(root->Find<ButtonLongPress>("l")->notifyEventIntervalTime, 0.5f);
+    ASSERT_TRUE(root->Find<UIToggle>("g"));
+    EXPECT_TRUE(root->Find<UIToggle>("g")->IsOn());
+    auto* anim = root->Find<UIAnimatorScale>("a");
+    ASSERT_TRUE(anim);
+    EXPECT_EQ(anim->rectTransform.Get(), root->Find("a"));  // references follow the copy
+    EXPECT_EQ(anim->ease, engine::Ease::OutBack);
+    EXPECT_FALSE(anim->enableAutoPlay);
+    auto* top = root->Find<TopUIAdaptive>("p");
+    ASSERT_TRUE(top);
+    EXPECT_FLOAT_EQ(top->needAdaptiveHeight_1, 200.0f);
+    EXPECT_FLOAT_EQ(top->needAdaptiveRate, 2.0f);
+    ASSERT_TRUE(root->Find<AnimaRotate>("s"));
+    EXPECT_FLOAT_EQ(root->Find<AnimaRotate>("s")->animaSpeed.z, 45.0f);
+    EXPECT_FLOAT_EQ(root->Find<OutlineEx>("o")->width, 2.0f);
+
+    problems.clear();
+    EXPECT_FALSE(engine::Template::Parse(
+        R"({"root": {"name": "r", "widgets": [{"type": "UIButton", "m_ClickSoundType": "Loud"}]}})",
+        "bad.json", problems, nullptr));
+    EXPECT_FALSE(problems.empty());
 }
 
 TEST_F(WidgetsTest, KeyedTextFollowsTheLanguageUntilDestroyed) {
