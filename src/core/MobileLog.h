@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/InvariantNumber.h"
 #include "engine/platform/Log.h"
 
 namespace lc {
@@ -38,10 +39,15 @@ class MobileLog {
     }
     template <typename T>
     static std::string ToText(const T& v) {
-        if constexpr (std::is_same_v<T, bool>) return v ? "True" : "False";
-        std::ostringstream out;
-        out << v;
-        return out.str();
+        if constexpr (std::is_same_v<T, bool>) {
+            return v ? "True" : "False";
+        } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+            return InvariantNumber::Format(v);  // in full, not six digits
+        } else {
+            std::ostringstream out;
+            out << v;
+            return out.str();
+        }
     }
 };
 

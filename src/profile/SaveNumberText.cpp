@@ -1,50 +1,14 @@
 #include "profile/SaveNumberText.h"
 
-#include <algorithm>
+#include "core/InvariantNumber.h"
+
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <system_error>
 
 namespace lc {
 
 namespace {
-
-// The shortest round-trip digits of `v`, laid out as plain decimals unless the number has more
-// integer digits than `precision` (the type's round-trip precision) or starts after the fourth
-// decimal place; then as d.dddE+XX. A bare shortest text would write 100000.0 as "1e+05".
-template <typename F>
-std::string FormatFloating(F v, std::size_t precision) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    const bool negative = std::signbit(v);
-    if (v == 0) return negative ? "-0" : "0";
-    std::array<char, 64> buf{};
-    const auto res =
-        std::to_chars(buf.data(), buf.data() + buf.size(), negative ? -v : v, std::chars_format::scientific);
-    const std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
-    const std::size_t e = sci.find('e');
-    std::string digits(sci.substr(0, e));
-    std::erase(digits, '.');
-    int exponent = 0;
-    const std::string_view expText = sci.substr(e + 1);
-    std::from_chars(expText.data() + (expText[0] == '+' ? 1 : 0), expText.data() + expText.size(), exponent);
-
-    std::string out = negative ? "-" : "";
-    const int scale = exponent + 1;  // digits before the decimal point
-    if (scale > static_cast<int>(std::max(digits.size(), precision)) || scale < -3) {
-        out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
-        out += exponent < 0 ? "E-" : "E+";
-        if (magnitude.size() < 2) out += '0';
-        return out + magnitude;
-    }
-    if (scale <= 0) return out + "0." + std::string(static_cast<std::size_t>(-scale), '0') + digits;
-    const auto whole = static_cast<std::size_t>(scale);
-    if (whole >= digits.size()) return out + digits + std::string(whole - digits.size(), '0');
-    return out + digits.substr(0, whole) + "." + digits.substr(whole);
-}
 
 std::string_view TrimSign(std::string_view text) {
     std::size_t b = 0, e = text.size();
@@ -89,10 +53,10 @@ std::string SaveNumberText::Format(std::int64_t v) {
 }
 
 std::string SaveNumberText::Format(float v) {
-    return FormatFloating(v, 9);
+    return InvariantNumber::Format(v);
 }
 std::string SaveNumberText::Format(double v) {
-    return FormatFloating(v, 17);
+    return InvariantNumber::Format(v);
 }
 
 std::optional<int> SaveNumberText::ParseInt(std::string_view text) {

@@ -36,12 +36,15 @@ TEST(MobileLog, PrefixLevelAndFormatting) {
     MobileLog::Log("hero {0} level {1}", 3, 2.5);
     MobileLog::Warn("flag={0}", true);
     MobileLog::Error("{{raw}} {1} {0} {5}", "a", "b");
+    MobileLog::Log("ecpm={0} total={1} rate={2}", 12.345678, 1234567.0, 2233.4f);
     engine::Log::SetSink(nullptr);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0],
               std::make_pair(engine::LogLevel::Info, std::string("<Vanta Log> - hero 3 level 2.5")));
     EXPECT_EQ(lines[1], std::make_pair(engine::LogLevel::Warning, std::string("<Vanta Log> - flag=True")));
     EXPECT_EQ(lines[2], std::make_pair(engine::LogLevel::Error, std::string("<Vanta Log> - {raw} b a {5}")));
+    // Numbers print in full, as their shortest round-trip text.
+    EXPECT_EQ(lines[3].second, "<Vanta Log> - ecpm=12.345678 total=1234567 rate=2233.4");
 }
 
 namespace {

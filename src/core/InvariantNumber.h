@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace lc {
+
+// Invariant text of a floating-point number: the shortest digits that read back to the same
+// value of its own precision, as plain decimals ("100000", "0.0001"); "1E+17" and "1E-05" only
+// past the type's round-trip digits or below 0.0001. "NaN", "Infinity", "-Infinity".
+class InvariantNumber {
+  public:
+    static std::string Format(float v);
+    static std::string Format(double v);
+};
+
+}  // namespace lc
