@@ -115,8 +115,9 @@ void BattleChoiceScreen::AutoPick() {
     randomIndex = engine::RandomService::Instance().Range(0, count);
     engine::Node* card = CardNode(randomIndex);
     if (!card) return;
-    // An enlarged copy over the card shows which one was taken.
-    engine::Node* copy = card->Parent()->AddChild(card->Clone());
+    // An enlarged copy over the card shows which one was taken; it hangs on the screen root so
+    // the cards' layout group leaves it alone.
+    engine::Node* copy = GetNode()->AddChild(card->Clone());
     copy->SetName("autoSelectCopy");
     copy->Rect().SetWorldPosition(card->Rect().WorldPosition());
     pickCopy_ = copy->Ref();

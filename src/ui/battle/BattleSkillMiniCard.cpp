@@ -1,6 +1,7 @@
 #include "ui/battle/BattleSkillMiniCard.h"
 
 #include "battle/combat/BattleSkillData.h"
+#include "core/scene/SoundManager.h"
 #include "core/scene/UIFind.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@ void BattleSkillMiniCard::InitFind(engine::Node* root) {
     if (toggle) {
         toggle->onValueChanged.RemoveAllListeners();
         toggle->onValueChanged.AddListener([this](bool on) {
+            if (on) SoundManager::Instance().PlaySound("btn_");
             if (onClick_ToggleItem) onClick_ToggleItem(this, on);
         });
     }

@@ -150,13 +150,18 @@ TEST_P(SelectSkillCountdownTest, RunsThreeRealSecondsThenPicks) {
     EXPECT_EQ(TextAt("UIBattleSelectSkill/bg/autoCD/textProgressValue_AutoCD"), "0.0");
     EXPECT_TRUE(chosen.empty());
     RealSeconds(0.6 + 0.1);  // the pause, then the enlarged copy appears
-    EXPECT_NE(At("UIBattleSelectSkill/bg/skillLayout/autoSelectCopy"), nullptr);
+    engine::Node* copy = At("UIBattleSelectSkill/autoSelectCopy");
+    ASSERT_NE(copy, nullptr);
+    engine::Node* picked = s->SkillItems()[s->randomIndex]->gameObject;
+    EXPECT_NEAR(copy->Rect().WorldPosition().x, picked->Rect().WorldPosition().x, 0.5f);
+    EXPECT_NEAR(copy->Rect().WorldPosition().y, picked->Rect().WorldPosition().y, 0.5f);
+    EXPECT_GT(copy->Rect().localScale.x, 1.2f);  // growing to 1.5 in real time
     RealSeconds(0.6);
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0], s->listRandomSkillIDs[s->randomIndex]);
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(s->GetNode()->ActiveInHierarchy());
-    EXPECT_EQ(At("UIBattleSelectSkill/bg/skillLayout/autoSelectCopy"), nullptr);
+    EXPECT_EQ(At("UIBattleSelectSkill/autoSelectCopy"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, SelectSkillCountdownTest, ::testing::Values(1.0, 4.0));
