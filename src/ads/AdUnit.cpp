@@ -135,6 +135,42 @@ void AdUnit::Post(Slot slot, AdCallbackData data) {
     MainThreadQueue::QueueOnMainThread([cb = std::move(cb), data = std::move(data)] { cb(data); });
 }
 
+bool AdUnit::ApplyRule(const AdNetworkEvent& e, std::span<const EventRule> rules) {
+    for (const EventRule& r : rules) {
+        if (r.type != e.type) continue;
+        const int code = r.code == Code::Network ? e.code : -1;
+        const std::string message = r.code == Code::MinusOneNoMessage ? std::string() : e.message;
+        switch (r.result) {
+            case Result::LoadSuccess:
+                ReportLoadSuccess();
+                break;
+            case Result::LoadFail:
+                ReportLoadFail(r.label, code, message);
+                break;
+            case Result::PlaySuccess:
+                ReportPlaySuccess(e.ecpm, e.ritId, e.ritName);
+                break;
+            case Result::PlayFail:
+                ReportPlayFail(r.label, code, message);
+                break;
+            case Result::Click:
+                ReportClicked();
+                break;
+            case Result::Close:
+                ReportClosed();
+                break;
+            case Result::Reward:
+                ReportReward(e.reward.value_or(AdRewardInfo{}));
+                break;
+            case Result::LogOnly:
+                LogUnitLine(r.label);
+                break;
+        }
+        return true;
+    }
+    return false;
+}
+
 void AdUnit::ReportLoadSuccess() {
     SetState(false, true, false);
     LogLine("{0}[{1}] load success.");

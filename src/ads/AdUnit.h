@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,18 @@ class AdUnit : public std::enable_shared_from_this<AdUnit> {
     // Maps one network event of this unit's kind onto the results above.
     virtual void OnNetworkEvent(const AdNetworkEvent& event) = 0;
 
+    // How a kind reads one network event: the result it reports, the label written into
+    // failure lines (or the whole line of a log-only event, "{0}" = unit id), and whether the
+    // code is the network's or -1 (and the message dropped, for a timeout).
+    enum class Result { LoadSuccess, LoadFail, PlaySuccess, PlayFail, Click, Close, Reward, LogOnly };
+    enum class Code { Network, MinusOne, MinusOneNoMessage };
+    struct EventRule {
+        AdNetworkEventType type;
+        Result result;
+        const char* label = "";
+        Code code = Code::Network;
+    };
+
   protected:
     explicit AdUnit(std::string className) : _className(std::move(className)) {}
 
@@ -61,6 +74,8 @@ class AdUnit : public std::enable_shared_from_this<AdUnit> {
     virtual void PlayUnit() = 0;
     virtual std::shared_ptr<AdNetworkListener> MakeListener() = 0;
 
+    // Applies the first rule for the event; false when no rule names it.
+    bool ApplyRule(const AdNetworkEvent& event, std::span<const EventRule> rules);
     void SetCallback(Slot slot, Callback cb);
     void SetAppIdValue(const std::string& appId);
     void SetSizeValue(Size size);

@@ -12,29 +12,17 @@ void BannerAdUnit::LoadUnit() {
 
 void BannerAdUnit::OnNetworkEvent(const AdNetworkEvent& e) {
     using E = AdNetworkEventType;
-    switch (e.type) {
-        case E::Loaded:
-            ReportLoadSuccess();
-            if (!AutoPlay()) AdUnit::Play();  // a loaded banner is always asked to play
-            break;
-        case E::LoadError:
-            ReportLoadFail("OnError", e.code, e.message);
-            break;
-        case E::WaterfallFail:
-            ReportLoadFail("OnWaterfallRitFillFail", -1, e.message);
-            break;
-        case E::Shown:
-            ReportPlaySuccess(e.ecpm, e.ritId, e.ritName);
-            break;
-        case E::Clicked:
-            ReportClicked();
-            break;
-        case E::Dismissed:
-            ReportClosed();
-            break;
-        default:
-            break;
-    }
+    static constexpr EventRule kRules[] = {
+        {E::Loaded, Result::LoadSuccess},
+        {E::LoadError, Result::LoadFail, "OnError"},
+        {E::WaterfallFail, Result::LoadFail, "OnWaterfallRitFillFail", Code::MinusOne},
+        {E::Shown, Result::PlaySuccess},
+        {E::Clicked, Result::Click},
+        {E::Dismissed, Result::Close},
+    };
+    ApplyRule(e, kRules);
+    // A loaded banner is always asked to play (an auto-play load already did).
+    if (e.type == E::Loaded && !AutoPlay()) AdUnit::Play();
 }
 
 }  // namespace lc

@@ -17,81 +17,34 @@ void InterstitialAdUnit::PlayUnit() {
 }
 
 void InterstitialAdUnit::OnNetworkEvent(const AdNetworkEvent& e) {
+    using E = AdNetworkEventType;
+    static constexpr EventRule kFullScreen[] = {
+        {E::Cached, Result::LoadSuccess},
+        {E::Loaded, Result::LogOnly, "InterstitialFullAD[0] OnInterstitialFullAdLoad."},
+        {E::LoadError, Result::LoadFail, "OnError"},
+        {E::Shown, Result::PlaySuccess},
+        {E::ShowFailed, Result::PlayFail, "OnAdShowFailed"},
+        {E::RenderFail, Result::PlayFail, "OnViewRenderFail"},
+        {E::WaterfallFail, Result::PlayFail, "OnWaterfallRitFillFail", Code::MinusOne},
+        {E::Clicked, Result::Click},
+        {E::Closed, Result::Close},
+        {E::Skipped, Result::Close},
+        {E::RewardVerify, Result::Reward},
+        {E::VideoComplete, Result::LogOnly, "InterstitialAD[{0}] OnVideoComplete."},
+    };
+    static constexpr EventRule kPlain[] = {
+        {E::Loaded, Result::LoadSuccess},
+        {E::LoadError, Result::LoadFail, "OnError"},
+        {E::Shown, Result::PlaySuccess},
+        {E::ShowFailed, Result::PlayFail, "OnAdShowFailed"},
+        {E::WaterfallFail, Result::PlayFail, "OnWaterfallRitFillFail", Code::MinusOne},
+        {E::Clicked, Result::Click},
+        {E::Dismissed, Result::Close},
+    };
     if (loadedFullScreen_)
-        OnFullScreenEvent(e);
+        ApplyRule(e, kFullScreen);
     else
-        OnPlainEvent(e);
-}
-
-void InterstitialAdUnit::OnFullScreenEvent(const AdNetworkEvent& e) {
-    using E = AdNetworkEventType;
-    switch (e.type) {
-        case E::Cached:
-            ReportLoadSuccess();
-            break;
-        case E::Loaded:
-            LogUnitLine("InterstitialFullAD[0] OnInterstitialFullAdLoad.");
-            break;
-        case E::LoadError:
-            ReportLoadFail("OnError", e.code, e.message);
-            break;
-        case E::Shown:
-            ReportPlaySuccess(e.ecpm, e.ritId, e.ritName);
-            break;
-        case E::ShowFailed:
-            ReportPlayFail("OnAdShowFailed", e.code, e.message);
-            break;
-        case E::RenderFail:
-            ReportPlayFail("OnViewRenderFail", e.code, e.message);
-            break;
-        case E::WaterfallFail:
-            ReportPlayFail("OnWaterfallRitFillFail", -1, e.message);
-            break;
-        case E::Clicked:
-            ReportClicked();
-            break;
-        case E::Closed:
-        case E::Skipped:
-            ReportClosed();
-            break;
-        case E::RewardVerify:
-            ReportReward(e.reward.value_or(AdRewardInfo{}));
-            break;
-        case E::VideoComplete:
-            LogUnitLine("InterstitialAD[{0}] OnVideoComplete.");
-            break;
-        default:
-            break;
-    }
-}
-
-void InterstitialAdUnit::OnPlainEvent(const AdNetworkEvent& e) {
-    using E = AdNetworkEventType;
-    switch (e.type) {
-        case E::Loaded:
-            ReportLoadSuccess();
-            break;
-        case E::LoadError:
-            ReportLoadFail("OnError", e.code, e.message);
-            break;
-        case E::Shown:
-            ReportPlaySuccess(e.ecpm, e.ritId, e.ritName);
-            break;
-        case E::ShowFailed:
-            ReportPlayFail("OnAdShowFailed", e.code, e.message);
-            break;
-        case E::WaterfallFail:
-            ReportPlayFail("OnWaterfallRitFillFail", -1, e.message);
-            break;
-        case E::Clicked:
-            ReportClicked();
-            break;
-        case E::Dismissed:
-            ReportClosed();
-            break;
-        default:
-            break;
-    }
+        ApplyRule(e, kPlain);
 }
 
 }  // namespace lc

@@ -22,9 +22,6 @@ class InterstitialAdUnit : public AdUnitBase<InterstitialAdUnit> {
     void PlayUnit() override;
 
   private:
-    void OnFullScreenEvent(const AdNetworkEvent& event);
-    void OnPlainEvent(const AdNetworkEvent& event);
-
     std::atomic<bool> _fullScreen{false};
     std::atomic<bool> loadedFullScreen_{false};  // the variant of the last load
 };

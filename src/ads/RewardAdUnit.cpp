@@ -43,50 +43,29 @@ void RewardAdUnit::PlayUnit() {
 
 void RewardAdUnit::OnNetworkEvent(const AdNetworkEvent& e) {
     using E = AdNetworkEventType;
-    switch (e.type) {
-        case E::Cached:
-            ReportLoadSuccess();
-            break;
-        case E::Loaded:
-            LogUnitLine("RewardAD[0] OnRewardVideoAdLoad.");
-            break;
-        case E::LoadError:
-            ReportLoadFail("OnError", e.code, e.message);
-            break;
-        case E::Shown:
-            ReportPlaySuccess(e.ecpm, e.ritId, e.ritName);
-            break;
-        case E::ShowFailed:
-            ReportPlayFail("OnAdShowFailed", e.code, e.message);
-            break;
-        case E::VideoError:
-            ReportPlayFail("OnVideoError", e.code, e.message);
-            break;
-        case E::RenderFail:
-            ReportPlayFail("OnViewRenderFail", e.code, e.message);
-            break;
-        case E::WaterfallFail:
-            ReportPlayFail("OnWaterfallRitFillFail", -1, e.message);
-            break;
-        case E::Clicked:
-            ReportClicked();
-            break;
-        case E::Closed:
-        case E::Skipped:
-            ReportClosed();
-            break;
-        case E::RewardVerify:
-            if (e.reward)
-                ReportReward(*e.reward);
-            else
-                LogUnitLine("RewardAD[{0}] OnRewardVerify.");
-            break;
-        case E::VideoComplete:
-            LogUnitLine("RewardAD[{0}] OnVideoComplete.");
-            break;
-        default:
-            break;
+    static constexpr EventRule kRules[] = {
+        {E::Cached, Result::LoadSuccess},
+        {E::Loaded, Result::LogOnly, "RewardAD[0] OnRewardVideoAdLoad."},
+        {E::LoadError, Result::LoadFail, "OnError"},
+        {E::Shown, Result::PlaySuccess},
+        {E::ShowFailed, Result::PlayFail, "OnAdShowFailed"},
+        {E::VideoError, Result::PlayFail, "OnVideoError"},
+        {E::RenderFail, Result::PlayFail, "OnViewRenderFail"},
+        {E::WaterfallFail, Result::PlayFail, "OnWaterfallRitFillFail", Code::MinusOne},
+        {E::Clicked, Result::Click},
+        {E::Closed, Result::Close},
+        {E::Skipped, Result::Close},
+        {E::VideoComplete, Result::LogOnly, "RewardAD[{0}] OnVideoComplete."},
+    };
+    // A verification without information only logs: the reward needs to know what it grants.
+    if (e.type == E::RewardVerify) {
+        if (e.reward)
+            ReportReward(*e.reward);
+        else
+            LogUnitLine("RewardAD[{0}] OnRewardVerify.");
+        return;
     }
+    ApplyRule(e, kRules);
 }
 
 }  // namespace lc

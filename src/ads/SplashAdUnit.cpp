@@ -19,38 +19,19 @@ void SplashAdUnit::PlayUnit() {
 
 void SplashAdUnit::OnNetworkEvent(const AdNetworkEvent& e) {
     using E = AdNetworkEventType;
-    switch (e.type) {
-        case E::Loaded:
-            ReportLoadSuccess();
-            break;
-        case E::LoadError:
-            ReportLoadFail("OnError", e.code, e.message);
-            break;
-        case E::LoadTimeout:
-            ReportLoadFail("OnAdLoadTimeout", -1, "");
-            break;
-        case E::Shown:
-            ReportPlaySuccess(e.ecpm, e.ritId, e.ritName);
-            break;
-        case E::ShowFailed:
-            ReportPlayFail("OnAdShowFailed", e.code, e.message);
-            break;
-        case E::WaterfallFail:
-            ReportPlayFail("OnWaterfallRitFillFail", -1, e.message);
-            break;
-        case E::Clicked:
-            ReportClicked();
-            break;
-        case E::Closed:
-        case E::Skipped:
-            ReportClosed();
-            break;
-        case E::TimeOver:
-            LogUnitLine("SplashAD[{0}] OnAdTimeOver.");
-            break;
-        default:
-            break;
-    }
+    static constexpr EventRule kRules[] = {
+        {E::Loaded, Result::LoadSuccess},
+        {E::LoadError, Result::LoadFail, "OnError"},
+        {E::LoadTimeout, Result::LoadFail, "OnAdLoadTimeout", Code::MinusOneNoMessage},
+        {E::Shown, Result::PlaySuccess},
+        {E::ShowFailed, Result::PlayFail, "OnAdShowFailed"},
+        {E::WaterfallFail, Result::PlayFail, "OnWaterfallRitFillFail", Code::MinusOne},
+        {E::Clicked, Result::Click},
+        {E::Closed, Result::Close},
+        {E::Skipped, Result::Close},
+        {E::TimeOver, Result::LogOnly, "SplashAD[{0}] OnAdTimeOver."},
+    };
+    ApplyRule(e, kRules);
 }
 
 }  // namespace lc
