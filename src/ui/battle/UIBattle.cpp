@@ -57,12 +57,18 @@ TemplateProps::Reader BgmList() {
         });
 }
 
-constexpr float kTopBarHeight = 96.0f;
-constexpr float kBottomBarHeight = 136.0f;
-constexpr float kBoardSize = 700.0f;   // cells and frame
-constexpr float kUnderBoard = 128.0f;  // the token's start row and the board buttons
-constexpr float kFightersHeight = 560.0f;
+constexpr float kTopBarHeight = 100.0f;
+constexpr float kBottomBarHeight = 128.0f;
+constexpr float kBoardSize = 700.0f;  // cells and frame
+constexpr float kUnderBoard = 96.0f;  // the token's start row and the board buttons
+// Fighter panels and the mini panel around battlePlayPK's centre.
+constexpr float kFightersTop = 162.0f;
+constexpr float kFightersBottom = 216.0f;
+constexpr float kFightersWidth = 720.0f;
 constexpr float kSideMargin = 24.0f;
+constexpr float kTallRate = 1.9f;
+constexpr float kBottomSafeArea = 44.0f;
+constexpr float kBottomButtonY = 30.0f;
 
 }  // namespace
 
@@ -389,6 +395,17 @@ void UIBattle::FitLayout() {
         boardBottom = size.y - topH - 8.0f - kBoardSize * boardScale;
     }
     engine::Node* bottom = UIFind::NodeAt(root, "bottom");
+    if (bottom) {
+        // Tall phones keep the lowest strip free of touch targets.
+        const float inset = size.y >= kTallRate * size.x ? kBottomSafeArea : 0.0f;
+        bottom->Rect().sizeDelta.y = kBottomBarHeight + inset;
+        for (size_t i = 0; i < bottom->ChildCount(); ++i) {
+            engine::Node* b = bottom->Child(i);
+            if (b->Rect().anchorMin.y == 0.0f && b->Rect().anchorMax.y == 0.0f &&
+                b->Name().rfind("btn", 0) == 0 && b->Name() != "btnClearDragPathway")
+                b->Rect().anchoredPosition.y = kBottomButtonY + inset;
+        }
+    }
     const float bottomTop =
         bottom ? bottom->Rect().Size().y + bottom->Rect().anchoredPosition.y : kBottomBarHeight;
     // The row under the board: the token's start, next layer, the eye switch, path and auto-pick.
@@ -411,9 +428,12 @@ void UIBattle::FitLayout() {
     }
     if (engine::Node* pk = UIFind::NodeAt(root, "battlePlayPK")) {
         const float room = boardBottom - kUnderBoard * boardScale - bottomTop;
-        const float scale = std::clamp(room / kFightersHeight, 0.3f, 1.0f);
+        const float fit =
+            std::min(room / (kFightersTop + kFightersBottom), (size.x - 16.0f) / kFightersWidth);
+        const float scale = std::clamp(fit, 0.3f, 1.0f);
         pk->Rect().localScale = {scale, scale};
-        pk->Rect().anchoredPosition = {0.0f, bottomTop + room * 0.5f};
+        const float centre = bottomTop + 0.5f * room;
+        pk->Rect().anchoredPosition = {0.0f, centre + 0.5f * (kFightersBottom - kFightersTop) * scale};
     }
 }
 

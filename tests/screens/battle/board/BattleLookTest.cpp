@@ -1,0 +1,89 @@
+// Renders the battle screen headless at two phone sizes, at the start of a layer and during a
+// fight, to PNG files in <build>/look/battle/ (for a person to look at), and checks that the
+// board, the token and the fighters were drawn.
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "BoardTestWorld.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/sdl/OffscreenSurface.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/SdlTextMeasurer.h"
+
+namespace lc::test {
+namespace {
+
+struct Phone {
+    int w, h;
+};
+void PrintTo(const Phone& p, std::ostream* os) {
+    *os << p.w << "x" << p.h;
+}
+
+class BattleLookTest : public BoardTestWorld, public ::testing::WithParamInterface<Phone> {
+  protected:
+    void SetUp() override {
+        BoardTestWorld::SetUp();
+        engine::AudioSystem::Instance().UseNullBackend();
+        engine::SdlTextMeasurer::Install();
+        SetScreen(GetParam().w, GetParam().h);
+    }
+    void Shoot(const std::string& name) {
+        std::string error;
+        surface_ = engine::OffscreenSurface::Create(GetParam().w, GetParam().h, &error);
+        ASSERT_TRUE(surface_) << error;
+        engine::SceneRenderer renderer(surface_->Renderer());
+        renderer.DrawFrame(canvas(), *surface_);
+        auto dir = std::filesystem::path(LC_BINARY_DIR) / "look" / "battle";
+        std::filesystem::create_directories(dir);
+        auto file =
+            dir / (name + "_" + std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h) + ".png");
+        ASSERT_EQ(IMG_SavePNG(surface_->Pixels(), file.string().c_str()), 0) << SDL_GetError();
+    }
+    // Number of distinct colours inside the node's rectangle: a drawn cell or panel has many.
+    size_t Colours(const engine::Node* node) {
+        SDL_Surface* s = surface_->Pixels();
+        const auto r = node->Rect().WorldRect();
+        const float k = canvas().ScaleFactor();
+        const int x0 = std::max(0, static_cast<int>(r.x * k)),
+                  x1 = std::min(s->w, static_cast<int>((r.x + r.w) * k));
+        const int y0 = std::max(0, s->h - static_cast<int>((r.y + r.h) * k));
+        const int y1 = std::min(s->h, s->h - static_cast<int>(r.y * k));
+        std::set<Uint32> seen;
+        for (int y = y0; y < y1; y += 2) {
+            for (int x = x0; x < x1; x += 2) {
+                Uint32 v = 0;
+                std::memcpy(&v, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+                seen.insert(v);
+            }
+        }
+        return seen.size();
+    }
+    std::unique_ptr<engine::OffscreenSurface> surface_;
+};
+
+TEST_P(BattleLookTest, LayerStartAndFight) {
+    Open();
+    StepSeconds(4.0);  // the reveal of the combinations is over
+    Shoot("layer_start");
+    EXPECT_GT(Colours(Cell(0, 0)->Node()), 40u);
+    EXPECT_GT(Colours(board->HeroToken()), 20u);
+    EXPECT_GT(Colours(At("UIBattle/top")), 20u);
+    DragThrough({{0, 0}});
+    ASSERT_EQ(board->currentAtkGrid, Cell(0, 0));
+    StepSeconds(0.3);
+    Shoot("fight");
+    EXPECT_GT(Colours(At("UIBattle/battlePlayPK/actorMonster")), 40u);
+    EXPECT_GT(Colours(At("UIBattle/battlePlayPK/actorHero")), 40u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, BattleLookTest, ::testing::Values(Phone{750, 1334}, Phone{1080, 2340}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
+}  // namespace
+}  // namespace lc::test

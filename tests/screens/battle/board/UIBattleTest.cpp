@@ -1,0 +1,122 @@
+#include "BoardTestWorld.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "roles/BaseRoleData.h"
+#include "ui/battle/BattleMiniParam.h"
+
+namespace lc::test {
+namespace {
+
+class UIBattleTest : public BoardTestWorld {
+  protected:
+    engine::Node* Node(const std::string& path) { return At("UIBattle/" + path); }
+};
+
+TEST_F(UIBattleTest, OpeningShowsTheRunAndWritesTheAwardBundle) {
+    PlayerData::cacheBattleAwardDatas.isCanGet = false;
+    Open();
+    EXPECT_EQ(battle->textMapName->text, run->mapConfig->mapName);
+    EXPECT_EQ(battle->textMapLayer->text, "第1层");
+    EXPECT_TRUE(Node("bottom/btnAuto")->ActiveSelf());
+    EXPECT_FALSE(Node("bottom/btnCloseAuto")->ActiveSelf());
+    EXPECT_FALSE(Node("bottom/toggleAutoSelectSkill")->ActiveSelf());
+    EXPECT_FALSE(Node("enterLevelAnm")->ActiveSelf());  // the curtain has opened
+    EXPECT_TRUE(PlayerData::cacheBattleAwardDatas.isCanGet);
+    EXPECT_EQ(battle->btnBattleSpeed_Text->text, "加速 x1");
+    for (auto [speed, text] :
+         {std::pair{0.5f, "未加速"}, std::pair{3.0f, "加速 x3"}, std::pair{1.5f, "加速 x1.5"}}) {
+        Msg::Battle_OnChangeTimeScale.Broadcast(speed);
+        EXPECT_EQ(battle->btnBattleSpeed_Text->text, text);
+    }
+}
+
+TEST_F(UIBattleTest, AutomaticBattleUnlockedForTheDayPicksTargetsByItself) {
+    Open();
+    PlayerData::battleAD.battleAuto_AdCount = 1;
+    Click("UIBattle/bottom/btnAuto");
+    EXPECT_TRUE(run->isAutoBattle);
+    EXPECT_TRUE(Node("bottom/btnCloseAuto")->ActiveSelf());
+    EXPECT_TRUE(Node("bottom/toggleAutoSelectSkill")->ActiveSelf());
+    StepSeconds(1.3);
+    EXPECT_EQ(board->currentAtkGrid, Cell(0, 0));
+    Click("UIBattle/bottom/btnCloseAuto");
+    EXPECT_FALSE(run->isAutoBattle);
+    EXPECT_FALSE(Node("bottom/btnCloseAuto")->ActiveSelf());
+}
+
+TEST_F(UIBattleTest, AutomaticBattleWithoutTodaysAdvertAsksFirst) {
+    Open();
+    PlayerData::battleAD.battleAuto_AdCount = 0;
+    Click("UIBattle/bottom/btnAuto");
+    Step(1);
+    EXPECT_TRUE(PromptShown(UIBattle::kAutoAdQuestion));
+    EXPECT_FALSE(run->isAutoBattle);
+}
+
+TEST_F(UIBattleTest, NextLayerTooEarlyIsRefused) {
+    Open();
+    Click("UIBattle/btnEnterNextLayer");
+    Step(1);
+    EXPECT_TRUE(PromptShown(UIBattle::kNextLayerTooEarly));
+    EXPECT_EQ(run->currentMapLayer->mapLevelLayer, 1);
+}
+
+TEST_F(UIBattleTest, AttributeSwitchHidesAndShowsTheMonsterNumbers) {
+    Open();
+    ASSERT_TRUE(Cell(0, 0)->monsterAttributes->ActiveSelf());
+    Click("UIBattle/btnMonsterAttributeSwitch");
+    EXPECT_TRUE(PlayerData::isMonsterAttributeSwitch);
+    EXPECT_FALSE(Cell(0, 0)->monsterAttributes->ActiveSelf());
+    EXPECT_EQ(battle->btnMonsterAttributeSwitch_Text->text, "开启");
+    EXPECT_EQ(battle->btnMonsterAttributeSwitch_Image->sprite, battle->sprite_Eye_1);
+    Click("UIBattle/btnMonsterAttributeSwitch");
+    EXPECT_FALSE(PlayerData::isMonsterAttributeSwitch);
+    EXPECT_TRUE(Cell(0, 0)->monsterAttributes->ActiveSelf());
+    EXPECT_EQ(battle->btnMonsterAttributeSwitch_Text->text, "关闭");
+}
+
+TEST_F(UIBattleTest, TimersRunOnlyWhileTheScreenIsShown) {
+    Open();
+    int fired = 0;
+    XTimer::Instance().In(0.5f, 1, [&](XTimer::TimerAction&) { ++fired; });
+    ui().Close<UIBattle>();
+    StepSeconds(1.0);
+    EXPECT_EQ(fired, 0);
+    battle = ui().Open<UIBattle>();
+    StepSeconds(0.6);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(UIBattleTest, NewPlayerHintOncePerProgramStart) {
+    UIBattle::isPromptNewPlayer = false;
+    PlayerData::isNewPlayer = true;
+    Open();
+    StepSeconds(1.0);
+    EXPECT_TRUE(PromptShown(UIBattle::kNewPlayerHint));
+    ui().Close("UIPromptConfirm");
+    Open();
+    StepSeconds(1.0);
+    EXPECT_FALSE(PromptShown(UIBattle::kNewPlayerHint));
+    PlayerData::isNewPlayer = false;
+}
+
+TEST_F(UIBattleTest, MiniPanelShowsTheHeroNumbers) {
+    Open();
+    auto* mini = Node("battlePlayPK/heroMiniParam")->GetComponent<BattleMiniParam>();
+    ASSERT_NE(mini, nullptr);
+    BaseRoleData d;
+    d.atk = 28.26;
+    d.atkSpeed = 60;
+    d.crit = 5.06;
+    d.suckBlood = 0;
+    d.revive = 0.5;
+    mini->UpdateShow(d);
+    EXPECT_EQ(mini->textAttribute_Atk->text, "28.3");
+    EXPECT_EQ(mini->textAttribute_AtkSpeed->text, "60.0");
+    EXPECT_EQ(mini->textAttribute_Crit->text, "5.1");
+    EXPECT_EQ(mini->textAttribute_suckBlood->text, "0.0");
+    EXPECT_EQ(mini->textAttribute_Revive->text, "0.50");
+}
+
+}  // namespace
+}  // namespace lc::test
