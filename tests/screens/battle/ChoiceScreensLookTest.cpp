@@ -85,7 +85,9 @@ class ChoiceScreensLookTest : public ChoiceTestWorld {
 
 TEST_F(ChoiceScreensLookTest, SkillChoice) {
     run->isAutoBattle = true;
-    BattleSkillDatas::InstHeroSkill->AddLevelsSkill(2001, 2, false);
+    // The three longest descriptions, one of them with its next level.
+    SetAwardSkills({2018, 2021, 2024});
+    Hold(2018, 2);
     ui().Open<UIBattleSelectSkill>();
     CheckBothSizes("UIBattleSelectSkill");
 }
