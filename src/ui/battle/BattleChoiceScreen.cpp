@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "profile/PlayerData.h"
+#include "ui/battle/BattleChoiceCard.h"
 #include "ui/widgets/UIText.h"
 
 namespace lc {
@@ -113,7 +114,8 @@ void BattleChoiceScreen::AutoPick() {
     int count = DrawnCount();
     if (count <= 0) return;
     randomIndex = engine::RandomService::Instance().Range(0, count);
-    engine::Node* card = CardNode(randomIndex);
+    BattleChoiceCard* chosen = Card(randomIndex);
+    engine::Node* card = chosen ? chosen->gameObject : nullptr;
     if (!card) return;
     // An enlarged copy over the card shows which one was taken; it hangs on the screen root so
     // the cards' layout group leaves it alone.
@@ -126,7 +128,8 @@ void BattleChoiceScreen::AutoPick() {
     pickStep_ = engine::Tweens::DelayedCall(kPickGrowTime + autoSelectShowTime, [this, picked] {
         pickStep_.reset();
         ClearPickCopy();
-        if (GetNode()->ActiveInHierarchy()) TakeCard(picked);
+        BattleChoiceCard* take = Card(picked);
+        if (GetNode()->ActiveInHierarchy() && take && take->onClickItem) take->onClickItem();
     });
     pickStep_->SetUnscaled().SetTarget(GetNode());
 }

@@ -14,6 +14,7 @@ class Node;
 
 namespace lc {
 
+class BattleChoiceCard;
 class UIText;
 
 // What the skill choice and the layer award choice share: up to three cards, a countdown that
@@ -43,9 +44,8 @@ class BattleChoiceScreen : public UIBase {
     // Draws new candidates and fills the cards.
     virtual void DrawAndFill() = 0;
     virtual int DrawnCount() const = 0;
-    virtual engine::Node* CardNode(int index) const = 0;
-    // The choice of card index: announce it, close, run the close action.
-    virtual void TakeCard(int index) = 0;
+    // Card index, or null.
+    virtual BattleChoiceCard* Card(int index) const = 0;
     virtual std::string AdRewardName() const = 0;
     virtual void OnFirstShow() {}
 

@@ -7,8 +7,6 @@
 #include "core/scene/UIFind.h"
 #include "engine/platform/RandomService.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "ui/battle/BattleText.h"
 #include "ui/widgets/Skill_IconHelp.h"
 #include "ui/widgets/UIText.h"
@@ -56,28 +54,10 @@ float UIBattleSelectLayerAward::RollValue(const BattleLayerAwardData& award, flo
     return v;
 }
 
-void UIBattleSelectLayerAward::AwardItemUI::InitFind(engine::Node* root) {
-    ItemBaseUI::InitFind(root);
-    textSkill_Info = Find<UIText>(root, "textSkill_Info");
-    imgSkill_Icon = Find<engine::Image>(root, "imgSkill_Icon");
-    btnSelectGet = Find<engine::Button>(root, "btnSelectGet");
-    if (btnSelectGet) {
-        btnSelectGet->onClick.RemoveAllListeners();
-        btnSelectGet->onClick.AddListener([this] {
-            if (onClickItem) onClickItem(this);
-        });
-    }
-}
-
 void UIBattleSelectLayerAward::AwardItemUI::Show(std::shared_ptr<BattleLayerAwardData> award) {
     layerAwardData = std::move(award);
     if (!layerAwardData) return;
-    if (textSkill_Info) textSkill_Info->SetText(CardText(*layerAwardData));
-    if (imgSkill_Icon) {
-        imgSkill_Icon->sprite = Skill_IconHelp::GetSprite(layerAwardData->iconName).value_or("");
-        imgSkill_Icon->SetNativeSize();
-    }
-    SetActive(true);
+    ShowCard(CardText(*layerAwardData), Skill_IconHelp::GetSprite(layerAwardData->iconName));
 }
 
 const std::vector<std::unique_ptr<UIBattleSelectLayerAward::AwardItemUI>>&
@@ -121,7 +101,7 @@ void UIBattleSelectLayerAward::UpdateShowAwardItems() {
         if (!card) break;
         const auto& award = configLayerAwardDatas()[listRandomIndexs[i]];
         award->value = RollValue(*award, from, to);
-        card->onClickItem = [this](AwardItemUI* c) { OnSelectAward(c->layerAwardData); };
+        card->onClickItem = [this, card] { OnSelectAward(card->layerAwardData); };
         card->Show(award);
     }
 }
@@ -131,15 +111,9 @@ void UIBattleSelectLayerAward::DrawAndFill() {
     UpdateShowAwardItems();
 }
 
-engine::Node* UIBattleSelectLayerAward::CardNode(int index) const {
+BattleChoiceCard* UIBattleSelectLayerAward::Card(int index) const {
     const auto& items = AwardItems();
-    return index >= 0 && index < static_cast<int>(items.size()) ? items[index]->gameObject : nullptr;
-}
-
-void UIBattleSelectLayerAward::TakeCard(int index) {
-    const auto& items = AwardItems();
-    if (index < 0 || index >= static_cast<int>(items.size())) return;
-    OnSelectAward(items[index]->layerAwardData);
+    return index >= 0 && index < static_cast<int>(items.size()) ? items[index].get() : nullptr;
 }
 
 void UIBattleSelectLayerAward::OnSelectAward(std::shared_ptr<BattleLayerAwardData> award) {

@@ -5,32 +5,21 @@
 #include <vector>
 
 #include "battle/combat/actors/BattleLayerAwardData.h"
+#include "ui/battle/BattleChoiceCard.h"
 #include "ui/battle/BattleChoiceScreen.h"
 #include "ui/widgets/ItemAry.h"
 #include "ui/widgets/ItemBaseUI.h"
 
-namespace lc::engine {
-class Button;
-class Image;
-}  // namespace lc::engine
-
 namespace lc {
-
-class UIText;
 
 // When a layer is finished: three attribute bonuses of the fixed table, each with a freshly
 // rolled amount; the hero takes one for the rest of the run.
 class UIBattleSelectLayerAward : public BattleChoiceScreen {
   public:
-    class AwardItemUI : public ItemBaseUI {
+    class AwardItemUI : public BattleChoiceCard {
       public:
-        UIText* textSkill_Info = nullptr;
-        engine::Image* imgSkill_Icon = nullptr;
-        engine::Button* btnSelectGet = nullptr;
         std::shared_ptr<BattleLayerAwardData> layerAwardData;
-        std::function<void(AwardItemUI*)> onClickItem;
 
-        void InitFind(engine::Node* root) override;
         void Show(std::shared_ptr<BattleLayerAwardData> award);
     };
 
@@ -57,8 +46,7 @@ class UIBattleSelectLayerAward : public BattleChoiceScreen {
     void InitFind() override;
     void DrawAndFill() override;
     int DrawnCount() const override { return static_cast<int>(listRandomIndexs.size()); }
-    engine::Node* CardNode(int index) const override;
-    void TakeCard(int index) override;
+    BattleChoiceCard* Card(int index) const override;
     std::string AdRewardName() const override { return "随机层奖励"; }
 
   private:

@@ -11,8 +11,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/RandomService.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "ui/battle/SkillCardText.h"
 #include "ui/widgets/Skill_IconHelp.h"
 #include "ui/widgets/UIText.h"
@@ -22,23 +20,13 @@ namespace lc {
 LC_REGISTER_SCREEN(UIBattleSelectSkill)
 
 void UIBattleSelectSkill::SkillItemUI::InitFind(engine::Node* root) {
-    ItemBaseUI::InitFind(root);
+    BattleChoiceCard::InitFind(root);
     textSkill_Name = Find<UIText>(root, "textSkill_Name");
-    textSkill_Info = Find<UIText>(root, "textSkill_Info");
-    imgSkill_Icon = Find<engine::Image>(root, "imgSkill_Icon");
-    btnSelectGet = Find<engine::Button>(root, "btnSelectGet");
-    if (btnSelectGet) {
-        btnSelectGet->onClick.RemoveAllListeners();
-        btnSelectGet->onClick.AddListener([this] {
-            if (onClickItem) onClickItem(this);
-        });
-    }
 }
 
 void UIBattleSelectSkill::SkillItemUI::Show(std::shared_ptr<const Configs::Skill> skill, int heldLevel) {
     skillConfig = std::move(skill);
     if (!skillConfig) return;
-    if (textSkill_Info) textSkill_Info->SetText(SkillCardText::Build(*skillConfig, heldLevel));
     if (textSkill_Name) {
         std::string level = heldLevel >= 0
                                 ? "<color=#03D5E6>Lv:" + std::to_string(heldLevel) +
@@ -46,11 +34,7 @@ void UIBattleSelectSkill::SkillItemUI::Show(std::shared_ptr<const Configs::Skill
                                 : "<color=#628FDA>新技能</color>";
         textSkill_Name->SetText("<color=#F76A9C>" + skillConfig->skillName + "</color>\n" + level);
     }
-    if (imgSkill_Icon) {
-        imgSkill_Icon->sprite = Skill_IconHelp::GetSprite(skillConfig->skillId).value_or("");
-        imgSkill_Icon->SetNativeSize();
-    }
-    SetActive(true);
+    ShowCard(SkillCardText::Build(*skillConfig, heldLevel), Skill_IconHelp::GetSprite(skillConfig->skillId));
 }
 
 void UIBattleSelectSkill::DebugSkillItem::InitFind(engine::Node* root) {
@@ -80,8 +64,6 @@ void UIBattleSelectSkill::InitFind() {
     Find<UIText>(root, "bg/textTitle1");
     Find<UIText>(root, "bg/textTitle2");
     skillItems_ = std::make_shared<ItemAry<SkillItemUI>>(UIFind::NodeAt(root, "bg/skillLayout"));
-    for (auto& item : skillItems_->items)
-        item->onClickItem = [this](SkillItemUI* card) { OnSelectSkill(card->skillConfig); };
     FindShared("bg/btnADRandomSkills");
     debugView_ = UIFind::NodeAt(root, "debugView");
 }
@@ -140,7 +122,7 @@ void UIBattleSelectSkill::UpdateShowSkillItems() {
     for (size_t i = 0; i < listRandomSkillIDs.size(); ++i) {
         SkillItemUI* card = skillItems_->GetItem(i);
         if (!card) break;
-        card->onClickItem = [this](SkillItemUI* c) { OnSelectSkill(c->skillConfig); };
+        card->onClickItem = [this, card] { OnSelectSkill(card->skillConfig); };
         int id = listRandomSkillIDs[i];
         card->Show(ConfigManager::Skills.Share(id), HeldLevel(id));
     }
@@ -151,15 +133,9 @@ void UIBattleSelectSkill::DrawAndFill() {
     UpdateShowSkillItems();
 }
 
-engine::Node* UIBattleSelectSkill::CardNode(int index) const {
+BattleChoiceCard* UIBattleSelectSkill::Card(int index) const {
     const auto& items = SkillItems();
-    return index >= 0 && index < static_cast<int>(items.size()) ? items[index]->gameObject : nullptr;
-}
-
-void UIBattleSelectSkill::TakeCard(int index) {
-    const auto& items = SkillItems();
-    if (index < 0 || index >= static_cast<int>(items.size())) return;
-    OnSelectSkill(items[index]->skillConfig);
+    return index >= 0 && index < static_cast<int>(items.size()) ? items[index].get() : nullptr;
 }
 
 void UIBattleSelectSkill::OnSelectSkill(std::shared_ptr<const Configs::Skill> skill) {

@@ -5,14 +5,10 @@
 #include <vector>
 
 #include "config/ConfigsSkill.h"
+#include "ui/battle/BattleChoiceCard.h"
 #include "ui/battle/BattleChoiceScreen.h"
 #include "ui/widgets/ItemAry.h"
 #include "ui/widgets/ItemBaseUI.h"
-
-namespace lc::engine {
-class Button;
-class Image;
-}  // namespace lc::engine
 
 namespace lc {
 
@@ -22,14 +18,10 @@ class UIText;
 class UIBattleSelectSkill : public BattleChoiceScreen {
   public:
     // One card.
-    class SkillItemUI : public ItemBaseUI {
+    class SkillItemUI : public BattleChoiceCard {
       public:
         UIText* textSkill_Name = nullptr;
-        UIText* textSkill_Info = nullptr;
-        engine::Image* imgSkill_Icon = nullptr;
-        engine::Button* btnSelectGet = nullptr;
         std::shared_ptr<const Configs::Skill> skillConfig;
-        std::function<void(SkillItemUI*)> onClickItem;
 
         void InitFind(engine::Node* root) override;
         // heldLevel < 0: a skill the hero does not hold yet.
@@ -65,8 +57,7 @@ class UIBattleSelectSkill : public BattleChoiceScreen {
     void OnFirstShow() override;
     void DrawAndFill() override;
     int DrawnCount() const override { return static_cast<int>(listRandomSkillIDs.size()); }
-    engine::Node* CardNode(int index) const override;
-    void TakeCard(int index) override;
+    BattleChoiceCard* Card(int index) const override;
     std::string AdRewardName() const override { return "随机技能"; }
 
   private:

@@ -36,12 +36,7 @@ class ChoiceScreensLookTest : public ChoiceTestWorld {
         engine::FontCache::Instance().SetFontFiles(fonts / "NotoSansCJK-Regular.ttc",
                                                    fonts / "NotoSansCJK-Bold.ttc");
         engine::SdlTextMeasurer::Install();
-        HeroLobbyData::InstallHeroLobbyBuilder();
-        PlayerData::allHero = {};
-        PlayerData::allHero.AddHero(1);
-        PlayerData::runtime_heroLobbyDatas.clear();
-        run->currentHeroConfig = ConfigManager::Heros.Share(1);
-        run->current_HeroData = std::make_shared<HeroBattleData>(PlayerData::GetHeroLobbyData(1));
+        GiveTheRunAHero();
         run->current_HeroData->UpdateLevelRoleData();
         run->current_HeroData->UpdateBattleRoleData(false);
     }

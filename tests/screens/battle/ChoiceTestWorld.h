@@ -23,6 +23,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "profile/PlayerData.h"
+#include "roles/HeroBattleData.h"
+#include "roles/HeroLobbyData.h"
 
 namespace lc::test {
 
@@ -105,6 +107,15 @@ class ChoiceTestWorld : public ScreenTestFixture {
         auto map = std::make_shared<Configs::Map>(*run->mapConfig);
         map->awardRandSkills = std::move(ids);
         run->Set_mapConfig(map);
+    }
+    // Hero 1 of the profile fights the run, with its battle numbers.
+    void GiveTheRunAHero() {
+        HeroLobbyData::InstallHeroLobbyBuilder();
+        PlayerData::allHero = {};
+        PlayerData::allHero.AddHero(1);
+        PlayerData::runtime_heroLobbyDatas.clear();
+        run->currentHeroConfig = ConfigManager::Heros.Share(1);
+        run->current_HeroData = std::make_shared<HeroBattleData>(PlayerData::GetHeroLobbyData(1));
     }
     void Hold(int skillId, int level) {
         BattleSkillDatas::InstHeroSkill->AddLevelsSkill(skillId, level, false);

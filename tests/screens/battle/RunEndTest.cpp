@@ -28,12 +28,7 @@ class RunEndTest : public ChoiceTestWorld {
             if (level == engine::LogLevel::Info) infos.push_back(line);
         });
         Msg::Battle_EndReturnMain.AddListener(this, "test", [this] { ++returns; });
-        HeroLobbyData::InstallHeroLobbyBuilder();
-        PlayerData::allHero = {};
-        PlayerData::allHero.AddHero(1);
-        PlayerData::runtime_heroLobbyDatas.clear();
-        run->currentHeroConfig = ConfigManager::Heros.Share(1);
-        run->current_HeroData = std::make_shared<HeroBattleData>(PlayerData::GetHeroLobbyData(1));
+        GiveTheRunAHero();
         UIBattleErrorAward::onClose = nullptr;
     }
     void TearDown() override {
@@ -225,7 +220,9 @@ TEST_F(RunEndTest, PromptTextsByRateAndTheFirstClearHint) {
         auto* s = ui().Open<UIBattleOverResult>();
         Step(1);
         EXPECT_EQ(Visible("UIBattleOverResult/bg/textPrompt"), c.text != nullptr) << c.rate;
-        if (c.text) EXPECT_EQ(TextAt("UIBattleOverResult/bg/textPrompt"), c.text);
+        if (c.text) {
+            EXPECT_EQ(TextAt("UIBattleOverResult/bg/textPrompt"), c.text);
+        }
         EXPECT_EQ(s->IsPromptPulsing(), c.pulses);
         if (c.pulses) {
             StepSeconds(0.4);
