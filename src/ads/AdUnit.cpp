@@ -1,5 +1,6 @@
 #include "ads/AdUnit.h"
 
+#include "ads/AdNetwork.h"
 #include "core/MainThreadQueue.h"
 #include "core/MobileLog.h"
 
@@ -73,6 +74,15 @@ void AdUnit::LogUnitLine(std::string_view text) const {
 void AdUnit::RememberRequest(AdRequest request) {
     std::lock_guard lock(mutex_);
     lastRequest_ = std::move(request);
+}
+
+void AdUnit::SendLoad(AdRequest request) {
+    RememberRequest(request);
+    AdNetwork::Current().Load(request, loadListener());
+}
+
+void AdUnit::PlayUnit() {
+    AdNetwork::Current().Show(LastRequest(), clickListener());
 }
 
 AdRequest AdUnit::LastRequest() const {

@@ -71,7 +71,8 @@ class AdUnit : public std::enable_shared_from_this<AdUnit> {
     explicit AdUnit(std::string className) : _className(std::move(className)) {}
 
     virtual void LoadUnit() = 0;
-    virtual void PlayUnit() = 0;
+    // Shows what the last load brought (a banner shows itself and overrides this).
+    virtual void PlayUnit();
     virtual std::shared_ptr<AdNetworkListener> MakeListener() = 0;
 
     // Applies the first rule for the event; false when no rule names it.
@@ -88,7 +89,8 @@ class AdUnit : public std::enable_shared_from_this<AdUnit> {
     void LogLine(std::string_view text) const;
     // "{0}" = unit id (the kind-prefixed lines such as "RewardAD[{0}] OnVideoComplete.").
     void LogUnitLine(std::string_view text) const;
-    // The request of the last load, shown again by Play.
+    // Hands a load request to the network; Play shows the same request.
+    void SendLoad(AdRequest request);
     void RememberRequest(AdRequest request);
     AdRequest LastRequest() const;
 

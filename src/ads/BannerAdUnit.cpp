@@ -1,13 +1,10 @@
 #include "ads/BannerAdUnit.h"
 
-#include "ads/AdNetwork.h"
-
 namespace lc {
 
 void BannerAdUnit::LoadUnit() {
     AdRequest r = BaseRequest(AdKind::Banner);
-    RememberRequest(r);
-    AdNetwork::Current().Load(r, loadListener());
+    SendLoad(r);
 }
 
 void BannerAdUnit::OnNetworkEvent(const AdNetworkEvent& e) {

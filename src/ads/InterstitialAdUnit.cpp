@@ -1,19 +1,12 @@
 #include "ads/InterstitialAdUnit.h"
 
-#include "ads/AdNetwork.h"
-
 namespace lc {
 
 void InterstitialAdUnit::LoadUnit() {
     AdRequest r = BaseRequest(AdKind::Interstital);
     r.fullScreen = _fullScreen;
     loadedFullScreen_ = r.fullScreen;
-    RememberRequest(r);
-    AdNetwork::Current().Load(r, loadListener());
-}
-
-void InterstitialAdUnit::PlayUnit() {
-    AdNetwork::Current().Show(LastRequest(), clickListener());
+    SendLoad(r);
 }
 
 void InterstitialAdUnit::OnNetworkEvent(const AdNetworkEvent& e) {

@@ -19,7 +19,6 @@ class InterstitialAdUnit : public AdUnitBase<InterstitialAdUnit> {
 
   protected:
     void LoadUnit() override;
-    void PlayUnit() override;
 
   private:
     std::atomic<bool> _fullScreen{false};

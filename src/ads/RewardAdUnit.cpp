@@ -1,7 +1,5 @@
 #include "ads/RewardAdUnit.h"
 
-#include "ads/AdNetwork.h"
-
 namespace lc {
 
 RewardAdUnit& RewardAdUnit::SetRewardInfo(const std::string& userId, const std::string& rewardId,
@@ -33,12 +31,7 @@ void RewardAdUnit::LoadUnit() {
         r.userId = _userId;
         r.extra = _extra;
     }
-    RememberRequest(r);
-    AdNetwork::Current().Load(r, loadListener());
-}
-
-void RewardAdUnit::PlayUnit() {
-    AdNetwork::Current().Show(LastRequest(), clickListener());
+    SendLoad(r);
 }
 
 void RewardAdUnit::OnNetworkEvent(const AdNetworkEvent& e) {

@@ -22,7 +22,6 @@ class RewardAdUnit : public AdUnitBase<RewardAdUnit> {
 
   protected:
     void LoadUnit() override;
-    void PlayUnit() override;
 
   private:
     mutable std::mutex rewardMutex_;

@@ -1,7 +1,5 @@
 #include "ads/SplashAdUnit.h"
 
-#include "ads/AdNetwork.h"
-
 namespace lc {
 
 void SplashAdUnit::LoadUnit() {
@@ -9,12 +7,7 @@ void SplashAdUnit::LoadUnit() {
     r.buttonType = _buttonType;
     r.downloadType = _downloadType;
     r.timeoutSeconds = kLoadTimeoutSeconds;
-    RememberRequest(r);
-    AdNetwork::Current().Load(r, loadListener());
-}
-
-void SplashAdUnit::PlayUnit() {
-    AdNetwork::Current().Show(LastRequest(), clickListener());
+    SendLoad(r);
 }
 
 void SplashAdUnit::OnNetworkEvent(const AdNetworkEvent& e) {

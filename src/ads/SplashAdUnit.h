@@ -26,7 +26,6 @@ class SplashAdUnit : public AdUnitBase<SplashAdUnit> {
 
   protected:
     void LoadUnit() override;
-    void PlayUnit() override;
 
   private:
     std::atomic<int> _buttonType{1};  // full-screen button

@@ -4,6 +4,7 @@
 #include "battle/map/BattleDataManager.h"
 #include "core/GameSettings.h"
 #include "core/MsgKey.h"
+#include "core/scene/SoundManager.h"
 #include "engine/ui/Image.h"
 #include "ui/lobby/TopAssetUI.h"
 #include "ui/lobby/UILoading.h"
@@ -168,6 +169,16 @@ TEST_F(LobbyTest, TallPhonesKeepTheBottomSafeAreaFreeOfButtons) {
     EXPECT_GE(tab.y * scale, 68.0f * scale - 0.5f);
     const auto add = At("UIMain/top/bar/Coin/btnAddCoin")->Rect().WorldRect();
     EXPECT_LE(add.y + add.h, canvas().CanvasSize().y - 88.0f + 0.5f);
+}
+
+TEST_F(LobbyTest, LobbyMusicStartsATenthOfASecondAfterShowing) {
+    SoundManager::Instance().StopMusic();
+    ui().Open<UIMain>();
+    Step(3);  // 0.05 s
+    EXPECT_EQ(SoundManager::Instance().Music().Clip(), nullptr);
+    StepSeconds(0.1);
+    ASSERT_NE(SoundManager::Instance().Music().Clip(), nullptr);
+    EXPECT_EQ(SoundManager::Instance().Music().Clip()->Name(), "bgm_lobby");
 }
 
 TEST(UILoadingTest, PercentTexts) {
