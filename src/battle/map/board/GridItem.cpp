@@ -1,5 +1,7 @@
 #include "battle/map/board/GridItem.h"
 
+#include <algorithm>
+
 #include "battle/combat/actors/FightText.h"
 #include "battle/map/board/MonsterTriggerArea.h"
 #include "config/ConfigManager.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.3f;
+constexpr float kBossArtHeight = 136.0f;
+constexpr float kFinalBossRaise = 8.0f;
 constexpr engine::Color kWrongStep{224 / 255.0f, 69 / 255.0f, 69 / 255.0f, 1.0f};  // #E04545
 
 void Show(engine::Node* n, bool on) {
@@ -115,6 +119,7 @@ void GridItem::ShowMonster() {
     SetSprite(enemyBg, Sprite(gridData->getEnemyBgSpriteName()));
     if (enemyBg) enemyBg->GetNode()->SetActive(true);
     if (enemyIcon) enemyIcon->GetNode()->Rect().anchoredPosition = {0.0f, 0.0f};
+    iconBaseScale = 1.0f;
     RefreshNumbers();
     enemyData->iconSprite = enemyIcon ? enemyIcon->sprite : std::string();
     Show(battleGridEnemy, true);
@@ -126,9 +131,17 @@ void GridItem::ShowBoss() {
     if (!engine::AtlasRegistry::Instance().HasSprite(sprite)) sprite = Sprite("boss_1");
     const auto& config = gridData->bossData->bossConfig;
     const bool finalBoss = config && config->bossType >= 3;
-    if (enemyIcon) enemyIcon->GetNode()->Rect().anchoredPosition = {0.0f, finalBoss ? 50.0f : 0.0f};
     if (enemyBg) enemyBg->GetNode()->SetActive(false);
     SetSprite(enemyIcon, sprite);
+    if (enemyIcon) {
+        // Big and final boss art is taller than a cell: it is fitted into the cell, the final
+        // boss raised a little so its crown shows above the numbers.
+        engine::RectTransform& r = enemyIcon->GetNode()->Rect();
+        const float fit = std::min(1.0f, kBossArtHeight / std::max(1.0f, r.Size().y));
+        iconBaseScale = fit;
+        r.localScale = {fit, fit};
+        r.anchoredPosition = {0.0f, finalBoss ? kFinalBossRaise : 0.0f};
+    }
     enemyData = gridData->bossData;
     enemyData->isBoss = true;
     enemyData->iconSprite = sprite;
@@ -191,13 +204,13 @@ void GridItem::SetActive_promptTargetPathWay(bool show) {
 void GridItem::StopIconPulse() {
     if (iconPulse) iconPulse->Kill();
     iconPulse.reset();
-    if (enemyIcon) enemyIcon->GetNode()->Rect().localScale = {1.0f, 1.0f};
+    if (enemyIcon) enemyIcon->GetNode()->Rect().localScale = {iconBaseScale, iconBaseScale};
 }
 
 void GridItem::StartIconPulse() {
     StopIconPulse();
     if (!enemyIcon) return;
-    iconPulse = engine::Tweens::Scale(enemyIcon->GetNode(), kPulseScale, kPulseSeconds);
+    iconPulse = engine::Tweens::Scale(enemyIcon->GetNode(), kPulseScale * iconBaseScale, kPulseSeconds);
     iconPulse->SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
 }
 

@@ -55,6 +55,7 @@ class GridItem {
     bool isCorrectTargetPathway = false;
     std::function<void(GridItem*)> onClickItem;
     std::function<void(bool, GridItem*)> onToucheEnterMonsterArea;
+    float iconBaseScale = 1.0f;  // the boss art is fitted into the cell
     engine::Tween::Ptr iconPulse;
     engine::Tween::Ptr redLightPulse;
 

@@ -12,6 +12,7 @@
 #include "engine/sdl/OffscreenSurface.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/ui/Image.h"
 
 namespace lc::test {
 namespace {
@@ -78,6 +79,20 @@ TEST_P(BattleLookTest, LayerStartAndFight) {
     Shoot("fight");
     EXPECT_GT(Colours(At("UIBattle/battlePlayPK/actorMonster")), 40u);
     EXPECT_GT(Colours(At("UIBattle/battlePlayPK/actorHero")), 40u);
+}
+
+TEST_P(BattleLookTest, BossLayers) {
+    const auto& layers = *ConfigManager::Maps.At(1).bossLayers;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        Open(layers[i]);
+        ASSERT_NE(board->battleMapLayerData->bossGrid, nullptr) << layers[i];
+        StepSeconds(4.0);
+        Shoot("boss_layer_" + std::to_string(layers[i]));
+        EXPECT_GT(Colours(Cell(3, 3)->Node()), 40u);
+        // The boss art stays on the board, under the top bar.
+        const auto icon = Cell(3, 3)->enemyIcon->GetNode()->Rect().WorldRect();
+        EXPECT_LE(icon.y + icon.h, At("UIBattle/top")->Rect().WorldRect().y + 1.0f) << layers[i];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, BattleLookTest, ::testing::Values(Phone{750, 1334}, Phone{1080, 2340}),
