@@ -117,6 +117,55 @@ TEST_F(BoardLayerTest, KillingTheLastMonsterOnABossLayerOpensTheBossCell) {
     EXPECT_FLOAT_EQ(run->PeekAssetGetRate(), 1.0f);
 }
 
+TEST_F(BoardLayerTest, TheFinalBossEndsTheRunKeepingEverything) {
+    const int finalLayer = (*ConfigManager::Maps.At(1).bossLayers)[2];
+    Open(finalLayer);
+    ASSERT_EQ(board->battleMapLayerData->bossType, 3);
+    const int clears = run->currentMapLayer->succeedLevelCount;
+    bool overSeen = false;
+    bool lastBossWhenOver = true;
+    Msg::Battle_GameOver.AddListener(this, "over", [&] {
+        overSeen = true;
+        lastBossWhenOver = run->isKillLastBoss;
+    });
+    Walk({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}});
+    DragThrough({{3, 3}});
+    ASSERT_TRUE(WaitKilled(3, 3, 20.0));
+    Msg::Battle_GameOver.RemoveListener(this, "over");
+    EXPECT_TRUE(overSeen);
+    EXPECT_FALSE(lastBossWhenOver);  // announced before the flag is set
+    EXPECT_TRUE(run->isKillLastBoss);
+    EXPECT_EQ(run->currentMapLayer->succeedLevelCount, clears + 1);
+    EXPECT_FALSE(run->isEnd);  // the end sequence waits 2 s
+    StepSeconds(2.1);
+    EXPECT_TRUE(run->isEnd);
+    EXPECT_FLOAT_EQ(run->assetGetRate, 1.0f);
+}
+
+TEST_F(BoardLayerTest, AwardCellClickReplaysItsCombinationOnlyAfterTheReveal) {
+    BattleMapLayerData::GridIndex awardAt;
+    const std::uint64_t seed = SeedWithShortCombination(&awardAt);
+    ASSERT_NE(seed, 0u);
+    Open(1, seed);
+    GridItem* award = Cell(awardAt.first, awardAt.second);
+    const char* prompt =
+        awardAt.first == 3 ? BattleGridsManager::kAwardLeftPrompt : BattleGridsManager::kAwardBelowPrompt;
+    board->OnClickItem_ShowPrompt(award);  // still revealing
+    Step(1);
+    EXPECT_FALSE(PromptShown(prompt));
+    StepSeconds(3.0);
+    board->OnClickItem_ShowPrompt(award);
+    Step(1);
+    EXPECT_TRUE(PromptShown(prompt));
+    EXPECT_TRUE(award->isShowAnm);
+    StepSeconds(1.5);
+    EXPECT_FALSE(award->isShowAnm);
+    // A monster cell on layer 1 explains the drag instead.
+    board->OnClickItem_ShowPrompt(Cell(1, 1));
+    Step(1);
+    EXPECT_TRUE(PromptShown(BattleGridsManager::kTutorialPrompt));
+}
+
 struct RetreatCase {
     const char* name;
     bool killBoss;
