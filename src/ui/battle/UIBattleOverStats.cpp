@@ -103,6 +103,9 @@ void UIBattleOverStats::ShowHero() {
 void UIBattleOverStats::ShowSkills() {
     if (!skillCards_) return;
     skillCards_->SetActiveAll(false);
+    // Cards of an earlier run stay off, so the group never keeps a hidden card chosen.
+    for (auto& card : skillCards_->items)
+        if (card->toggle) card->toggle->SetIsOnWithoutNotify(false);
     const auto& book = BattleSkillDatas::InstHeroSkill;
     if (!book) return;
     auto skills = book->AllSkills();

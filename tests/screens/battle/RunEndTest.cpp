@@ -117,6 +117,25 @@ TEST_F(RunEndTest, ResultsShowTheRunTheHeroItsSkillsAndNumbers) {
     EXPECT_TRUE(Visible("UIBattleOverResult"));
 }
 
+TEST_F(RunEndTest, ResultsOfANewRunShowOnlyItsSkills) {
+    for (int id : {2001, 2002, 2003, 2005}) BattleSkillDatas::InstHeroSkill->AddLevelsSkill(id, 1, false);
+    auto* s = ui().Open<UIBattleOverStats>();
+    Step(1);
+    ASSERT_TRUE(Click("UIBattleOverStats/bg/skillCardParent/" + s->SkillCards()[3]->gameObject->Name()));
+    ui().Close("UIPromptConfirm");
+    ui().Close<UIBattleOverStats>();
+    BattleSkillDatas::CreateNewData()->AddLevelsSkill(2010, 1, false);
+    ui().Open<UIBattleOverStats>();
+    Step(1);
+    std::vector<std::pair<int, bool>> shown;
+    for (const auto& card : s->SkillCards())
+        if (card->gameObject->ActiveSelf())
+            shown.push_back({card->skillData->skill_ID, card->toggle->IsOn()});
+    EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{2010, true}}));
+    for (const auto& card : s->SkillCards())
+        EXPECT_EQ(card->toggle->IsOn(), card.get() == s->SkillCards()[0].get());
+}
+
 TEST_F(RunEndTest, FinalBossMakesEveryLayerPassed) {
     run->succeedLayer = 19;
     run->isKillLastBoss = true;
