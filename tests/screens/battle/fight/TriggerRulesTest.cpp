@@ -114,5 +114,48 @@ TEST_F(TriggerRulesTest, InbornSkillsNeverFireThroughTheGenericHandlers) {
     EXPECT_GE(counters, monsterHits - 1);
 }
 
+TEST_F(TriggerRulesTest, LandedHitsStunAtTheHeroStunChance) {
+    StartRun(1);
+    pk->heroBattleData->levelGetRoleData.hitStun = 100;  // capped by the attribute table at 60
+    pk->heroBattleData->levelGetRoleData.hitStunTime = 800 - heroNumbers().hitStunTime;
+    pk->heroBattleData->UpdateLevelRoleData();
+    pk->heroBattleData->UpdateBattleRoleData(true);
+    ASSERT_DOUBLE_EQ(heroNumbers().hitStun, 60.0);
+    auto enemy = MakeMonster(1e9, 5, 120);
+    Fight(enemy);
+    int stuns = 0;
+    auto show = enemy->enemyStatusDatas.onAddStatus;
+    enemy->enemyStatusDatas.onAddStatus = [&stuns, show](const std::shared_ptr<RoleStatusData>& st) {
+        // Hero 1's 1002 also stuns, for 1 s; a hit's stun lasts hitStunTime.
+        if (st->statusType == RoleStatusType::Stuned && st->cdMax == 0.8f) ++stuns;
+        show(st);
+    };
+    auto& hits = RecordHits(*enemy);
+    auto landed = [&] {
+        return std::count_if(hits.begin(), hits.end(), [](const BeHurtInfo& i) { return i.attackType == 0; });
+    };
+    ASSERT_TRUE(StepUntil([&] { return landed() >= 30; }, 60.0));
+    EXPECT_GT(stuns, 30 * 0.3);
+    EXPECT_LT(stuns, 30 * 0.9);
+    EXPECT_TRUE(monster().GetStatusItem(RoleStatusType::Stuned));
+}
+
+TEST_F(TriggerRulesTest, TinyHealsChangeHpWithoutAFloatingNumber) {
+    StartRun(kPlainHero);
+    std::vector<std::pair<double, int>> numbers;
+    Messenger::AddListener<engine::Vec2, double, int>(MsgKey::ShowNumberText, this, "n",
+                                                      [&](engine::Vec2, double v, int style) {
+                                                          numbers.push_back({v, style});
+                                                      });
+    heroNumbers().HP = 100;
+    hero().AddHp(0.05, true);
+    EXPECT_DOUBLE_EQ(heroNumbers().HP, 100.05);
+    EXPECT_TRUE(numbers.empty());
+    hero().AddHp(0.5, true);
+    Messenger::RemoveListener<engine::Vec2, double, int>(MsgKey::ShowNumberText, this, "n");
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers.front(), (std::pair<double, int>{0.5, 2}));
+}
+
 }  // namespace
 }  // namespace lc::test
