@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "LobbyTestSupport.h"
 #include "battle/map/BattleDataManager.h"
+#include "config/TestCanChangeConfig.h"
 #include "core/GameSettings.h"
 #include "core/MsgKey.h"
 #include "core/scene/SoundManager.h"
@@ -179,6 +182,45 @@ TEST_F(LobbyTest, LobbyMusicStartsATenthOfASecondAfterShowing) {
     StepSeconds(0.1);
     ASSERT_NE(SoundManager::Instance().Music().Clip(), nullptr);
     EXPECT_EQ(SoundManager::Instance().Music().Clip()->Name(), "bgm_lobby");
+}
+
+// The developer buttons for configuration files edited on the device, in a Debug build.
+class DebugLobbyTest : public LobbyFixture {
+  protected:
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "lc_lobby_testconfig";
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        std::filesystem::remove_all(folder);
+        TestCanChangeConfig::SetDataFolder(folder);
+        GameSettings::Instance().Mode = RuntimeMode::Debug;
+        StartGame(true);
+        Step(1);
+    }
+    void TearDown() override {
+        TestCanChangeConfig::SetDataFolder({});
+        std::filesystem::remove_all(folder);
+        LobbyFixture::TearDown();
+    }
+};
+
+TEST_F(DebugLobbyTest, TestConfigButtonsReloadAndClear) {
+    EXPECT_EQ(TextAt("UIMain/center/debugTools/inputTestConfigPath/text"),
+              TestCanChangeConfig::FolderPath().string());
+    EXPECT_TRUE(Shown("UIMain/center/debugTools/btnReloadConfigs"));
+    Click("UIMain/center/debugTools/btnReloadConfigs");
+    Step(2);
+    EXPECT_NE(VisibleTexts("UIPrompt").find("加载测试配置序列化成功"), std::string::npos)
+        << VisibleTexts("UIPrompt");
+    const auto copies = TestCanChangeConfig::FolderPath();
+    EXPECT_FALSE(std::filesystem::is_empty(copies));  // a Debug load writes the editable copies
+    Click("UIMain/center/debugTools/btnClearConfigs");
+    Step(2);
+    EXPECT_NE(VisibleTexts("UIPrompt").find("清理了测试配置"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(copies));  // (FolderPath() would create it again)
+}
+
+TEST_F(LobbyTest, ReleaseBuildsHideTheDeveloperTools) {
+    EXPECT_FALSE(Shown("UIMain/center/debugTools"));
 }
 
 TEST(UILoadingTest, PercentTexts) {
