@@ -415,7 +415,9 @@ void BattleGridsManager::OnBattle_KillMonster(std::shared_ptr<LevelEnemyData> en
             battleMapLayerData->bossGrid->SetState(LevelGridState::CanGo);
             Msg::Battle_Test_OpenSetBossSkill.Broadcast();
         } else {
+            const auto layer = battleMapLayerData;
             CanMoveNextLayer(false);
+            if (battleMapLayerData != layer) return;  // a listener already built the next layer
         }
         MoveMapHeroRole(killed, 1.0f);
     } else if (killed->gridData && killed->gridData == battleMapLayerData->bossGrid) {
