@@ -1,5 +1,7 @@
 #include "ads/AdSettings.h"
 
+#include "core/SettingsJson.h"
+
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,7 +13,7 @@ namespace lc {
 namespace {
 
 using json = nlohmann::json;
-using Reader = std::function<void(AdSettings&, const json&)>;
+using Reader = SettingReaders<AdSettings>::mapped_type;
 
 int ReadInt(const json& v) {
     if (!v.is_number_integer()) throw std::invalid_argument("expected a whole number");
@@ -62,9 +64,9 @@ Reader Field(M AdSettings::*member, M (*read)(const json&)) {
     return [member, read](AdSettings& s, const json& v) { s.*member = read(v); };
 }
 
-const std::map<std::string, Reader, std::less<>>& Readers() {
+const SettingReaders<AdSettings>& Readers() {
     using S = AdSettings;
-    static const std::map<std::string, Reader, std::less<>> readers{
+    static const SettingReaders<AdSettings> readers{
         {"m_SplashButtonType", Field(&S::m_SplashButtonType, ReadInt)},
         {"m_SplashDownloadType", Field(&S::m_SplashDownloadType, ReadInt)},
         {"m_SplashSize", Field(&S::m_SplashSize, ReadSize)},
@@ -155,32 +157,8 @@ void AdSettings::SetUnitId(AdKind type, const std::string& id, int index) {
 }
 
 bool AdSettings::ReadJson(const std::string& text, std::string* error) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        if (error) *error = std::string("not valid JSON: ") + e.what();
-        return false;
-    }
-    if (!doc.is_object()) {
-        if (error) *error = "expected a JSON object";
-        return false;
-    }
     AdSettings next = *this;
-    for (const auto& [key, value] : doc.items()) {
-        if (!key.empty() && key.front() == '_') continue;  // comments
-        const auto it = Readers().find(key);
-        if (it == Readers().end()) {
-            if (error) *error = "unknown setting \"" + key + "\"";
-            return false;
-        }
-        try {
-            it->second(next, value);
-        } catch (const std::exception& e) {
-            if (error) *error = "setting \"" + key + "\": " + e.what();
-            return false;
-        }
-    }
+    if (!ApplySettingsJson(text, Readers(), next, error)) return false;
     next.SelectPlatformSet();
     *this = std::move(next);
     return true;

@@ -1,5 +1,7 @@
 #include "core/GameSettings.h"
 
+#include "core/SettingsJson.h"
+
 #include <array>
 #include <functional>
 #include <map>
@@ -36,7 +38,7 @@ SettingsVector2 ReadVector2(const json& v) {
     throw std::invalid_argument("expected {\"x\":..,\"y\":..} or [x, y]");
 }
 
-using Reader = std::function<void(GameSettings&, const json&)>;
+using Reader = SettingReaders<GameSettings>::mapped_type;
 
 template <typename M>
 Reader Plain(M GameSettings::*member) {
@@ -50,8 +52,8 @@ Reader Plain(M GameSettings::*member) {
     };
 }
 
-const std::map<std::string, Reader, std::less<>>& Readers() {
-    static const std::map<std::string, Reader, std::less<>> readers{
+const SettingReaders<GameSettings>& Readers() {
+    static const SettingReaders<GameSettings> readers{
         {"AllowPlayerClick", Plain(&GameSettings::AllowPlayerClick)},
         {"SavePassword", Plain(&GameSettings::SavePassword)},
         {"SaveType",
@@ -83,32 +85,8 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
 }  // namespace
 
 bool GameSettings::ReadJson(const std::string& text, std::string* error) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        if (error) *error = std::string("not valid JSON: ") + e.what();
-        return false;
-    }
-    if (!doc.is_object()) {
-        if (error) *error = "expected a JSON object";
-        return false;
-    }
     GameSettings next = *this;
-    for (const auto& [key, value] : doc.items()) {
-        if (!key.empty() && key.front() == '_') continue;  // "_comment" and the like
-        const auto it = Readers().find(key);
-        if (it == Readers().end()) {
-            if (error) *error = "unknown setting \"" + key + "\"";
-            return false;
-        }
-        try {
-            it->second(next, value);
-        } catch (const std::exception& e) {
-            if (error) *error = "setting \"" + key + "\": " + e.what();
-            return false;
-        }
-    }
+    if (!ApplySettingsJson(text, Readers(), next, error)) return false;
     *this = std::move(next);
     return true;
 }
