@@ -81,6 +81,26 @@ TEST_P(BattleLookTest, LayerStartAndFight) {
     EXPECT_GT(Colours(At("UIBattle/battlePlayPK/actorHero")), 40u);
 }
 
+TEST_P(BattleLookTest, PresetPathWhileDragging) {
+    Open();
+    StepSeconds(4.0);
+    engine::Vec2 at = Centre(board->HeroToken());
+    input.PointerDown(at);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{0, 2}}) {
+        const engine::Vec2 to = Centre(Cell(x, y)->Node());
+        for (int i = 1; i <= 6; ++i) input.PointerMove(engine::Vec2::Lerp(at, to, i / 6.0f));
+        at = to;
+    }
+    Step(1);
+    Shoot("path_drag");
+    EXPECT_TRUE(Cell(1, 1)->promptTargetPathWay->ActiveSelf());
+    EXPECT_TRUE(Cell(1, 1)->isCorrectTargetPathway);
+    EXPECT_FALSE(Cell(0, 2)->isCorrectTargetPathway);  // the sum went down
+    EXPECT_GT(Colours(board->FightMarker()), 10u);
+    input.PointerUp(at);
+    Step(1);
+}
+
 TEST_P(BattleLookTest, BossLayers) {
     const auto& layers = *ConfigManager::Maps.At(1).bossLayers;
     for (size_t i = 0; i < layers.size(); ++i) {
