@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace lc {
@@ -54,6 +55,17 @@ std::string InvariantNumber::Format(float v) {
 
 std::string InvariantNumber::Format(double v) {
     return FormatFloating(v, 17);
+}
+
+std::string InvariantNumber::Fixed(double v, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double x = v * scale;
+    // Only an exact product can be an exact half; fma tells whether the product rounded.
+    if (std::isfinite(x) && std::fma(v, scale, -x) == 0.0 && std::fabs(x - std::trunc(x)) == 0.5)
+        v = (std::trunc(x) + (x > 0 ? 1.0 : -1.0)) / scale;
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
 }
 
 }  // namespace lc

@@ -11,6 +11,9 @@ class InvariantNumber {
   public:
     static std::string Format(float v);
     static std::string Format(double v);
+    // Fixed decimals ("F1", "0.00" display formats): the exact value rounded to `decimals`
+    // places, exact halves away from zero (28.25 -> "28.3"; printf would give "28.2").
+    static std::string Fixed(double v, int decimals);
 };
 
 }  // namespace lc

@@ -1,5 +1,7 @@
 #include "ui/battle/BattleText.h"
 
+#include "core/InvariantNumber.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -12,10 +14,8 @@ std::string BattleText::General(double value) {
     return s == "-0" ? "0" : s;
 }
 
-std::string BattleText::Fixed(double value, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    return buf;
+std::string BattleText::Fixed(double v, int decimals) {
+    return InvariantNumber::Fixed(v, decimals);
 }
 
 float BattleText::Round2(double value) {

@@ -1,14 +1,14 @@
 #include "battle/combat/actors/FightText.h"
 
+#include "core/InvariantNumber.h"
+
 #include <charconv>
 #include <cstdio>
 
 namespace lc {
 
 std::string FightText::Fixed(double v, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
+    return InvariantNumber::Fixed(v, decimals);
 }
 
 std::string FightText::Number(double v) {

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "core/InvariantNumber.h"
+
+namespace lc {
+namespace {
+
+TEST(InvariantNumberTest, FixedRoundsExactHalvesAwayFromZero) {
+    struct Case {
+        double v;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {28.25, 1, "28.3"},                  // exact half: away from zero (printf gives 28.2)
+        {-28.25, 1, "-28.3"},                //
+        {0.5, 0, "1"},                       //
+        {2.5, 0, "3"},                       //
+        {1.125, 2, "1.13"},                  //
+        {0.15, 1, "0.1"},                    // 0.1499999... is below the half: not a tie
+        {28.26, 1, "28.3"},                  //
+        {28.24, 1, "28.2"},                  //
+        {505.7, 1, "505.7"},                 //
+        {1e20, 0, "100000000000000000000"},  // large values keep every digit
+    };
+    for (const auto& c : cases) EXPECT_EQ(InvariantNumber::Fixed(c.v, c.decimals), c.text) << c.v;
+}
+
+}  // namespace
+}  // namespace lc
