@@ -6,6 +6,7 @@
 #include "app/ConfigCommands.h"
 #include "app/GameSession.h"
 #include "app/ProfileDumpCommand.h"
+#include "app/SimulateCommand.h"
 
 namespace lc::app {
 
@@ -18,6 +19,7 @@ int AppMain(int argc, char** argv) {
     // Each subcommand is wired in here as it lands.
     if (cl.subcommand == "config-check") return RunConfigCheck(cl, std::cout, std::cerr);
     if (cl.subcommand == "config-dump") return RunConfigDump(cl, std::cout, std::cerr);
+    if (cl.subcommand == "simulate") return RunSimulate(cl, std::cout, std::cerr);
     if (cl.subcommand == "profile-dump") return RunProfileDump(cl, std::cout, std::cerr);
     if (cl.subcommand.empty()) return RunGame(cl);  // play, in a window or --headless
     std::cerr << "layercrawl: '" << (cl.subcommand.empty() ? "play" : cl.subcommand)

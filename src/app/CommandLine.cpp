@@ -9,7 +9,7 @@ namespace {
 const std::vector<std::string> kSubcommands = {"config-check", "config-dump", "simulate", "profile-dump"};
 
 // Options of subcommands that take a value and are kept in `extra`.
-const std::vector<std::string> kExtraOptions = {"runs", "hero", "map", "jobs", "layers", "out"};
+const std::vector<std::string> kExtraOptions = {"runs", "hero", "map", "jobs", "layers", "out", "level"};
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -123,6 +123,7 @@ std::string Usage() {
            "  layercrawl config-check [--config-dir DIR]\n"
            "  layercrawl config-dump TABLE [--config-dir DIR]\n"
            "  layercrawl simulate --runs N --hero H --map M [--seed S] [--jobs J]\n"
+           "                      [--level L] [--layers CAP] [--out FILE]\n"
            "  layercrawl profile-dump\n";
 }
 

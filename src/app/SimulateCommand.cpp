@@ -1,0 +1,124 @@
+#include "app/SimulateCommand.h"
+
+#include "app/CommonOptions.h"
+
+#include <charconv>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/SimulatePool.h"
+#include "app/SimulateTable.h"
+#include "config/ConfigManager.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/RandomService.h"
+
+namespace lc::app {
+
+namespace {
+
+// A whole-number option >= `min`; false with the reason in `why`.
+bool WholeOption(const CommandLine& cl, const std::string& name, int fallback, int min, int& value,
+                 std::string& why) {
+    const std::string text = cl.Extra(name);
+    if (text.empty()) {
+        if (fallback < min) {
+            why = "simulate needs --" + name;
+            return false;
+        }
+        value = fallback;
+        return true;
+    }
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || value < min) {
+        why = "--" + name + " needs a whole number >= " + std::to_string(min);
+        return false;
+    }
+    return true;
+}
+
+struct SimulateOptions {
+    SimulateSetup setup;
+    int runs = 0, jobs = 1;
+    std::uint64_t seed = 0;
+    std::string outFile;
+};
+
+bool ReadOptions(const CommandLine& cl, SimulateOptions& o, std::string& why) {
+    SimulateSetup& s = o.setup;
+    if (!WholeOption(cl, "runs", 0, 1, o.runs, why) || !WholeOption(cl, "hero", 0, 1, s.hero, why) ||
+        !WholeOption(cl, "map", 0, 1, s.map, why) || !WholeOption(cl, "jobs", 1, 1, o.jobs, why) ||
+        !WholeOption(cl, "level", 1, 1, s.heroLevel, why) ||
+        !WholeOption(cl, "layers", s.layerCap, 1, s.layerCap, why))
+        return false;
+    s.dt = cl.dt;
+    o.outFile = cl.Extra("out");
+    // Without --seed the common options seeded the service from the clock: show that seed.
+    o.seed = cl.seed ? *cl.seed : engine::RandomService::Instance().SeedValue();
+    return true;
+}
+
+// Hero and map must exist: a new run silently falls back to map 1 otherwise.
+bool CheckIds(const SimulateSetup& s, std::string& why) {
+    if (!ConfigManager::Heros.Contains(s.hero))
+        why = "there is no hero " + std::to_string(s.hero);
+    else if (!ConfigManager::Maps.Contains(s.map))
+        why = "there is no map " + std::to_string(s.map);
+    return why.empty();
+}
+
+// Only errors reach the terminal: a run logs every hit.
+void QuietLog(std::ostream& err) {
+    engine::Log::SetSink([&err](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) err << "layercrawl: simulate: " << line << "\n";
+    });
+}
+
+bool WriteCsv(const std::string& file, const std::vector<SimulateResult>& results) {
+    std::ofstream csv(file);
+    csv << SimulateTable::CsvHeader() << "\n";
+    for (const SimulateResult& r : results) csv << SimulateTable::CsvRow(r) << "\n";
+    return static_cast<bool>(csv);
+}
+
+}  // namespace
+
+int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    if (!ApplyCommonOptions(cl, err)) return 2;
+    SimulateOptions o;
+    std::string why;
+    if (!ReadOptions(cl, o, why)) {
+        err << "layercrawl: " << why << "\n";
+        return 2;
+    }
+    QuietLog(err);
+    if (std::string failed = SimulateRun::PrepareProcess(cl.configDir); !failed.empty()) {
+        err << "layercrawl: " << failed << "\n";
+        return 1;
+    }
+    if (!CheckIds(o.setup, why)) {
+        err << "layercrawl: " << why << "\n";
+        return 2;
+    }
+    std::vector<std::uint64_t> seeds;
+    for (int i = 0; i < o.runs; ++i) seeds.push_back(o.seed + static_cast<std::uint64_t>(i));
+    const std::vector<SimulateResult> results = SimulatePool::RunAll(o.setup, seeds, o.jobs, &why);
+    engine::Log::SetSink({});
+    out << "simulate: hero " << o.setup.hero << " level " << o.setup.heroLevel << " on map " << o.setup.map
+        << ", layer cap " << o.setup.layerCap << ", seeds " << o.seed << ".." << o.seed + seeds.size() - 1
+        << "\n";
+    for (const SimulateResult& r : results) out << SimulateTable::Line(r) << "\n";
+    SimulateTable::PrintSummary(results, out);
+    int code = 0;
+    if (!why.empty()) {
+        err << "layercrawl: " << why << "\n";
+        code = 1;
+    }
+    if (!o.outFile.empty() && !WriteCsv(o.outFile, results)) {
+        err << "layercrawl: cannot write " << o.outFile << "\n";
+        code = 1;
+    }
+    return code;
+}
+
+}  // namespace lc::app

@@ -1,0 +1,98 @@
+#include "app/SimulateTable.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+namespace lc::app {
+
+namespace {
+
+std::string Num(double v, const char* format) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, v);
+    return buf;
+}
+
+std::vector<std::string> SplitCsv(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    std::string cell;
+    while (std::getline(in, cell, ',')) cells.push_back(cell);
+    return cells;
+}
+
+double Median(std::vector<int> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+}  // namespace
+
+std::string SimulateTable::CsvHeader() {
+    return "seed,layer,outcome,bosses,hero_hp,game_seconds,coins,exp,diamonds";
+}
+
+std::string SimulateTable::CsvRow(const SimulateResult& r) {
+    return std::to_string(r.seed) + "," + std::to_string(r.layer) + "," + r.outcome + "," +
+           std::to_string(r.bosses) + "," + Num(r.heroHp, "%.17g") + "," + Num(r.gameSeconds, "%.17g") + "," +
+           std::to_string(r.coins) + "," + std::to_string(r.exp) + "," + std::to_string(r.diamonds);
+}
+
+std::optional<SimulateResult> SimulateTable::ParseCsvRow(const std::string& line) {
+    const std::vector<std::string> c = SplitCsv(line);
+    if (c.size() != 9) return std::nullopt;
+    try {
+        SimulateResult r;
+        r.seed = std::stoull(c[0]);
+        r.layer = std::stoi(c[1]);
+        r.outcome = c[2];
+        r.bosses = std::stoi(c[3]);
+        r.heroHp = std::stod(c[4]);
+        r.gameSeconds = std::stod(c[5]);
+        r.coins = std::stoi(c[6]);
+        r.exp = std::stoi(c[7]);
+        r.diamonds = std::stoi(c[8]);
+        return r;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string SimulateTable::Line(const SimulateResult& r) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "seed %llu  layer %d  %-9s  bosses %d  hp %.1f  %.1f s  coins %d  exp %d  diamonds %d",
+                  static_cast<unsigned long long>(r.seed), r.layer, r.outcome.c_str(), r.bosses, r.heroHp,
+                  r.gameSeconds, r.coins, r.exp, r.diamonds);
+    return buf;
+}
+
+void SimulateTable::PrintSummary(const std::vector<SimulateResult>& results, std::ostream& out) {
+    const double n = results.empty() ? 1.0 : static_cast<double>(results.size());
+    std::map<std::string, int> outcomes;
+    std::vector<int> layers;
+    double layerSum = 0, coins = 0, exp = 0, diamonds = 0;
+    for (const SimulateResult& r : results) {
+        outcomes[r.outcome] += 1;
+        layers.push_back(r.layer);
+        layerSum += r.layer;
+        coins += r.coins;
+        exp += r.exp;
+        diamonds += r.diamonds;
+    }
+    out << "runs " << results.size() << "  clear rate " << Num(100.0 * outcomes["cleared"] / n, "%.1f")
+        << "%  layer mean " << Num(layerSum / n, "%.2f") << " median " << Num(Median(layers), "%.1f") << "\n";
+    out << "loot mean: coins " << Num(coins / n, "%.1f") << "  exp " << Num(exp / n, "%.1f") << "  diamonds "
+        << Num(diamonds / n, "%.2f") << "\n";
+    out << "outcomes:";
+    for (const auto& [name, count] : outcomes) {
+        if (count > 0) out << " " << name << " " << count;
+    }
+    out << "\n";
+}
+
+}  // namespace lc::app
