@@ -1,0 +1,200 @@
+#include "app/SimulateCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/SimulateRun.h"
+#include "app/SimulateTable.h"
+#include "config/ConfigManager.h"
+
+namespace lc::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kConfig = std::string(LC_SOURCE_DIR) + "/assets/config";
+
+class SimulateCommandTest : public ::testing::Test {
+  protected:
+    fs::path dir;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("lc_simulate_" + std::to_string(getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override {
+        ConfigManager::ClearAll();
+        fs::remove_all(dir);
+    }
+
+    struct Result {
+        int code;
+        std::string out, err, csv;
+    };
+
+    // Runs the command with the shipped data and a data folder of the test; `csv` is the --out table.
+    Result Simulate(std::vector<std::string> args) {
+        const std::string csvFile = (dir / "runs.csv").string();
+        fs::remove(csvFile);
+        args.insert(args.begin(), "simulate");
+        for (const std::string& a : {"--config-dir", kConfig.c_str(), "--data-dir", (dir / "data").c_str(),
+                                     "--out", csvFile.c_str()})
+            args.push_back(a);
+        CommandLine cl = CommandLine::Parse(args);
+        EXPECT_TRUE(cl.error.empty()) << cl.error;
+        std::ostringstream out, err;
+        const int code = RunSimulate(cl, out, err);
+        ConfigManager::ClearAll();
+        std::ifstream in(csvFile);
+        std::stringstream csv;
+        csv << in.rdbuf();
+        return {code, out.str(), err.str(), csv.str()};
+    }
+
+    static std::vector<SimulateResult> Rows(const std::string& csv) {
+        std::vector<SimulateResult> rows;
+        std::istringstream in(csv);
+        std::string line;
+        std::getline(in, line);
+        EXPECT_EQ(line, SimulateTable::CsvHeader());
+        while (std::getline(in, line)) {
+            auto r = SimulateTable::ParseCsvRow(line);
+            EXPECT_TRUE(r) << line;
+            if (r) rows.push_back(*r);
+        }
+        return rows;
+    }
+};
+
+const std::vector<std::string> kShort = {"--runs", "3", "--hero", "1", "--map", "1", "--layers", "6"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST_F(SimulateCommandTest, SameSeedSameTableOtherSeedOtherRuns) {
+    const Result a = Simulate(With(kShort, {"--seed", "7"}));
+    const Result b = Simulate(With(kShort, {"--seed", "7"}));
+    const Result c = Simulate(With(kShort, {"--seed", "107"}));
+    ASSERT_EQ(a.code, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(a.csv, b.csv);
+    const auto rowsA = Rows(a.csv), rowsC = Rows(c.csv);
+    ASSERT_EQ(rowsA.size(), 3u);
+    ASSERT_EQ(rowsC.size(), 3u);
+    EXPECT_EQ(rowsA[0].seed, 7u);
+    EXPECT_EQ(rowsA[2].seed, 9u);
+    // Beyond the seed column: the other seeds play other fights (time and loot differ).
+    bool differs = false;
+    for (size_t i = 0; i < 3; ++i) {
+        SimulateResult x = rowsA[i], y = rowsC[i];
+        x.seed = y.seed = 0;
+        differs = differs || !(x == y);
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST_F(SimulateCommandTest, ForkedWorkersGiveTheSameTableAsOneProcess) {
+    const Result one = Simulate(With(kShort, {"--seed", "21"}));
+    const Result three = Simulate(With(kShort, {"--seed", "21", "--jobs", "3"}));
+    ASSERT_EQ(three.code, 0) << three.err;
+    EXPECT_EQ(one.csv, three.csv);
+    EXPECT_EQ(one.out, three.out);
+}
+
+TEST_F(SimulateCommandTest, PrintsALinePerRunAndTheSummary) {
+    const Result r = Simulate(With(kShort, {"--seed", "3"}));
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* s : {"seed 3 ", "seed 4 ", "seed 5 ", "runs 3  clear rate ", "loot mean: coins "})
+        EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
+}
+
+TEST_F(SimulateCommandTest, LeavesThePlayersDataFolderUntouched) {
+    ASSERT_EQ(Simulate(With(kShort, {"--seed", "1", "--runs", "1"})).code, 0);
+    EXPECT_TRUE(fs::is_empty(dir / "data"));
+}
+
+TEST_F(SimulateCommandTest, RefusesBadOptions) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--hero", "1", "--map", "1"}, "simulate needs --runs"},
+        {{"--runs", "2", "--map", "1"}, "simulate needs --hero"},
+        {{"--runs", "0", "--hero", "1", "--map", "1"}, "--runs needs a whole number >= 1"},
+        {{"--runs", "1", "--hero", "1", "--map", "1", "--level", "0"}, "--level needs a whole number >= 1"},
+        {{"--runs", "1", "--hero", "1", "--map", "1", "--jobs", "x"}, "--jobs needs a whole number >= 1"},
+        {{"--runs", "1", "--hero", "1", "--map", "99"}, "there is no map 99"},
+        {{"--runs", "1", "--hero", "42", "--map", "1"}, "there is no hero 42"},
+    };
+    for (const auto& [args, message] : cases) {
+        const Result r = Simulate(args);
+        EXPECT_EQ(r.code, 2) << message;
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    }
+}
+
+TEST(SimulateTableTest, CsvRowReadsBackEqual) {
+    SimulateResult r{12345678901234ull, 7, "layer-cap", 2, 123.456789012345, 987.125, 40, 77, 3};
+    const auto back = SimulateTable::ParseCsvRow(SimulateTable::CsvRow(r));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, r);
+    EXPECT_FALSE(SimulateTable::ParseCsvRow("1,2,died"));
+    EXPECT_FALSE(SimulateTable::ParseCsvRow("a,2,died,0,0,0,0,0,0"));
+}
+
+// Runs played in this process, read against the run state they came from.
+class SimulateRunTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ASSERT_EQ(SimulateRun::PrepareProcess(kConfig), ""); }
+    static void TearDownTestSuite() { ConfigManager::ClearAll(); }
+};
+
+TEST_F(SimulateRunTest, ResultsAgreeWithHowTheRunEnded) {
+    const std::set<std::string> known = {"cleared", "died", "layer-cap", "stalled"};
+    for (int level : {1, 20}) {
+        SimulateSetup s;
+        s.heroLevel = level;
+        s.layerCap = 8;
+        for (std::uint64_t seed : {1u, 2u}) {
+            const SimulateResult r = SimulateRun::Play(s, seed);
+            SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
+            EXPECT_EQ(r.seed, seed);
+            EXPECT_TRUE(known.count(r.outcome)) << r.outcome;
+            EXPECT_GE(r.layer, 1);
+            EXPECT_LE(r.layer, s.layerCap + 1);
+            EXPECT_GT(r.gameSeconds, 0);
+            EXPECT_GE(r.coins, 0);
+            if (r.outcome == "died") EXPECT_LE(r.heroHp, 0);
+            if (r.outcome == "layer-cap") {
+                EXPECT_EQ(r.layer, s.layerCap + 1);
+                EXPECT_GT(r.heroHp, 0);
+            }
+        }
+    }
+}
+
+TEST_F(SimulateRunTest, AStrongHeroPassesTheLayerCapAndAWeakOneDoesNot) {
+    SimulateSetup strong;
+    strong.heroLevel = 20;
+    strong.layerCap = 3;
+    const SimulateResult s = SimulateRun::Play(strong, 5);
+    EXPECT_EQ(s.outcome, "layer-cap");
+    EXPECT_EQ(s.layer, 4);
+    EXPECT_GT(s.exp, 0);
+    SimulateSetup weak = strong;
+    weak.heroLevel = 1;
+    weak.layerCap = 30;
+    const SimulateResult w = SimulateRun::Play(weak, 5);
+    EXPECT_EQ(w.outcome, "died");
+    EXPECT_LT(w.layer, 20);
+}
+
+}  // namespace
+}  // namespace lc::app
