@@ -11,7 +11,7 @@ struct SimulateSetup {
     int heroLevel = 1;
     int map = 1;
     int layerCap = 50;                     // a run still alive on a later layer stops as "layer-cap"
-    double dt = 0.02;                      // real seconds per frame
+    double dt = 1.0 / 60.0;                // real seconds per frame (the --dt default)
     double timeScale = 5.0;                // game seconds per real second
     double maxGameSeconds = 4.0 * 3600.0;  // a run that gets stuck stops as "stalled"
 };

@@ -12,6 +12,7 @@
 #include "app/SimulateRun.h"
 #include "app/SimulateTable.h"
 #include "config/ConfigManager.h"
+#include "engine/platform/Log.h"
 
 namespace lc::app {
 namespace {
@@ -152,8 +153,14 @@ TEST(SimulateTableTest, CsvRowReadsBackEqual) {
 // Runs played in this process, read against the run state they came from.
 class SimulateRunTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { ASSERT_EQ(SimulateRun::PrepareProcess(kConfig), ""); }
-    static void TearDownTestSuite() { ConfigManager::ClearAll(); }
+    static void SetUpTestSuite() {
+        engine::Log::SetSink([](engine::LogLevel, const std::string&) {});  // a run logs every hit
+        ASSERT_EQ(SimulateRun::PrepareProcess(kConfig), "");
+    }
+    static void TearDownTestSuite() {
+        ConfigManager::ClearAll();
+        engine::Log::SetSink({});
+    }
 };
 
 TEST_F(SimulateRunTest, ResultsAgreeWithHowTheRunEnded) {
