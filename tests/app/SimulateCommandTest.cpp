@@ -46,9 +46,9 @@ class SimulateCommandTest : public ::testing::Test {
         const std::string csvFile = (dir / "runs.csv").string();
         fs::remove(csvFile);
         args.insert(args.begin(), "simulate");
-        for (const std::string& a : {"--config-dir", kConfig.c_str(), "--data-dir", (dir / "data").c_str(),
-                                     "--out", csvFile.c_str()})
-            args.push_back(a);
+        const std::vector<std::string> common = {"--config-dir",          kConfig, "--data-dir",
+                                                 (dir / "data").string(), "--out", csvFile};
+        args.insert(args.end(), common.begin(), common.end());
         CommandLine cl = CommandLine::Parse(args);
         EXPECT_TRUE(cl.error.empty()) << cl.error;
         std::ostringstream out, err;

@@ -54,7 +54,7 @@ TEST_P(SimulateExpectedValueTest, StaysOnTheTunedCurve) {
     std::vector<std::uint64_t> seeds;
     for (int i = 0; i < kSeeds; ++i) seeds.push_back(kFirstSeed + static_cast<std::uint64_t>(i));
     std::string error;
-    const std::vector<SimulateResult> runs = SimulatePool::RunAll(setup, seeds, 4, &error);
+    const std::vector<SimulateResult> runs = SimulatePool::RunAll(setup, seeds, 8, &error);
     ASSERT_EQ(error, "");
     ASSERT_EQ(runs.size(), seeds.size());
     double layers = 0, clears = 0;
