@@ -23,6 +23,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/RandomService.h"
+#include "engine/platform/WorkerPool.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/AtlasSpriteCatalog.h"
 #include "engine/res/FontCache.h"
@@ -195,6 +196,9 @@ bool GameSession::Frame(double dt) {
         if (s == ScriptRunner::State::Finished) engine::Application::RequestQuit();
     }
     input_->Update(dt);
+    // Headless runs repeat exactly: what background threads were given has reported before the
+    // queue runs, rather than a number of frames later that depends on the machine's load.
+    if (cl_.headless) engine::WorkerPool::WaitAllIdle();
     // 2-5. Queue, time, updates, tweens, layout.
     loop_->Advance(dt);
     // 6. Draw (window only).

@@ -8,13 +8,36 @@
 
 namespace lc::engine {
 
+namespace {
+
+std::mutex& LiveMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::vector<WorkerPool*>& LivePools() {
+    static std::vector<WorkerPool*> pools;
+    return pools;
+}
+
+}  // namespace
+
 WorkerPool::WorkerPool(std::size_t threads) {
+    {
+        std::lock_guard lock(LiveMutex());
+        LivePools().push_back(this);
+    }
     threads = std::max<std::size_t>(1, threads);
     threads_.reserve(threads);
     for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
 }
 
 WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(LiveMutex());
+        auto& pools = LivePools();
+        pools.erase(std::remove(pools.begin(), pools.end(), this), pools.end());
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -40,6 +63,11 @@ void WorkerPool::Post(std::function<void()> task) {
 void WorkerPool::WaitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return tasks_.empty() && busy_ == 0; });
+}
+
+void WorkerPool::WaitAllIdle() {
+    std::lock_guard lock(LiveMutex());
+    for (WorkerPool* pool : LivePools()) pool->WaitIdle();
 }
 
 void WorkerPool::Run() {

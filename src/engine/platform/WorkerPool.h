@@ -24,6 +24,9 @@ class WorkerPool {
     void Post(std::function<void()> task);
     // Blocks until every task posted so far has finished (tests, shutdown).
     void WaitIdle();
+    // WaitIdle on every pool alive. Headless runs call it between frames so that background
+    // work always reports in the same frame, whatever the machine's load.
+    static void WaitAllIdle();
     std::size_t ThreadCount() const { return threads_.size(); }
 
   private:
