@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigManager.h"
 #include "core/GameSettings.h"
 #include "core/XTimer.h"
 #include "core/scene/AssetManager.h"
@@ -15,6 +16,8 @@
 #include "engine/platform/GameTime.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/res/AtlasSpriteCatalog.h"
 #include "engine/res/ResourceCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -54,6 +57,17 @@ class ScreenTestFixture : public ::testing::Test {
         engine::Log::SetSink({});
         engine::ResourceCache::Instance().SetRoot(engine::Paths::ResourceRoot());
         if (!tempDir_.empty()) std::filesystem::remove_all(tempDir_);
+    }
+
+    // The shipped tables in an in-memory store, with the real atlases for sprite checks.
+    void LoadShippedData() {
+        engine::PrefsStore::Instance().OpenInMemory();
+        ConfigManager::ClearAll();
+        ConfigLoadOptions options;
+        options.configFolder = std::string(LC_SOURCE_DIR) + "/assets/config";
+        options.leaveOverrideFolder = true;
+        ConfigManager::InitLoadAllConfig(options);
+        engine::AtlasSpriteCatalog::Install();
     }
 
     AssetManager& ui() { return AssetManager::Instance(); }

@@ -55,13 +55,7 @@ class ChoiceTestWorld : public ScreenTestFixture {
 
     void SetUp() override {
         ScreenTestFixture::SetUp();
-        engine::PrefsStore::Instance().OpenInMemory();
-        ConfigManager::ClearAll();
-        ConfigLoadOptions options;
-        options.configFolder = std::string(LC_SOURCE_DIR) + "/assets/config";
-        options.leaveOverrideFolder = true;
-        ConfigManager::InitLoadAllConfig(options);
-        engine::AtlasSpriteCatalog::Install();
+        LoadShippedData();
         engine::RandomService::Instance().Seed(7);
         ResetProfile();
         AdSettings s;

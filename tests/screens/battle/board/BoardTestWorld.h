@@ -41,15 +41,7 @@ class BoardTestWorld : public ScreenTestFixture {
 
     void SetUp() override {
         ScreenTestFixture::SetUp();
-        engine::ResourceCache::Instance().SetRoot(engine::Paths::ResourceRoot());
-        XTimer::Instance().RemoveAll();
-        engine::PrefsStore::Instance().OpenInMemory();
-        ConfigManager::ClearAll();
-        ConfigLoadOptions options;
-        options.configFolder = std::string(LC_SOURCE_DIR) + "/assets/config";
-        options.leaveOverrideFolder = true;
-        ConfigManager::InitLoadAllConfig(options);
-        engine::AtlasSpriteCatalog::Install();
+        LoadShippedData();
         HeroLobbyData::InstallHeroLobbyBuilder();
         PlayerData::runtime_heroLobbyDatas.clear();
         PlayerData::isNewPlayer = false;

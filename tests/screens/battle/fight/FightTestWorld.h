@@ -57,20 +57,11 @@ class FightTestWorld : public ScreenTestFixture {
 
     void SetUp() override {
         ScreenTestFixture::SetUp();
-        // The base fixture sets an empty root, which reads as the working folder.
-        engine::ResourceCache::Instance().SetRoot(engine::Paths::ResourceRoot());
-        XTimer::Instance().RemoveAll();
-        engine::PrefsStore::Instance().OpenInMemory();
-        ConfigManager::ClearAll();
-        ConfigLoadOptions options;
-        options.configFolder = std::string(LC_SOURCE_DIR) + "/assets/config";
-        options.leaveOverrideFolder = true;
-        ConfigManager::InitLoadAllConfig(options);
+        LoadShippedData();
         Configs::Hero plain = ConfigManager::Heros.At(1);
         plain.heroId = kPlainHero;
         plain.inbornSkills = std::vector<int>{};
         ConfigManager::Heros.Add(kPlainHero, plain);
-        engine::AtlasSpriteCatalog::Install();
         HeroLobbyData::InstallHeroLobbyBuilder();
         PlayerData::runtime_heroLobbyDatas.clear();
         BattleActorMonster::testSkillIds.clear();
