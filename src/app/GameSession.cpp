@@ -20,6 +20,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/RandomService.h"
@@ -35,6 +36,7 @@
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutSystem.h"
+#include "ui/lobby/SaveFailureNotice.h"
 
 namespace lc::app {
 
@@ -52,6 +54,26 @@ void ApplyFontSetting() {
     if (size_t at = boldName.find("Regular"); at != std::string::npos) boldName.replace(at, 7, "Bold");
     std::filesystem::path bold = regular.parent_path() / boldName;
     engine::FontCache::Instance().SetFontFiles(regular, std::filesystem::exists(bold) ? bold : regular);
+}
+
+// Held for the life of the process: a second game on the same folder would overwrite this
+// one's progress with its own at its next save.
+bool LockDataFolder(std::string* error) {
+    const std::filesystem::path folder = engine::Paths::DataFolder();
+    std::string detail;
+    switch (engine::DataFolderLock::Instance().Acquire(folder, &detail)) {
+        case engine::DataFolderLock::Result::Acquired:
+            return true;
+        case engine::DataFolderLock::Result::HeldElsewhere:
+            *error = "the data folder " + folder.string() + " is in use by another running game (" + detail +
+                     "); close it first, or start this one with another --data-dir";
+            return false;
+        case engine::DataFolderLock::Result::Unavailable:
+            // A folder that cannot hold a lock file cannot be written either; the store says so.
+            engine::Log::Warning("data folder lock unavailable: " + detail);
+            return true;
+    }
+    return true;
 }
 
 }  // namespace
@@ -97,12 +119,14 @@ bool GameSession::Setup(std::string* error) {
     }
     MainThreadQueue::Initialize();
     SignInService::Instance().Configure(cl_.signin);
+    if (!LockDataFolder(error)) return false;
     std::string prefsError;
     if (!engine::PrefsStore::Instance().Open(engine::Paths::DataFolder(), &prefsError)) {
         *error =
             "the saved data in " + engine::Paths::DataFolder().string() + " cannot be used: " + prefsError;
         return false;
     }
+    SaveFailureNotice::Install();
     if (!OpenSurface(error)) return false;
     scene_ = std::make_unique<engine::Scene>();
     loop_ = std::make_unique<GameLoop>(*scene_);
@@ -111,6 +135,7 @@ bool GameSession::Setup(std::string* error) {
         *error = why;
         return false;
     }
+    SaveFailureNotice::ShowIfUnwritable();
     if (!cl_.scriptFile.empty()) {
         scriptTarget_ = std::make_unique<SceneScriptTarget>(
             *scene_, *input_, [this](const std::string& f) { return Screenshot(f); });
@@ -245,9 +270,26 @@ int GameSession::Run() {
             if (exitCode_ == 0) exitCode_ = 1;
         }
     }
-    if (engine::PrefsStore::Instance().IsOpen()) engine::PrefsStore::Instance().Close();
+    if (!CloseStore() && exitCode_ == 0) exitCode_ = kExitNotSaved;
     Messenger::Cleanup();
     return exitCode_;
+}
+
+bool GameSession::CloseStore() {
+    engine::PrefsStore& store = engine::PrefsStore::Instance();
+    if (!store.IsOpen()) return true;
+    store.SetWriteFailureListener(nullptr);
+    const bool stored = store.Flush();
+    const bool failed = store.HadWriteFailure();
+    // The last failure's cause; after a later success the problem is gone, so keep the first.
+    const engine::PrefsStore::WriteProblem problem = store.GetWriteProblem();
+    store.Close();
+    if (stored && !failed) return true;
+    // A run that could not save must not look like a pass to whoever started it.
+    std::cerr << "layercrawl: saving failed during this run in " << engine::Paths::DataFolder().string();
+    if (problem) std::cerr << " (" << problem.detail << ")";
+    std::cerr << (stored ? "; everything was stored by the end\n" : "; the last changes are lost\n");
+    return false;
 }
 
 int RunGame(const CommandLine& cl) {

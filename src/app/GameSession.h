@@ -27,6 +27,9 @@ class SceneScriptTarget;
 // final screenshot. Returns the process exit code.
 class GameSession {
   public:
+    // The exit code of a run whose progress could not (all) be saved.
+    static constexpr int kExitNotSaved = 3;
+
     explicit GameSession(const CommandLine& cl);
     ~GameSession();
 
@@ -44,6 +47,8 @@ class GameSession {
     void DrawWindow();
     engine::RenderSurface& ShotSurface();
     engine::SceneRenderer& RendererFor(engine::RenderSurface& surface);
+    // Flushes and closes the store; false when any save of this run failed.
+    bool CloseStore();
 
     CommandLine cl_;
     std::unique_ptr<engine::Scene> scene_;

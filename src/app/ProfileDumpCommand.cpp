@@ -6,6 +6,7 @@
 
 #include "config/ConfigManager.h"
 #include "core/GameSettings.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PrefsStore.h"
 #include "profile/InitPlayerData.h"
@@ -47,17 +48,22 @@ int RunProfileDump(const CommandLine& cl, std::ostream& out, std::ostream& err) 
         err << "layercrawl: " << config.error << "\n";
         return 1;
     }
+    // Beside a running game the store is only read, and a new player is not stored.
+    engine::DataFolderLock lock;
+    std::string detail;
+    const bool besideGame =
+        lock.Acquire(engine::Paths::DataFolder(), &detail) == engine::DataFolderLock::Result::HeldElsewhere;
     engine::PrefsStore& store = engine::PrefsStore::Instance();
     std::string error;
-    if (!store.Open(engine::Paths::DataFolder(), &error)) {
+    const auto mode = besideGame ? engine::PrefsStore::Mode::ReadOnly : engine::PrefsStore::Mode::ReadWrite;
+    if (!store.Open(engine::Paths::DataFolder(), &error, mode)) {
         err << "layercrawl: " << error << "\n";
         return 1;
     }
     HeroLobbyData::InstallHeroLobbyBuilder();
-    InitPlayerData();
+    InitPlayerData(!besideGame);
     PrintProfile(out);
-    store.Close();
-    return 0;
+    return store.Close() ? 0 : 1;
 }
 
 }  // namespace lc::app

@@ -10,6 +10,8 @@ namespace lc {
 // The award bundle of the last run, kept in the profile until it is settled, so the loot of
 // an interrupted run can still be claimed. Stacks are packed as id x 100000 + count.
 struct BattleAwardDatas {
+    static constexpr int kPackFactor = 100000;
+
     std::int64_t lastTime = 0;  // timestamp of writing; identifies the bundle
     double exp = 0;
     double coin = 0;

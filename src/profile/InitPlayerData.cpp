@@ -2,15 +2,17 @@
 
 #include "engine/platform/Log.h"
 #include "profile/PlayerData.h"
+#include "profile/PlayerDataLimits.h"
 #include "profile/SaveNumberText.h"
 
 namespace lc {
 
-void InitPlayerData() {
+void InitPlayerData(bool storeNewPlayer) {
     PlayerData::isNewPlayer = !PlayerData::Load();
+    if (!PlayerData::isNewPlayer) PlayerDataLimits::Clamp();
     if (PlayerData::isNewPlayer) {
         PlayerData::InitNewPlayerData();
-        PlayerData::Save(true);
+        if (storeNewPlayer) PlayerData::Save(true);
         engine::Log::Info("新玩家数据初始化");
     }
     engine::Log::Info(SaveNumberText::Format(PlayerData::BoolValue));

@@ -1,9 +1,11 @@
 #include "profile/PlayerData_Currency.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/Messenger.h"
 #include "core/MsgKey.h"
+#include "core/SaturatingMath.h"
 #include "engine/platform/Log.h"
 
 namespace lc {
@@ -11,7 +13,7 @@ namespace lc {
 namespace {
 
 std::int64_t Abs64(std::int64_t v) {
-    return v < 0 ? -v : v;
+    return SaturatingMath::Abs(v);
 }
 
 }  // namespace
@@ -20,7 +22,7 @@ bool PlayerData_Currency::IsCanCost(std::int64_t costValue) const {
     return static_cast<float>(Abs64(costValue)) <= static_cast<float>(value);
 }
 
-bool PlayerData_Currency::Cost(int costValue, const std::function<void(bool)>& actionCostResult) {
+bool PlayerData_Currency::Cost(std::int64_t costValue, const std::function<void(bool)>& actionCostResult) {
     const std::int64_t cost = Abs64(costValue);
     if (static_cast<float>(cost) > static_cast<float>(value)) {
         if (actionCostResult) actionCostResult(false);
@@ -28,14 +30,14 @@ bool PlayerData_Currency::Cost(int costValue, const std::function<void(bool)>& a
         return false;
     }
     // The single-precision test can pass a cost slightly above the balance.
-    value = value - cost < 0 ? 0 : value - cost;
+    value = std::max<std::int64_t>(0, SaturatingMath::Sub(value, cost));
     if (actionCostResult) actionCostResult(true);
     Messenger::Broadcast(MsgKey::UpdateTopAssetUI);
     return true;
 }
 
-void PlayerData_Currency::Add(int coin, bool isNotify) {
-    value += Abs64(coin);
+void PlayerData_Currency::Add(std::int64_t coin, bool isNotify) {
+    value = SaturatingMath::Add(value, Abs64(coin));
     if (isNotify) Messenger::Broadcast(MsgKey::UpdateTopAssetUI);
 }
 

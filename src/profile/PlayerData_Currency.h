@@ -7,7 +7,8 @@
 
 namespace lc {
 
-// A balance of coins, experience or diamonds. Costs and adds use the absolute amount.
+// A balance of coins, experience or diamonds. Costs and adds use the absolute amount, and the
+// balance stays inside [0, INT64_MAX]: an add that would pass the top stops there.
 struct PlayerData_Currency {
     std::int64_t value = 0;
 
@@ -19,9 +20,9 @@ struct PlayerData_Currency {
     // Spends |costValue|: false (callback false, log "货币不足") when it is not affordable;
     // otherwise the balance drops (never below 0), the callback gets true and the asset bar
     // is told to redraw.
-    bool Cost(int costValue, const std::function<void(bool)>& actionCostResult = {});
-    // Adds |coin|; tells the asset bar when `isNotify`.
-    void Add(int coin, bool isNotify);
+    bool Cost(std::int64_t costValue, const std::function<void(bool)>& actionCostResult = {});
+    // Adds |coin| (saturating); tells the asset bar when `isNotify`.
+    void Add(std::int64_t coin, bool isNotify);
 
     static constexpr auto SaveMembers() {
         return std::make_tuple(Member("value", &PlayerData_Currency::value));

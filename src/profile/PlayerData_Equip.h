@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "config/Configs.h"
+#include "core/SaturatingMath.h"
 #include "profile/ProfileSprite.h"
 #include "profile/SaveMember.h"
 
@@ -25,7 +26,7 @@ struct PlayerData_Equip {
     const Configs::Equip* GetConfig() const;
     // Frame "zhuangbeige-{quality}" of the equipment atlas; none without a record.
     std::optional<ProfileSprite> GetEquipFrameSprite() const;
-    void AddEquipNum(int v) { equipCount += v; }
+    void AddEquipNum(int v) { equipCount = SaturatingMath::Add(equipCount, v); }
     void ReduceEquipNum(int v) { equipCount -= v; }
 
     static constexpr auto SaveMembers() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "config/Configs.h"
+#include "core/SaturatingMath.h"
 #include "profile/ProfileSprite.h"
 #include "profile/SaveMember.h"
 
@@ -19,7 +20,7 @@ struct PlayerData_Item {
     // Frame "zhuangbeige-1" and icon "qianghuashi" of the equipment atlas; none without a record.
     std::optional<ProfileSprite> GetEquipFrameSprite() const;
     std::optional<ProfileSprite> GetIconSprite() const;
-    void AddEquipNum(int v) { itemCount += v; }
+    void AddEquipNum(int v) { itemCount = SaturatingMath::Add(itemCount, v); }
     void ReduceEquipNum(int v) { itemCount -= v; }
 
     static constexpr auto SaveMembers() {

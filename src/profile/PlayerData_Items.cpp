@@ -1,11 +1,13 @@
 #include "profile/PlayerData_Items.h"
 
+#include "core/SaturatingMath.h"
+
 namespace lc {
 
 void PlayerData_Items::AddItem(int itemID, int addCount) {
     for (PlayerData_Item& it : items) {
         if (it.itemID == itemID) {
-            it.itemCount += addCount;
+            it.itemCount = SaturatingMath::Add(it.itemCount, addCount);
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "profile/ProfileDay.h"
 
+#include "core/SaturatingMath.h"
 #include "core/TimeSpanHelp.h"
 
 namespace lc {
@@ -22,7 +23,9 @@ std::int64_t ProfileDay::Now() {
 // A timestamp counts wall-clock milliseconds from the base, so its local date is the wall date
 // of base + timestamp: plain day arithmetic, with no time-zone lookup.
 bool ProfileDay::IsSameDay(std::int64_t a, std::int64_t b) {
-    return FloorDiv(a + kBaseOffsetMs, kDayMs) == FloorDiv(b + kBaseOffsetMs, kDayMs);
+    // Saturating, so an edited timestamp near the limit cannot overflow.
+    return FloorDiv(SaturatingMath::Add(a, kBaseOffsetMs), kDayMs) ==
+           FloorDiv(SaturatingMath::Add(b, kBaseOffsetMs), kDayMs);
 }
 
 }  // namespace lc

@@ -26,7 +26,7 @@ void KeepUnreadableCopy(const std::string& key) {
     PrefsStore& store = PrefsStore::Instance();
     const std::string copy = key + std::string(SaveStore::kUnreadableSuffix);
     if (!store.HasKey(key) || store.HasKey(copy)) return;
-    store.SetString(copy, store.GetString(key));
+    store.SetString(copy, store.GetStoredText(key).value_or(""));
     Log::Warning("存档原文已另存, 键:" + copy);
 }
 
@@ -39,6 +39,16 @@ std::optional<std::string> Plain(const std::string& key, const std::string& stor
         KeepUnreadableCopy(key);
     }
     return plain;
+}
+
+// Saved values are string entries; an integer entry under a saved key (an edited or foreign
+// store) is unreadable, not an empty value that a new player may overwrite.
+bool IsWrongKind(const std::string& key) {
+    PrefsStore& store = PrefsStore::Instance();
+    if (!store.HasKey(key) || store.IsStringEntry(key)) return false;
+    Log::Error("存档类型不符, 键:" + key);
+    KeepUnreadableCopy(key);
+    return true;
 }
 
 // The entry that holds a field's stored text.
@@ -106,6 +116,7 @@ bool SaveStore::Save(const std::vector<SaveField>& fields, bool saveToDisk) {
 bool SaveStore::ReadAllInOne(std::vector<std::optional<std::string>>& texts,
                              const std::vector<SaveField>& fields) {
     const std::string key(kAllInOneKey);
+    if (IsWrongKind(key)) return false;
     std::string stored = PrefsStore::Instance().GetString(key);
     if (stored.empty()) return false;
     std::optional<std::string> plain = Plain(key, stored);
@@ -136,7 +147,7 @@ bool SaveStore::ReadByFields(std::vector<std::optional<std::string>>& texts,
     bool found = false;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         std::string key = FieldKey(fields[i]);
-        if (!store.HasKey(key)) continue;
+        if (!store.HasKey(key) || IsWrongKind(key)) continue;
         texts[i] = Plain(key, store.GetString(key));
         found = found || texts[i].has_value();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "profile/PlayerData_AllHero.h"
 #include "profile/PlayerData_AllMapLevel.h"
 #include "profile/PlayerData_Currency.h"
+#include "profile/PlayerData_Equip.h"
 #include "profile/PlayerData_Equips.h"
 #include "profile/PlayerData_Items.h"
 
@@ -73,6 +75,32 @@ TEST_F(PlayerRecordsTest, CurrencyAddAndAffordability) {
     EXPECT_FALSE(cur.IsCanCost(136));
     PlayerData_Currency big(16777216);
     EXPECT_TRUE(big.IsCanCost(16777217)) << "compared in single precision";
+}
+
+// Balances and stacks near the 64-bit (or 32-bit) limit stop there instead of wrapping negative.
+TEST_F(PlayerRecordsTest, CurrencyAndStacksSaturateAtTheirLimits) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t balance, add, after;
+    };
+    for (const Case& c : {Case{kMax - 5, 100, kMax}, Case{kMax, kMax, kMax}, Case{kMax - 5, 5, kMax},
+                          Case{10, kMin, kMax}, Case{0, -7, 7}}) {
+        PlayerData_Currency cur(c.balance);
+        cur.Add(c.add, false);
+        EXPECT_EQ(cur.value, c.after) << c.balance << " + " << c.add;
+    }
+    PlayerData_Currency rich(kMax);
+    EXPECT_TRUE(rich.Cost(kMin)) << "|INT64_MIN| is taken as INT64_MAX";
+    EXPECT_EQ(rich.value, 0);
+
+    PlayerData_Items items;
+    items.AddItem(1, std::numeric_limits<int>::max() - 1);
+    items.AddItem(1, 50);
+    EXPECT_EQ(items.items[0].itemCount, std::numeric_limits<int>::max());
+    PlayerData_Equip piece(5, 1, 0, 0, std::numeric_limits<int>::max());
+    piece.AddEquipNum(3);
+    EXPECT_EQ(piece.equipCount, std::numeric_limits<int>::max());
 }
 
 TEST_F(PlayerRecordsTest, HeroesAreUniqueAndLevelUp) {

@@ -298,19 +298,27 @@ TEST_F(SaveStoreTest, UnreadableEntriesAreKeptAsideBeforeTheNextSave) {
         bool encrypt;
         std::string key;
         std::string stored;
+        bool integerRow = false;  // stored as an integer entry where a string belongs
     };
     const std::vector<Case> cases = {
         {SaveType::AllInOne, true, "player_save", "bm90IG91ciBjaXBoZXI="},
         {SaveType::AllInOne, false, "player_save", "{\"save_coin\":"},
         {SaveType::ByFields, true, "save_coin", "bm90IG91ciBjaXBoZXI="},
         {SaveType::ByFields, false, "save_allHero", R"({"heros":[{"heroId":"one"}]})"},
+        {SaveType::ByFields, false, "save_coin", "987654", true},
+        {SaveType::AllInOne, false, "player_save", "31337", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + " " + c.stored);
         PrefsStore::Instance().DeleteAll();
         UseLayout(c.type, c.encrypt);
-        PrefsStore::Instance().SetString(c.key, c.stored);
+        if (c.integerRow)
+            PrefsStore::Instance().SetInt(c.key, std::stoi(c.stored));
+        else
+            PrefsStore::Instance().SetString(c.key, c.stored);
+        errors_.clear();
         InitPlayerData();
+        EXPECT_TRUE(LoggedError(c.key));
         PlayerData::Save(true);
         EXPECT_EQ(PrefsStore::Instance().GetString(c.key + ".unreadable"), c.stored);
         EXPECT_NE(PrefsStore::Instance().GetString(c.key), c.stored);

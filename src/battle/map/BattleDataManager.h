@@ -95,7 +95,7 @@ class BattleDataManager {
     // Stacks as id x 100000 + count; a stack above 99999 pieces spreads over several entries.
     static std::vector<int> PackStacks(const std::vector<std::pair<int, int>>& stacks);
     static std::vector<std::pair<int, int>> UnpackStacks(const std::vector<int>& packed);
-    static constexpr int kPackFactor = 100000;
+    static constexpr int kPackFactor = lc::BattleAwardDatas::kPackFactor;
 
     // Boss and award rolls used by layer generation.
     std::shared_ptr<const Configs::Boss> GetRandomBoss(int levelNum, int& bossBaseLayer, int& bossTypeIndex);

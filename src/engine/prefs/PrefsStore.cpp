@@ -4,12 +4,16 @@
 
 #include <strings.h>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/platform/Log.h"
+#include "engine/prefs/FullDiskVfs.h"
 
 namespace lc::engine {
 
@@ -99,6 +103,42 @@ std::optional<int> ParseInt(const std::string& text) {
     return v;
 }
 
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT NOT NULL)";
+
+// What the last failed call on `db` means for the player: a full disk and a read-only file or
+// folder are told apart from a damaged file.
+PrefsStore::WriteCause CauseOf(sqlite3* db) {
+    const int primary = sqlite3_extended_errcode(db) & 0xff;
+    const int sys = sqlite3_system_errno(db);
+    if (primary == SQLITE_FULL || sys == ENOSPC || sys == EDQUOT) return PrefsStore::WriteCause::DiskFull;
+    if (primary == SQLITE_READONLY || sys == EROFS || sys == EACCES || sys == EPERM)
+        return PrefsStore::WriteCause::ReadOnly;
+    return PrefsStore::WriteCause::Other;
+}
+
+// A file that cannot even be opened: the system's error is not always kept by SQLite, so the
+// folder itself is asked whether it takes writes.
+PrefsStore::WriteCause OpenCauseOf(sqlite3* db, const fs::path& path) {
+    const PrefsStore::WriteCause cause = CauseOf(db);
+    if (cause != PrefsStore::WriteCause::Other) return cause;
+    if (access(path.parent_path().c_str(), W_OK) != 0 &&
+        (errno == EACCES || errno == EROFS || errno == EPERM))
+        return PrefsStore::WriteCause::ReadOnly;
+    return cause;
+}
+
+std::string CauseText(PrefsStore::WriteCause cause) {
+    switch (cause) {
+        case PrefsStore::WriteCause::DiskFull:
+            return "the disk is full";
+        case PrefsStore::WriteCause::ReadOnly:
+            return "the file or its folder is read-only";
+        default:
+            return "it cannot be written";
+    }
+}
+
 }  // namespace
 
 PrefsStore::~PrefsStore() {
@@ -110,19 +150,30 @@ PrefsStore& PrefsStore::Instance() {
     return store;
 }
 
-bool PrefsStore::Open(const fs::path& dataFolder, std::string* error) {
+bool PrefsStore::Open(const fs::path& dataFolder, std::string* error, Mode mode) {
     Close();
+    FullDiskVfs::Install();
+    mode_ = mode;
     std::error_code ec;
-    fs::create_directories(dataFolder, ec);
+    if (mode == Mode::ReadWrite) fs::create_directories(dataFolder, ec);
     const fs::path path = dataFolder / kFileName;
     const bool existed = fs::exists(path, ec);
     std::string why;
+    if (!existed && mode == Mode::ReadOnly) {
+        // Nothing stored yet: an empty store that never writes.
+        OpenInMemory();
+        mode_ = Mode::ReadOnly;
+        path_ = path;
+        return true;
+    }
     if (existed &&
         (!fs::is_regular_file(path, ec) || (fs::file_size(path, ec) > 0 && !HasSqliteHeader(path)))) {
         why = "not an SQLite database";
     } else if (bool hasPrefs = false; OpenFile(path, existed, &hasPrefs, &why) &&
-                                      (!hasPrefs || ReadAll(&why)) && PrepareForWrites(hasPrefs, &why)) {
+                                      (!hasPrefs || ReadAll(&why)) &&
+                                      (mode == Mode::ReadOnly || PrepareForWrites(hasPrefs, &why))) {
         path_ = path;
+        if (mode == Mode::ReadWrite) CheckWritable();
         return true;
     }
     Reset();
@@ -132,9 +183,7 @@ bool PrefsStore::Open(const fs::path& dataFolder, std::string* error) {
 
 void PrefsStore::OpenInMemory() {
     Close();
-    if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
-        !Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT NOT NULL)",
-              nullptr))
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK || !Exec(db_, kCreateTable, nullptr))
         Log::Error("preference store: cannot create the in-memory store");
 }
 
@@ -143,7 +192,11 @@ void PrefsStore::OpenInMemory() {
 static bool CheckIsOurStore(sqlite3* db, bool* hasPrefs, std::string* error) {
     Statement check(db, "PRAGMA quick_check");
     if (!check.ok() || check.Step() != SQLITE_ROW || check.Text(0) != "ok") {
-        *error = std::string("damaged or not an SQLite database (") + sqlite3_errmsg(db) + ")";
+        const int primary = sqlite3_extended_errcode(db) & 0xff;
+        const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_OK ||
+                             primary == SQLITE_ROW || primary == SQLITE_DONE;
+        *error = (damaged ? std::string("damaged or not an SQLite database") : CauseText(CauseOf(db))) +
+                 " (" + sqlite3_errmsg(db) + ")";
         return false;
     }
     Statement objects(db, "SELECT count(*), sum(type = 'table' AND name = 'prefs') FROM sqlite_master");
@@ -165,9 +218,10 @@ static bool CheckIsOurStore(sqlite3* db, bool* hasPrefs, std::string* error) {
 }
 
 bool PrefsStore::OpenFile(const fs::path& path, bool existed, bool* hasPrefs, std::string* error) {
-    const int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        *error = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    const int flags = mode_ == Mode::ReadOnly ? SQLITE_OPEN_READONLY
+                                              : SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, FullDiskVfs::kName) != SQLITE_OK) {
+        *error = db_ ? CauseText(OpenCauseOf(db_, path)) + " (" + sqlite3_errmsg(db_) + ")" : "cannot open";
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
@@ -178,11 +232,40 @@ bool PrefsStore::OpenFile(const fs::path& path, bool existed, bool* hasPrefs, st
 bool PrefsStore::PrepareForWrites(bool hasPrefs, std::string* error) {
     // Write-ahead log with full syncs: every commit is on disk before Flush returns, at one
     // sync per commit instead of the rollback journal's several.
-    if (!Exec(db_, "PRAGMA journal_mode=WAL", error) || !Exec(db_, "PRAGMA synchronous=FULL", error))
+    // A read-only file cannot switch its journal; the writability check below reports it.
+    if (sqlite3_db_readonly(db_, "main") == 1) return true;
+    const auto fail = [&](const std::string& what) {
+        *error = CauseText(CauseOf(db_)) + " (" + what + ")";
         return false;
-    return hasPrefs ||
-           Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT NOT NULL)",
-                error);
+    };
+    std::string why;
+    if (!Exec(db_, "PRAGMA journal_mode=WAL", &why) || !Exec(db_, "PRAGMA synchronous=FULL", &why))
+        return fail(why);
+    return hasPrefs || Exec(db_, kCreateTable, &why) || fail(why);
+}
+
+// One real write at open, so a full disk or a read-only file is known before the player plays
+// a run that could not be kept.
+void PrefsStore::CheckWritable() {
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        problem_ = {WriteCause::ReadOnly, path_.parent_path(), path_.filename().string() + " is read-only"};
+        hadFailure_ = true;
+        return;
+    }
+    long long version = 0;
+    {
+        Statement read(db_, "PRAGMA user_version");
+        if (read.ok() && read.Step() == SQLITE_ROW) version = read.Int(0);
+    }
+    std::string why;
+    const std::string probe = "PRAGMA user_version=" + std::to_string(version);
+    if (Exec(db_, "BEGIN IMMEDIATE", &why) && Exec(db_, probe.c_str(), &why) && Exec(db_, "COMMIT", &why))
+        return;
+    const WriteCause cause = CauseOf(db_);
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr);
+    problem_ = {cause, path_.parent_path(), why};
+    hadFailure_ = true;
+    Log::Error("preference store cannot be written: " + CauseText(cause) + ": " + why);
 }
 
 bool PrefsStore::ReadAll(std::string* error) {
@@ -257,17 +340,40 @@ bool PrefsStore::Flush(std::string* error) {
         if (error) *error = "preference store is not open";
         return false;
     }
+    if (mode_ == Mode::ReadOnly) {
+        if (error) *error = "preference store is open for reading only";
+        return !HasPendingChanges();
+    }
     if (!HasPendingChanges()) return true;
     std::string why;
     if (!Exec(db_, "BEGIN IMMEDIATE", &why) || !WritePending(&why) || !Exec(db_, "COMMIT", &why)) {
+        // The cause is read before the rollback replaces the connection's last error.
+        const WriteCause cause = CauseOf(db_);
         if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr);
-        if (error) *error = "preference store flush failed: " + why;
-        Log::Error("preference store flush failed: " + why);
+        const std::string text = CauseText(cause) + ": " + why;
+        if (error) *error = "preference store flush failed: " + text;
+        Log::Error("preference store flush failed: " + text);
+        const bool wasWritable = !problem_;
+        problem_ = {cause, path_.parent_path(), why};
+        hadFailure_ = true;
+        if (wasWritable && listener_) listener_(problem_);
         return false;
     }
     pending_.clear();
     deleteAllPending_ = false;
+    problem_ = {};
     return true;
+}
+
+std::optional<std::string> PrefsStore::GetStoredText(const std::string& key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second.value;
+}
+
+bool PrefsStore::IsStringEntry(const std::string& key) const {
+    const auto it = values_.find(key);
+    return it != values_.end() && it->second.kind == Kind::String;
 }
 
 bool PrefsStore::WritePending(std::string* error) {
@@ -295,12 +401,15 @@ bool PrefsStore::WritePending(std::string* error) {
     return true;
 }
 
-void PrefsStore::Close() {
-    if (db_) {
+bool PrefsStore::Close() {
+    bool stored = true;
+    if (db_ && mode_ == Mode::ReadWrite) {
         std::string error;
-        if (!Flush(&error)) Log::Error("preference store closed with unsaved changes: " + error);
+        stored = Flush(&error);
+        if (!stored) Log::Error("preference store closed with unsaved changes: " + error);
     }
     Reset();
+    return stored;
 }
 
 void PrefsStore::Reset() {
@@ -310,6 +419,9 @@ void PrefsStore::Reset() {
     values_.clear();
     pending_.clear();
     deleteAllPending_ = false;
+    mode_ = Mode::ReadWrite;
+    problem_ = {};
+    hadFailure_ = false;
 }
 
 }  // namespace lc::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,11 +22,25 @@ class PrefsStore {
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
+    // Why the store cannot keep what it holds: the disk is full, the file or its folder is
+    // read-only, or something else the system reported.
+    enum class WriteCause { None, DiskFull, ReadOnly, Other };
+    struct WriteProblem {
+        WriteCause cause = WriteCause::None;
+        std::filesystem::path folder;
+        std::string detail;  // the system's own words
+        explicit operator bool() const { return cause != WriteCause::None; }
+    };
+    using WriteFailureListener = std::function<void(const WriteProblem&)>;
+    // ReadOnly: a designer tool reading beside a running game; nothing is created or written.
+    enum class Mode { ReadWrite, ReadOnly };
+
     static PrefsStore& Instance();
 
     // Opens (or creates) <dataFolder>/prefs.sqlite and reads it. A file that is not a valid
     // store is left exactly as it is: false, `error` says why, and the store stays closed.
-    bool Open(const std::filesystem::path& dataFolder, std::string* error);
+    // A store that opens but cannot be written stays open for reading with GetWriteProblem set.
+    bool Open(const std::filesystem::path& dataFolder, std::string* error, Mode mode = Mode::ReadWrite);
     // Tests: a store in memory only, empty.
     void OpenInMemory();
     bool IsOpen() const { return db_ != nullptr; }
@@ -42,10 +57,22 @@ class PrefsStore {
 
     bool HasPendingChanges() const { return deleteAllPending_ || !pending_.empty(); }
     // Writes every held change in one transaction (synchronous=FULL). On failure nothing is
-    // written and the changes stay held.
+    // written, the changes stay held for the next flush, and the listener hears of it when the
+    // store was writable until then.
     bool Flush(std::string* error = nullptr);
-    // Flushes and closes; the in-memory values are dropped.
-    void Close();
+
+    // The reason the last flush (or the check at open) failed; empty once a flush succeeds.
+    const WriteProblem& GetWriteProblem() const { return problem_; }
+    // Whether any flush since Open failed, even when a later one stored everything.
+    bool HadWriteFailure() const { return hadFailure_; }
+    void SetWriteFailureListener(WriteFailureListener listener) { listener_ = std::move(listener); }
+
+    // The stored text of a key of either kind (integers as their digits), or none.
+    std::optional<std::string> GetStoredText(const std::string& key) const;
+    bool IsStringEntry(const std::string& key) const;
+    // Flushes and closes; the in-memory values are dropped. False when held changes could not
+    // be written and are lost.
+    bool Close();
 
   private:
     enum class Kind { String = 0, Integer = 1 };
@@ -57,6 +84,7 @@ class PrefsStore {
     bool OpenFile(const std::filesystem::path& path, bool existed, bool* hasPrefs, std::string* error);
     bool ReadAll(std::string* error);
     bool PrepareForWrites(bool hasPrefs, std::string* error);
+    void CheckWritable();
     bool WritePending(std::string* error);
     void Set(const std::string& key, Kind kind, std::string value);
     void Reset();
@@ -66,6 +94,10 @@ class PrefsStore {
     std::map<std::string, Entry> values_;
     std::map<std::string, std::optional<Entry>> pending_;  // none = delete the key
     bool deleteAllPending_ = false;
+    Mode mode_ = Mode::ReadWrite;
+    WriteProblem problem_;
+    bool hadFailure_ = false;
+    WriteFailureListener listener_;
 };
 
 }  // namespace lc::engine

@@ -2,6 +2,7 @@
 
 #include "battle/map/BattleDataManager.h"
 #include "core/MsgKey.h"
+#include "core/SaturatingMath.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
@@ -18,7 +19,7 @@ LC_REGISTER_SCREEN(UIBattleErrorAward)
 
 namespace {
 int AtRate(double total) {
-    return static_cast<int>(total * UIBattleErrorAward::getRate);
+    return SaturatingMath::FromDouble<int>(total * UIBattleErrorAward::getRate);
 }
 void Wire(engine::Button* button, std::function<void()> fn) {
     if (!button) return;

@@ -1,0 +1,50 @@
+#include "ui/lobby/SaveFailureNotice.h"
+
+#include "core/LocalizationManager.h"
+#include "core/MainThreadQueue.h"
+#include "core/scene/AssetManager.h"
+#include "core/scene/Util.h"
+#include "engine/platform/Log.h"
+
+namespace lc {
+
+namespace {
+
+using engine::PrefsStore;
+
+void OpenPrompt(const PrefsStore::WriteProblem& problem) {
+    std::string text = SaveFailureNotice::Text(problem);
+    engine::Log::Error("存档无法保存: " + problem.folder.string() + ": " + problem.detail);
+    MainThreadQueue::QueueOnMainThread(
+        [text = std::move(text)] { AssetManager::Instance().Open("UIPromptConfirm", {text}); });
+}
+
+}  // namespace
+
+std::string SaveFailureNotice::Text(const PrefsStore::WriteProblem& problem) {
+    LocalizationManager& texts = LocalizationManager::Instance();
+    std::string cause;
+    switch (problem.cause) {
+        case PrefsStore::WriteCause::DiskFull:
+            cause = texts.GetText("save_cause_disk_full");
+            break;
+        case PrefsStore::WriteCause::ReadOnly:
+            cause = texts.GetText("save_cause_read_only");
+            break;
+        default:
+            cause = Util::FillPlaceholders(texts.GetText("save_cause_other"), {UIArg(problem.detail)});
+            break;
+    }
+    return Util::FillPlaceholders(texts.GetText("save_failed"),
+                                  {UIArg(problem.folder.string()), UIArg(cause)});
+}
+
+void SaveFailureNotice::Install() {
+    PrefsStore::Instance().SetWriteFailureListener(OpenPrompt);
+}
+
+void SaveFailureNotice::ShowIfUnwritable() {
+    if (const auto& problem = PrefsStore::Instance().GetWriteProblem()) OpenPrompt(problem);
+}
+
+}  // namespace lc
