@@ -23,6 +23,13 @@ class SaturatingMath {
         return b < 0 ? std::numeric_limits<I>::max() : std::numeric_limits<I>::min();
     }
 
+    template <typename I>
+    static constexpr I Mul(I a, I b) {
+        I out{};
+        if (!__builtin_mul_overflow(a, b, &out)) return out;
+        return (a < 0) != (b < 0) ? std::numeric_limits<I>::min() : std::numeric_limits<I>::max();
+    }
+
     // |v|, with the most negative value giving the largest positive one.
     template <typename I>
     static constexpr I Abs(I v) {
