@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Color.h"
+#include "SvgPicture.h"
 
 namespace lc::artgen {
 
@@ -352,13 +353,23 @@ cairo_surface_t* SpritePainter::Paint(const SpriteSpec& spec) const {
 }
 
 void SpritePainter::PaintLayer(cairo_t* cr, const json& layer, const SpriteSpec& spec) const {
-    const std::string type = layer.at("type").get<std::string>();
+    const bool picture = layer.contains("emoji") || layer.contains("icon");
+    const std::string type = picture ? "picture" : layer.at("type").get<std::string>();
     const Box b = BoxOf(layer, spec);
     double alpha = Num(layer, "alpha", 1);
     if (alpha < 1) cairo_push_group(cr);
     cairo_save(cr);
+    if (layer.contains("clip")) {  // [x, y, w, h, radius]: keeps a layer inside a rounded frame
+        const json& c = layer.at("clip");
+        RoundedRectPath(
+            cr, {c.at(0).get<double>(), c.at(1).get<double>(), c.at(2).get<double>(), c.at(3).get<double>()},
+            c.size() > 4 ? c.at(4).get<double>() : 0);
+        cairo_clip(cr);
+    }
     if (type == "glyph")
         PaintGlyph(cr, layer, spec);
+    else if (type == "picture")
+        PaintPicture(cr, layer, spec);
     else if (type == "glow")
         PaintGlow(cr, layer, b);
     else if (type == "strokes")
@@ -419,6 +430,57 @@ void SpritePainter::PaintGlyph(cairo_t* cr, const json& layer, const SpriteSpec&
     }
     SetColor(cr, Color::Parse(layer.value("color", std::string("#FFFFFF"))));
     cairo_fill(cr);
+}
+
+// An emoji or a silhouette fitted into its box, optionally on a badge, with a
+// dark rim and a soft shadow so it reads on the game's dark panels.
+void SpritePainter::PaintPicture(cairo_t* cr, const json& layer, const SpriteSpec& spec) const {
+    const Box b = BoxOf(layer, spec);
+    if (layer.contains("bg")) {
+        json badge = {{"type", layer.value("badge", std::string("circle"))},
+                      {"fill", layer.at("bg")},
+                      {"radius", Num(layer, "radius", 20)},
+                      {"outlineWidth", Num(layer, "badgeOutline", 3)}};
+        if (layer.contains("badgeBox")) badge["box"] = layer.at("badgeBox");
+        const Box bb = BoxOf(badge, spec);
+        PaintShape(cr, badge, bb, ShapePath(badge["type"].get<std::string>(), badge, bb));
+    }
+    const std::string svg = layer.contains("emoji")
+                                ? pictures_.EmojiSvg(layer.at("emoji").get<std::string>())
+                                : pictures_.IconSvg(layer.at("icon").get<std::string>(),
+                                                    layer.value("fg", std::string("#FFFFFF")));
+    SvgPicture picture(svg);
+    cairo_push_group(cr);
+    if (Flag(layer, "flip", false)) {
+        cairo_translate(cr, 2 * b.x + b.w, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    picture.Render(cr, b.x, b.y, b.w, b.h);
+    cairo_pattern_t* art = cairo_pop_group(cr);
+    const std::string rim = layer.value("rim", std::string("none"));
+    if (Flag(layer, "shadow", false)) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, Num(layer, "shadowOffset", 3));
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_mask(cr, art);
+        cairo_restore(cr);
+    }
+    if (rim != "none") {
+        // The outline is the picture's own shape stamped in a ring of offsets.
+        const double w = Num(layer, "rimWidth", 3);
+        SetColor(cr, Color::Parse(rim));
+        const int steps = 16;
+        for (int i = 0; i < steps; ++i) {
+            const double a = 2 * kPi * i / steps;
+            cairo_save(cr);
+            cairo_translate(cr, std::cos(a) * w, std::sin(a) * w);
+            cairo_mask(cr, art);
+            cairo_restore(cr);
+        }
+    }
+    cairo_set_source(cr, art);
+    cairo_paint(cr);
+    cairo_pattern_destroy(art);
 }
 
 }  // namespace lc::artgen
