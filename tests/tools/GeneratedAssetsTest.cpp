@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -141,6 +142,60 @@ TEST(GeneratedAtlas, EveryRecipeGivesASheetWhoseSpritesAreInsideApartAndDrawn) {
                     opaque += AlphaAt(sheet, px, py) > 16;  // faint decorations count
             EXPECT_GT(opaque, sw * sh / 50) << name << "/" << sprite << " is (nearly) blank";
         }
+        cairo_surface_destroy(sheet);
+    }
+}
+
+// Every "SA_Atlas/name" a screen template or the game code spells out names a sprite the
+// atlases hold.
+TEST(GeneratedAtlas, HoldsEverySpriteTheTemplatesAndTheCodeName) {
+    const std::regex ref(R"(\b(SA_[A-Za-z_]+)/([A-Za-z0-9_\-]+)\b)");
+    int checked = 0;
+    for (const char* folder : {"assets/ui", "src"}) {
+        for (const auto& e : fs::recursive_directory_iterator(kSource / folder)) {
+            const std::string ext = e.path().extension().string();
+            if (ext != ".json" && ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(e.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator it(text.begin(), text.end(), ref), end; it != end; ++it) {
+                const std::string atlas = (*it)[1], sprite = (*it)[2];
+                if (!Atlas(atlas).is_object()) continue;  // a prefix the code completes, e.g. "SA_UI/" + name
+                ++checked;
+                EXPECT_TRUE(HasSprite(atlas, sprite)) << e.path().lexically_relative(kSource) << " names "
+                                                      << atlas << "/" << sprite << ", which no atlas holds";
+            }
+        }
+    }
+    EXPECT_GT(checked, 50);
+}
+
+// Distinct fully opaque colours of a sprite that are clearly coloured (not white, black or grey).
+int ChromaticColours(cairo_surface_t* sheet, const json& r) {
+    std::set<std::uint32_t> colours;
+    const int x0 = r.at("x"), y0 = r.at("y"), w = r.at("w"), h = r.at("h");
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const unsigned char* row =
+                cairo_image_surface_get_data(sheet) + y * cairo_image_surface_get_stride(sheet);
+            const std::uint32_t px = reinterpret_cast<const std::uint32_t*>(row)[x];
+            const int a = px >> 24, red = (px >> 16) & 0xFF, green = (px >> 8) & 0xFF, blue = px & 0xFF;
+            if (a == 255 && std::max({red, green, blue}) - std::min({red, green, blue}) > 40)
+                colours.insert(px);
+        }
+    return static_cast<int>(colours.size());
+}
+
+// A white character on a grey disc has no coloured pixel at all; the pictures have hundreds.
+TEST(GeneratedAtlas, MonsterAndEquipmentSpritesArePicturesNotGlyphs) {
+    const std::pair<const char*, const char*> sprites[] = {
+        {"SA_Battle", "guai-2"}, {"SA_Equip", "101"}, {"SA_Equip", "102"}};
+    for (const auto& [atlas, sprite] : sprites) {
+        ASSERT_TRUE(HasSprite(atlas, sprite)) << atlas << "/" << sprite;
+        cairo_surface_t* sheet =
+            cairo_image_surface_create_from_png((kAssets / "atlas" / (std::string(atlas) + ".png")).c_str());
+        ASSERT_EQ(cairo_surface_status(sheet), CAIRO_STATUS_SUCCESS);
+        EXPECT_GT(ChromaticColours(sheet, Atlas(atlas).at("sprites").at(sprite)), 100)
+            << atlas << "/" << sprite;
         cairo_surface_destroy(sheet);
     }
 }
