@@ -1,9 +1,11 @@
 #include "ui/lobby/UIGameMainBg.h"
 
+#include "core/scene/AssetManager.h"
 #include "core/scene/Launch.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
 #include "engine/platform/Application.h"
+#include "ui/lobby/PictureCredits.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIText.h"
 
@@ -14,11 +16,17 @@ LC_REGISTER_SCREEN(UIGameMainBg)
 void UIGameMainBg::Awake() {
     if (auto* b = Find<UIButton>(GetNode(), "btnEnterGame"))
         b->onClick.AddListener([this] { OnClick_btnEnterGame(); });
+    if (auto* b = Find<UIButton>(GetNode(), "btnCredits"))
+        b->onClick.AddListener([this] { OnClick_btnCredits(); });
 }
 
 void UIGameMainBg::OnShow(const UIArgs&) {
     if (auto* t = Find<UIText>(GetNode(), "textVersion"))
         t->SetText(std::string("版本 ") + engine::Application::Version());
+}
+
+void UIGameMainBg::OnClick_btnCredits() {
+    AssetManager::Instance().Open("UIPromptConfirm", {PictureCredits::Text()});
 }
 
 void UIGameMainBg::OnClick_btnEnterGame() {

@@ -4,7 +4,11 @@
 #include "compliance/ComplianceClient.h"
 #include "compliance/TestAntiAddiction.h"
 #include "core/GameSettings.h"
+#include "ui/lobby/PictureCredits.h"
 #include "ui/lobby/UIMain.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace lc::test {
 namespace {
@@ -145,6 +149,41 @@ TEST_F(LaunchTest, SplashIsRequestedAndNeverHoldsTheLaunch) {
     Seconds(AdSettings::Instance().m_TestSplashSeconds + 0.2);
     EXPECT_FALSE(Shown("UIAdOverlay"));
     EXPECT_EQ(Count("SplashAdUnit[887630011] closed."), 1);
+}
+
+}  // namespace
+}  // namespace lc::test
+
+namespace lc::test {
+namespace {
+
+TEST_F(LaunchTest, CreditsButtonListsBothPictureSetsWithLicencesAndVersions) {
+    StartGame();
+    ASSERT_TRUE(Shown("UIGameMainBg/btnCredits"));
+    EXPECT_EQ(TextAt("UIGameMainBg/btnCredits/label"), "致谢");
+    ASSERT_TRUE(Click("UIGameMainBg/btnCredits"));
+    Frames(3);
+    const std::string shown = VisibleTexts("UIPromptConfirm");
+    for (const char* must : {"图片素材致谢", "Twemoji", "@twemoji/svg 15.0.0", "CC-BY 4.0", "Game Icons",
+                             "@iconify-json/game-icons 1.2.4", "CC BY 3.0", "作者："})
+        EXPECT_NE(shown.find(must), std::string::npos) << must << " not in: " << shown;
+}
+
+TEST(PictureCreditsText, MissingOrBrokenFilesSayTheCreditsAreMissing) {
+    const auto dir = std::filesystem::temp_directory_path() / "lc_credits_test";
+    std::filesystem::create_directories(dir);
+    const std::pair<const char*, const char*> files[] = {{"absent.json", nullptr},
+                                                         {"broken.json", "[{\"title\": "},
+                                                         {"empty.json", "[]"},
+                                                         {"object.json", "{}"}};
+    for (const auto& [name, body] : files) {
+        if (body) std::ofstream(dir / name) << body;
+        EXPECT_EQ(PictureCredits::Text(dir / name), "图片素材的致谢信息缺失，请重新构建游戏") << name;
+    }
+    std::ofstream(dir / "one.json") << R"([{"title": "T", "package": "p", "version": "1.0", "license": "L",
+                                            "authors": "A"}])";
+    EXPECT_EQ(PictureCredits::Text(dir / "one.json"), "图片素材致谢\n\nT（p 1.0）\n许可：L\n作者：A");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
