@@ -19,10 +19,15 @@ struct Unit {
     bool newline = false;
     bool word = false;           // Latin letters, may be split if longer than a line
     bool noBreakBefore = false;  // joined to the previous unit
+    bool closing = false;        // closing punctuation
 };
 
 bool IsSpace(char32_t cp) {
     return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
+
+bool EndsInDigit(const std::string& text) {
+    return !text.empty() && text.back() >= '0' && text.back() <= '9';
 }
 
 class Breaker {
@@ -46,8 +51,11 @@ class Breaker {
                 } else if (TextLayout::IsCjk(cp) || TextLayout::IsClosingPunctuation(cp) ||
                            TextLayout::IsOpeningPunctuation(cp)) {
                     Unit u{s, std::string(t.substr(start, pos - start))};
-                    u.noBreakBefore =
-                        TextLayout::IsClosingPunctuation(cp) || TextLayout::IsOpeningPunctuation(prevCp);
+                    // A number keeps its unit ("5点", "3秒"): the character after digits is joined.
+                    const bool afterNumber = prevWord && EndsInDigit(units.back().text);
+                    u.noBreakBefore = TextLayout::IsClosingPunctuation(cp) ||
+                                      TextLayout::IsOpeningPunctuation(prevCp) || afterNumber;
+                    u.closing = TextLayout::IsClosingPunctuation(cp);
                     units.push_back(std::move(u));
                     prevWord = false;
                 } else {
@@ -95,19 +103,48 @@ class Breaker {
 
 using Line = std::vector<Unit>;
 
+float WidthOf(const Line& line) {
+    float w = 0.0f;
+    for (const auto& u : line) w += u.width;
+    return w;
+}
+
+// Units of a line that show a character of their own (not a space, not closing punctuation).
+int Characters(const Line& line) {
+    int n = 0;
+    for (const auto& u : line)
+        if (!u.space && !u.newline && !u.closing) n += u.word ? static_cast<int>(Utf8::Length(u.text)) : 1;
+    return n;
+}
+
+// A paragraph should not end in a line of one character ("伤" / "害"): the last group the
+// line above may give up moves down when it fits.
+void AvoidOneCharacterLastLine(Line& above, Line& last, float maxWidth) {
+    if (maxWidth <= 0 || Characters(last) != 1 || above.size() < 3) return;
+    size_t k = above.size() - 1;
+    while (k > 0 && above[k].noBreakBefore) --k;
+    if (k == 0 || above[k - 1].space) return;
+    const Line group(above.begin() + k, above.end());
+    if (WidthOf(group) + WidthOf(last) > maxWidth + 0.01f) return;
+    last.insert(last.begin(), group.begin(), group.end());
+    above.erase(above.begin() + k, above.end());
+}
+
 std::vector<Line> BreakLines(std::vector<Unit> units, float maxWidth, const Breaker& breaker) {
     std::vector<Line> lines(1);
+    std::vector<bool> wrapped;  // per finished line: ended by wrapping, not by '\n'
     float width = 0.0f;
-    auto finish = [&] {
+    auto finish = [&](bool soft = true) {
         while (!lines.back().empty() && lines.back().back().space) lines.back().pop_back();
         lines.emplace_back();
+        wrapped.push_back(soft);
         width = 0.0f;
     };
     for (size_t i = 0; i < units.size(); ++i) {
         Unit& u = units[i];
         Line& line = lines.back();
         if (u.newline) {
-            finish();
+            finish(false);
             continue;
         }
         if (maxWidth <= 0 || width + u.width <= maxWidth + 0.01f) {
@@ -126,7 +163,15 @@ std::vector<Line> BreakLines(std::vector<Unit> units, float maxWidth, const Brea
             joined = line[k - 1].noBreakBefore;
             --k;
         }
-        if (k == 0 && !line.empty()) k = line.size();  // nowhere allowed: break here anyway
+        if (k == 0 && !line.empty()) {
+            // Nowhere allowed: break here anyway, but never leave closing punctuation alone
+            // at the start of a line; the unit before it goes down with it.
+            k = line.size();
+            if (u.closing) {
+                while (k > 1 && line[k - 1].closing) --k;
+                if (k > 1) --k;
+            }
+        }
         if (line.empty()) {
             if (u.word && Utf8::Length(u.text) > 1) {
                 auto parts = breaker.SplitWord(u);
@@ -150,6 +195,9 @@ std::vector<Line> BreakLines(std::vector<Unit> units, float maxWidth, const Brea
         --i;  // retry u on the new line
     }
     while (!lines.back().empty() && lines.back().back().space) lines.back().pop_back();
+    wrapped.push_back(false);
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (!wrapped[i] && wrapped[i - 1]) AvoidOneCharacterLastLine(lines[i - 1], lines[i], maxWidth);
     return lines;
 }
 

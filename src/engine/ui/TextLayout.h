@@ -44,8 +44,10 @@ struct TextLayoutOptions {
 };
 
 // Lines of positioned runs. Chinese breaks between any two characters, except that closing
-// punctuation never starts a line and opening punctuation never ends one; Latin breaks at
-// spaces (a word longer than the line breaks between letters); '\n' always breaks.
+// punctuation never starts a line, opening punctuation never ends one and a number keeps the
+// character after it (its unit: "5点"); a paragraph's last line is not left with one character
+// when the line above can give it one more. Latin breaks at spaces (a word longer than the line
+// breaks between letters); '\n' always breaks.
 class TextLayout {
   public:
     std::vector<TextRun> runs;

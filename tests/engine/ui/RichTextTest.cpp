@@ -93,19 +93,31 @@ TEST_P(TextWrap, Lines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextWrap,
-    ::testing::Values(WrapCase{"一二三四五六", 30, {"一二三", "四五六"}},
-                      // Closing punctuation never starts a line: the character before it moves down too.
-                      WrapCase{"一二三，四五", 30, {"一二", "三，四", "五"}},
-                      WrapCase{"一二三。」四", 30, {"一二", "三。」", "四"}},
-                      // Opening punctuation never ends a line.
-                      WrapCase{"一二「三四", 30, {"一二", "「三四"}},
-                      // Latin breaks at spaces, and a too-long word breaks between letters.
-                      WrapCase{"aa bb cc", 25, {"aa bb", "cc"}}, WrapCase{"abcdefgh", 20, {"abcd", "efgh"}},
-                      WrapCase{"造成100点", 30, {"造成", "100点"}},
-                      // Explicit breaks, including an empty line.
-                      WrapCase{"一\n\n二", 100, {"一", "二"}},
-                      // A style change inside a word does not open a break.
-                      WrapCase{"xx <b>ab</b>cd", 30, {"xx", "abcd"}}));
+    ::testing::Values(
+        WrapCase{"一二三四五六", 30, {"一二三", "四五六"}},
+        // Closing punctuation never starts a line: the character before it moves down too.
+        // ... and the paragraph's last line gets a second character from above.
+        WrapCase{"一二三，四五", 30, {"一二", "三，", "四五"}},
+        WrapCase{"一二三。」四", 30, {"一二", "三。」", "四"}},
+        // Opening punctuation never ends a line.
+        WrapCase{"一二「三四", 30, {"一二", "「三四"}},
+        // Latin breaks at spaces, and a too-long word breaks between letters.
+        WrapCase{"aa bb cc", 25, {"aa bb", "cc"}}, WrapCase{"abcdefgh", 20, {"abcd", "efgh"}},
+        WrapCase{"造成100点", 30, {"造成", "100点"}},
+        // Explicit breaks, including an empty line.
+        WrapCase{"一\n\n二", 100, {"一", "二"}},
+        // A style change inside a word does not open a break.
+        WrapCase{"xx <b>ab</b>cd", 30, {"xx", "abcd"}},
+        // A number keeps its unit, also across a colour change.
+        WrapCase{"攻击力提高5点", 55, {"攻击力提高", "5点"}},
+        WrapCase{"攻击力提高<color=yellow>5</color>点", 55, {"攻击力提高", "5点"}},
+        // No one-character last line: "伤" goes down to "害".
+        WrapCase{"造成伤害", 30, {"造成", "伤害"}}, WrapCase{"获得冒险资源，", 60, {"获得冒险", "资源，"}},
+        WrapCase{"一二三四\n五", 30, {"一二", "三四", "五"}},
+        // ... unless the character from above does not fit, or the text is Latin.
+        WrapCase{"一二三四", 15, {"一", "二", "三", "四"}}, WrapCase{"aa bb c", 25, {"aa bb", "c"}},
+        // Closing punctuation is not left alone even where every break is barred.
+        WrapCase{"「一二」", 20, {"「一", "二」"}}, WrapCase{"「一」，", 30, {"「", "一」，"}}));
 
 // Wrapping only ever drops the spaces at a break: every other character is drawn once, in
 // order, inside the box.
