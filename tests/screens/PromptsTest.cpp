@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScreenTestFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
@@ -65,6 +67,30 @@ TEST_F(PromptsTest, NoticesRiseTogetherAndFinishedCardsAreReused) {
     EXPECT_NEAR(fourth[0]->Rect().LocalPosition().y, startY + prompt->moveHeight, 0.5f);
     EXPECT_FALSE(fourth[0]->ActiveSelf());
     EXPECT_TRUE(errors.empty());
+}
+
+// Two refusals from one drag arrive in the same frame: the older card moves up out of the way.
+TEST_F(PromptsTest, NoticesOpenedTogetherStackInsteadOfCovering) {
+    auto* prompt = ui().Open<UIPrompt>({"正在战斗中"});
+    ASSERT_NE(prompt, nullptr);
+    ui().Open<UIPrompt>({"无法到达"});
+    ui().Open<UIPrompt>({"第三条"});
+    for (double t : {0.0, 0.5}) {
+        StepSeconds(t);
+        auto cards = Visible(prompt);
+        ASSERT_EQ(cards.size(), 3u) << "at " << t << " s";
+        std::sort(cards.begin(), cards.end(), [](engine::Node* a, engine::Node* b) {
+            return a->Rect().LocalPosition().y < b->Rect().LocalPosition().y;
+        });
+        EXPECT_EQ(CardText(cards[0]), "第三条");
+        EXPECT_EQ(CardText(cards[2]), "正在战斗中");
+        for (size_t i = 1; i < cards.size(); ++i)
+            EXPECT_GE(cards[i]->Rect().LocalPosition().y - cards[i - 1]->Rect().LocalPosition().y,
+                      cards[i]->Rect().Size().y - 0.01f)
+                << "at " << t << " s";
+    }
+    StepSeconds(1.0);
+    EXPECT_TRUE(Visible(prompt).empty());
 }
 
 TEST_F(PromptsTest, ConfirmCardRunsItsCallbackAndHides) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "core/scene/UIBase.h"
@@ -8,7 +9,8 @@
 namespace lc {
 
 // A floating notice: [message] (any value; its text form is shown as written). The card rises
-// moveHeight over move_anmTime and hides; several notices rise together as separate cards.
+// moveHeight over move_anmTime and hides; several notices rise together as separate cards,
+// at least one card height apart.
 class UIPrompt : public UIBase {
   public:
     float moveHeight = 256.0f;
@@ -19,7 +21,10 @@ class UIPrompt : public UIBase {
     engine::Vec2 promptItem_StartLPosition() const { return cards_.StartPosition(); }
 
   private:
+    void MakeRoomAtStart();
+    void Rise(engine::Node* card, float toY, float seconds);
     PromptCards cards_;
+    std::map<const engine::Node*, float> riseTo_;  // where each card's rise ends (cards live on)
 };
 
 }  // namespace lc
