@@ -4,6 +4,8 @@
 #include "core/scene/AssetManager.h"
 #include "core/scene/TemplateProps.h"
 #include "core/scene/UIFind.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/widgets/UIButton.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr const char* kCenterScreens[] = {"UIEquipList", "UIShop", "UIHeroSelect", "UICampsite",
                                           "UIAchievement"};
+constexpr const char* kTabs[] = {"btnCampsite", "btnEquip", "btnBattle", "btnHero", "btnAchievement"};
 }  // namespace
 
 void MainBottomArea::Awake() {
@@ -46,6 +49,20 @@ void MainBottomArea::UpdateAchievementRedDot() {
         dot->SetActive(claimableTaskCount && claimableTaskCount() > 0);
 }
 
+// The open tab is the one drawn highlighted.
+void MainBottomArea::SelectTab(const std::string& tab) {
+    for (const char* name : kTabs) {
+        engine::Node* button = UIFind::NodeAt(GetNode(), std::string("bottom/") + name);
+        if (!button) continue;
+        const bool on = tab == name;
+        if (auto* image = button->GetComponent<engine::Image>())
+            image->sprite = on ? "SA_UI/btn_primary" : "SA_UI/panel_raised";
+        if (auto* label = Find<engine::Text>(button, "label"))
+            label->color = on ? engine::Color::FromHex("#2A1600").value_or(engine::Color::Black())
+                              : engine::Color::White();
+    }
+}
+
 UIMain* MainBottomArea::Lobby() const {
     return GetComponent<UIMain>();
 }
@@ -60,25 +77,30 @@ void MainBottomArea::OpenInCenter(const std::string& name, const UIArgs& args) {
 }
 
 void MainBottomArea::OnClick_btnBattle() {
+    SelectTab("btnBattle");
     CloseCenterScreens();
 }
 
 void MainBottomArea::OnClick_btnCampsite() {
+    SelectTab("btnCampsite");
     CloseCenterScreens();
     OpenInCenter("UICampsite", {true});
 }
 
 void MainBottomArea::OnClick_btnHero() {
+    SelectTab("btnHero");
     CloseCenterScreens();
     OpenInCenter("UIHeroSelect", {true});
 }
 
 void MainBottomArea::OnClick_btnAchievement() {
+    SelectTab("btnAchievement");
     CloseCenterScreens();
     OpenInCenter("UIAchievement", {true});
 }
 
 void MainBottomArea::OnClick_btnEquip() {
+    SelectTab("btnEquip");
     CloseCenterScreens();
     if (prepareEquipBag) prepareEquipBag();
     OpenInCenter("UIEquipList", {0});

@@ -29,6 +29,7 @@ class MainBottomArea : public engine::Component {
     void OnClick_btnHero();
     void OnClick_btnAchievement();
     void UpdateAchievementRedDot();
+    void SelectTab(const std::string& tab);  // "btnBattle", ...: drawn as the open tab
 
   protected:
     void Awake() override;

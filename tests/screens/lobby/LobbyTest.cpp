@@ -153,6 +153,23 @@ TEST_F(LobbyTest, BottomBarPlacesTheCampsiteInTheCentreView) {
     EXPECT_GE(view.y + 0.5f, bottom.y + bottom.h);
 }
 
+TEST_F(LobbyTest, TheOpenTabIsTheHighlightedOne) {
+    auto highlighted = [this] {
+        std::string on;
+        for (const char* tab : {"btnCampsite", "btnEquip", "btnBattle", "btnHero", "btnAchievement"})
+            if (At(std::string("UIMain/bottom/") + tab)->GetComponent<engine::Image>()->sprite ==
+                "SA_UI/btn_primary")
+                on += tab;
+        return on;
+    };
+    EXPECT_EQ(highlighted(), "btnBattle");
+    for (const char* tab : {"btnCampsite", "btnHero", "btnAchievement", "btnEquip", "btnBattle"}) {
+        Click(std::string("UIMain/bottom/") + tab);
+        Step(1);
+        EXPECT_EQ(highlighted(), tab);
+    }
+}
+
 TEST_F(LobbyTest, ContactButtonOpensTheLinkThroughThePlatform) {
     std::string opened;
     engine::Application::SetUrlOpener([&](const std::string& url) {
