@@ -21,7 +21,13 @@ std::string PictureCredits::Text(const std::filesystem::path& creditsFile) {
     std::string text = lang.GetText("credits_title");
     for (const auto& set : sets) {
         if (!set.is_object()) continue;
-        auto field = [&](const char* key) { return set.value(key, std::string()); };
+        // "@" breaks lines in shown texts: package scopes get the full-width sign.
+        auto field = [&](const char* key) {
+            std::string v = set.value(key, std::string());
+            for (size_t at = v.find('@'); at != std::string::npos; at = v.find('@', at + 3))
+                v.replace(at, 1, "＠");
+            return v;
+        };
         text += "\n\n" + Util::StringFormat(lang.GetText("credits_line"),
                                             {field("title"), field("package"), field("version"),
                                              field("license"), field("authors")});

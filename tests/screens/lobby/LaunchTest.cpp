@@ -164,8 +164,8 @@ TEST_F(LaunchTest, CreditsButtonListsBothPictureSetsWithLicencesAndVersions) {
     ASSERT_TRUE(Click("UIGameMainBg/btnCredits"));
     Frames(3);
     const std::string shown = VisibleTexts("UIPromptConfirm");
-    for (const char* must : {"图片素材致谢", "Twemoji", "@twemoji/svg 15.0.0", "CC-BY 4.0", "Game Icons",
-                             "@iconify-json/game-icons 1.2.4", "CC BY 3.0", "作者："})
+    for (const char* must : {"图片素材致谢", "Twemoji", "＠twemoji/svg 15.0.0", "CC-BY 4.0", "Game Icons",
+                             "＠iconify-json/game-icons 1.2.4", "CC BY 3.0", "作者："})
         EXPECT_NE(shown.find(must), std::string::npos) << must << " not in: " << shown;
 }
 
