@@ -6,6 +6,7 @@
 #include "battle/combat/actors/BattlePlayPK.h"
 #include "battle/combat/actors/FightText.h"
 #include "battle/map/BattleDataManager.h"
+#include "battle/map/board/BattleDragHero.h"
 #include "battle/map/board/BattleGridsManager.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
@@ -204,11 +205,23 @@ void UIBattle::OnShow(const UIArgs&) {
     if (battlePlayPK) battlePlayPK->Init();
     if (PlayerData::isNewPlayer && !isPromptNewPlayer) {
         isPromptNewPlayer = true;
-        After(2.0f, [] { OpenPrompt("UIPromptConfirm", {kNewPlayerHint}); });
+        After(2.0f, [this] { ShowNewPlayerHintWhenIdle(); });
     }
     After(0.1f, [this] {
         if (!bgms.empty()) SoundManager::Instance().PlayMusics(bgms);
     });
+}
+
+// The hint never covers a drag or a fight already under way: it waits for an idle hero.
+void UIBattle::ShowNewPlayerHintWhenIdle() {
+    const BattleGridsManager* board = battleGridsManager;
+    const bool busy = board && (board->currentAtkGrid || !board->dragEnterGrids.Empty() ||
+                                (board->battleDragHero && board->battleDragHero->isStartDrag));
+    if (busy) {
+        After(0.5f, [this] { ShowNewPlayerHintWhenIdle(); });
+        return;
+    }
+    OpenPrompt("UIPromptConfirm", {kNewPlayerHint});
 }
 
 void UIBattle::UpdateTopInfo() {
@@ -221,6 +234,7 @@ void UIBattle::UpdateTopInfo() {
 
 void UIBattle::ShowEnterAnm() {
     SetShowClearPathway(false);
+    StyleNextLayer();
     SoundManager::Instance().PlaySound(kEnterSound);
     if (enterLevelAnm && anmLeft && anmRight) {
         enterLevelAnm->SetActive(true);
@@ -247,6 +261,18 @@ void UIBattle::ShowEnterAnm() {
 
 // ---- layers ----
 
+// The next-layer button looks usable only once the layer is cleared.
+void UIBattle::StyleNextLayer() {
+    BattleDataManager* run = Run();
+    const bool usable = run && run->isCanClickEnterNextLayer;
+    engine::Node* button = btnEnterNextLayer ? btnEnterNextLayer->GetNode() : nullptr;
+    if (auto* image = button ? button->GetComponent<engine::Image>() : nullptr)
+        image->sprite = usable ? kPrimaryButton : kSecondaryButton;
+    if (engine::Text* label = FirstText(button))
+        label->color = usable ? engine::Color::FromHex("#2A1600").value_or(engine::Color::Black())
+                              : engine::Color::White();
+}
+
 void UIBattle::OnClick_btnEnterNextLayer() {
     BattleDataManager* run = Run();
     if (!run) return;
@@ -255,6 +281,7 @@ void UIBattle::OnClick_btnEnterNextLayer() {
         return;
     }
     run->isCanClickEnterNextLayer = false;
+    StyleNextLayer();
     run->AdvanceLayer();
     run->isShowSelectUI += 1;
     if (!AssetManager::Instance().Open<UIBattleSelectLayerAward>())
@@ -307,6 +334,8 @@ void UIBattle::StartAutoBattle() {
         toggleAutoSelectSkill->SetIsOnWithoutNotify(run->isAutoSelectSkill);
     }
     run->StartAutoBattleTime();
+    // One of the two automatic-battle buttons at a time: they share a place.
+    if (btnAuto) btnAuto->GetNode()->SetActive(false);
     if (btnCloseAuto) btnCloseAuto->GetNode()->SetActive(true);
 }
 
@@ -314,6 +343,7 @@ void UIBattle::OnClick_btnCloseAuto() {
     if (toggleAutoSelectSkill) toggleAutoSelectSkill->GetNode()->SetActive(false);
     if (BattleDataManager* run = Run()) run->StopAutoBattleTime();
     if (btnCloseAuto) btnCloseAuto->GetNode()->SetActive(false);
+    if (btnAuto) btnAuto->GetNode()->SetActive(true);
 }
 
 // ---- retreat and the end ----
@@ -418,8 +448,10 @@ void UIBattle::FitLayout() {
     };
     for (const RowItem& item :
          {RowItem{"btnEnterNextLayer", 150.0f, false}, RowItem{"btnMonsterAttributeSwitch", 305.0f, false},
-          RowItem{"bottom/toggleAutoSelectSkill", -100.0f, true},
-          RowItem{"bottom/btnClearDragPathway", 0.0f, true}}) {
+          // The switch's caption runs to its right; the path button takes the token's start
+          // place, which is empty while a path is being walked.
+          RowItem{"bottom/toggleAutoSelectSkill", -125.0f, true},
+          RowItem{"bottom/btnClearDragPathway", -258.0f, true}}) {
         engine::Node* n = root->Find(item.path);
         if (!n) continue;
         const float half = 0.5f * n->Rect().Size().y;

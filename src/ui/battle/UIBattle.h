@@ -35,6 +35,8 @@ class UIBattle : public UIBase {
     static constexpr const char* kRetreatDead = "英雄阵亡收益只有30%，\n确认撤退吗？";
     static constexpr const char* kNewPlayerHint = "滑动格子中红棋到相邻的\n活跃怪物即可开始攻击！";
     static constexpr const char* kEnterSound = "jinRuXiaYiCeng";
+    static constexpr const char* kPrimaryButton = "SA_UI/btn_primary";
+    static constexpr const char* kSecondaryButton = "SA_UI/btn_secondary";
 
     engine::Button* btnAuto = nullptr;
     engine::Toggle* toggleAutoSelectSkill = nullptr;
@@ -84,6 +86,8 @@ class UIBattle : public UIBase {
     void StartEndSequence(float wait);
     void SetSpeedText(float speed);
     void SetShowClearPathway(bool show);
+    void StyleNextLayer();
+    void ShowNewPlayerHintWhenIdle();
     // Fits the board and the fighters into the canvas height (tall phones keep scale 1).
     void FitLayout();
 

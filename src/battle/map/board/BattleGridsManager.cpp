@@ -589,15 +589,18 @@ void BattleGridsManager::OnDragStartOrEnd(bool isStart) {
         return;
     }
     AttackDragPathwayGrid();
-    Msg::Battle_IsShow_btnClearDragPathway.Broadcast(true);
+    if (!dragEnterGrids.Empty()) Msg::Battle_IsShow_btnClearDragPathway.Broadcast(true);
 }
 
 void BattleGridsManager::AttackDragPathwayGrid() {
     if (GridItem* next = dragEnterGrids.TakeFirst()) AttackGrid(next);
+    // The last cell of the path is under attack: nothing is left to clear.
+    if (dragEnterGrids.Empty()) Msg::Battle_IsShow_btnClearDragPathway.Broadcast(false);
 }
 
 void BattleGridsManager::ClearDragTargetPathway() {
     dragEnterGrids.Clear();
+    Msg::Battle_IsShow_btnClearDragPathway.Broadcast(false);
 }
 
 }  // namespace lc

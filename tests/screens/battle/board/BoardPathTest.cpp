@@ -68,6 +68,11 @@ TEST_F(BoardPathTest, PresetPathIsWalkedOneSecondApart) {
     EXPECT_EQ(board->currentAtkGrid, Cell(0, 1));
     ASSERT_TRUE(WaitKilled(0, 1));
     ASSERT_TRUE(WaitKilled(1, 1, 10.0));
+    EXPECT_TRUE(At("UIBattle/bottom/btnClearDragPathway")->ActiveSelf());  // (1, 2) is still ahead
+    StepSeconds(1.1);
+    EXPECT_EQ(board->currentAtkGrid, Cell(1, 2));
+    // The last cell is under attack: nothing is left to clear.
+    EXPECT_FALSE(At("UIBattle/bottom/btnClearDragPathway")->ActiveSelf());
     ASSERT_TRUE(WaitKilled(1, 2, 10.0));
     EXPECT_EQ(board->killGrids.size(), 4u);
     EXPECT_TRUE(board->dragEnterGrids.Empty());

@@ -36,12 +36,14 @@ TEST_F(UIBattleTest, AutomaticBattleUnlockedForTheDayPicksTargetsByItself) {
     Click("UIBattle/bottom/btnAuto");
     EXPECT_TRUE(run->isAutoBattle);
     EXPECT_TRUE(Node("bottom/btnCloseAuto")->ActiveSelf());
+    EXPECT_FALSE(Node("bottom/btnAuto")->ActiveSelf());  // the two share one place
     EXPECT_TRUE(Node("bottom/toggleAutoSelectSkill")->ActiveSelf());
     StepSeconds(1.3);
     EXPECT_EQ(board->currentAtkGrid, Cell(0, 0));
     Click("UIBattle/bottom/btnCloseAuto");
     EXPECT_FALSE(run->isAutoBattle);
     EXPECT_FALSE(Node("bottom/btnCloseAuto")->ActiveSelf());
+    EXPECT_TRUE(Node("bottom/btnAuto")->ActiveSelf());
 }
 
 TEST_F(UIBattleTest, AutomaticBattleWithoutTodaysAdvertAsksFirst) {
@@ -55,6 +57,13 @@ TEST_F(UIBattleTest, AutomaticBattleWithoutTodaysAdvertAsksFirst) {
 
 TEST_F(UIBattleTest, NextLayerTooEarlyIsRefused) {
     Open();
+    auto sprite = [this] { return Node("btnEnterNextLayer")->GetComponent<engine::Image>()->sprite; };
+    EXPECT_EQ(sprite(), UIBattle::kSecondaryButton);  // not usable yet, so not the primary look
+    run->isCanClickEnterNextLayer = true;
+    battle->StyleNextLayer();
+    EXPECT_EQ(sprite(), UIBattle::kPrimaryButton);
+    run->isCanClickEnterNextLayer = false;
+    battle->StyleNextLayer();
     Click("UIBattle/btnEnterNextLayer");
     Step(1);
     EXPECT_TRUE(PromptShown(UIBattle::kNextLayerTooEarly));
@@ -97,6 +106,20 @@ TEST_F(UIBattleTest, NewPlayerHintOncePerProgramStart) {
     Open();
     StepSeconds(1.0);
     EXPECT_FALSE(PromptShown(UIBattle::kNewPlayerHint));
+    PlayerData::isNewPlayer = false;
+}
+
+TEST_F(UIBattleTest, NewPlayerHintWaitsUntilTheHeroIsIdle) {
+    UIBattle::isPromptNewPlayer = false;
+    PlayerData::isNewPlayer = true;
+    Open();
+    DragThrough({{0, 0}, {0, 1}, {1, 1}, {1, 2}});  // a preset path keeps the hero busy for seconds
+    StepSeconds(2.2);
+    ASSERT_TRUE(board->currentAtkGrid || !board->dragEnterGrids.Empty());
+    EXPECT_FALSE(PromptShown(UIBattle::kNewPlayerHint));  // not over the fight
+    ASSERT_TRUE(WaitKilled(1, 2, 20.0));
+    StepSeconds(0.6);
+    EXPECT_TRUE(PromptShown(UIBattle::kNewPlayerHint));
     PlayerData::isNewPlayer = false;
 }
 
