@@ -1,6 +1,7 @@
 // Opens every screen the game registers from its template at three phone sizes and fails on a
 // missing template, a widget path the screen looks up but the template lacks, a widget or text
-// outside the screen, a text that overflows its box, or a template with no screen class.
+// outside the screen, a text that overflows its box, two visible texts drawn over each other,
+// or a template with no screen class.
 // New screens are covered as soon as they are registered (LC_REGISTER_SCREEN).
 #include <gtest/gtest.h>
 
@@ -85,6 +86,7 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
         if (auto* text = node->GetComponent<engine::Text>(); text && text->Enabled() && !text->text.empty()) {
             const engine::Vec2 size = node->Rect().Size();
             const auto& layout = text->Layout();
+            if (!clipped) inked.push_back({node, InkRect(*text, r)});
             if (layout.contentHeight > size.y + 1 || (!text->wrap && layout.contentWidth > size.x + 1))
                 problems.push_back(Describe(node,
                                             "text does not fit its box (" +
@@ -96,6 +98,27 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
         for (size_t i = 0; i < node->ChildCount(); ++i)
             CheckLayout(node->Child(i), problems, clipped || clipsChildren);
     }
+    // Where a text's lines are drawn: its laid-out size placed in its box by its alignment.
+    static engine::Rect InkRect(const engine::Text& text, const engine::Rect& world) {
+        const engine::Vec2 local = text.GetNode()->Rect().Size();
+        const float sx = local.x > 0 ? world.w / local.x : 1.0f, sy = local.y > 0 ? world.h / local.y : 1.0f;
+        const float w = text.Layout().contentWidth * sx, h = text.Layout().contentHeight * sy;
+        const int a = static_cast<int>(text.alignment);
+        return {world.x + (world.w - w) * 0.5f * (a % 3), world.y + (world.h - h) * 0.5f * (2 - a / 3), w, h};
+    }
+    // Pairs of visible texts whose lines cross by more than a couple of units.
+    void CheckOverlaps(std::vector<std::string>& problems) const {
+        for (size_t i = 0; i < inked.size(); ++i)
+            for (size_t j = i + 1; j < inked.size(); ++j) {
+                const engine::Rect &a = inked[i].second, &b = inked[j].second;
+                const float dx = std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x);
+                const float dy = std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y);
+                if (dx > 2 && dy > 2)
+                    problems.push_back(inked[i].first->Path() + " and " + inked[j].first->Path() +
+                                       " are drawn over each other");
+            }
+    }
+    std::vector<std::pair<const engine::Node*, engine::Rect>> inked;  // visible texts of the open screen
     static bool Draws(const engine::Node* node) {
         if (auto* img = node->GetComponent<engine::Image>(); img && img->Enabled() && img->color.a > 0)
             return true;
@@ -130,7 +153,9 @@ TEST_P(AllScreensTest, EveryRegisteredScreenOpensCleanly) {
         for (const auto& miss : UIFind::Misses()) ADD_FAILURE() << miss;
         for (const auto& e : errors) ADD_FAILURE() << e;
         std::vector<std::string> problems;
+        inked.clear();
         CheckLayout(screen->GetNode(), problems);
+        CheckOverlaps(problems);
         for (const auto& p : problems) ADD_FAILURE() << p;
         ui().Close(name);
     }
