@@ -84,6 +84,7 @@ TEST_F(ArtgenTest, WritesTheCreditsOfBothPictureSets) {
 }
 
 struct Refusal {
+    const char* name;
     const char* sprites;
     const char* pictures;  // nullptr: the installed sets
     const char* message;
@@ -101,13 +102,16 @@ TEST_P(ArtgenRefuses, FailsNamingTheCause) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArtgenRefuses,
-    ::testing::Values(Refusal{R"({"name": "a", "size": [32, 32], "layers": [{"emoji": "1f43a"}]})",
-                              "no_node_modules", "run scripts/setup"},
-                      Refusal{R"({"name": "a", "size": [32, 32], "layers": [{"emoji": "fffff"}]})", nullptr,
-                              "no emoji fffff"},
-                      Refusal{R"({"name": "a", "size": [32, 32], "layers": [{"emoji": "../../etc/passwd"}]})",
-                              nullptr, "bad emoji code"},
-                      Refusal{R"({"name": "a", "size": [32, 32], "layers": [{"icon": "no-such-icon"}]})",
-                              nullptr, "no icon 'no-such-icon'"}));
+    ::testing::Values(
+        Refusal{"MissingPictureSets", R"({"name": "a", "size": [32, 32], "layers": [{"emoji": "1f43a"}]})",
+                "no_node_modules", "run scripts/setup"},
+        Refusal{"UnknownEmoji", R"({"name": "a", "size": [32, 32], "layers": [{"emoji": "fffff"}]})", nullptr,
+                "no emoji fffff"},
+        Refusal{"PathAsEmojiCode",
+                R"({"name": "a", "size": [32, 32], "layers": [{"emoji": "../../etc/passwd"}]})", nullptr,
+                "bad emoji code"},
+        Refusal{"UnknownIcon", R"({"name": "a", "size": [32, 32], "layers": [{"icon": "no-such-icon"}]})",
+                nullptr, "no icon 'no-such-icon'"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
