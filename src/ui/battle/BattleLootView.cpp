@@ -1,5 +1,7 @@
 #include "ui/battle/BattleLootView.h"
 
+#include <algorithm>
+
 #include "core/scene/UIFind.h"
 #include "profile/PlayerData_Equips.h"
 #include "profile/PlayerData_Items.h"
@@ -13,6 +15,7 @@ void BattleLootView::InitFind(engine::Node* screen) {
     textDiamond = Find<UIText>(screen, "bg/AssetUI/Diamond/textDiamond");
     slots = std::make_shared<ItemAry<BattleLootSlot>>(
         UIFind::NodeAt(screen, "bg/Scroll View/Viewport/equipSlotParent"));
+    noLoot = UIFind::NodeAt(screen, "bg/Scroll View/textNoLoot");
 }
 
 void BattleLootView::ShowAmounts(int coin, int exp, int diamond) {
@@ -42,13 +45,15 @@ size_t BattleLootView::FillSlots(const PlayerData_Equips& equips, const PlayerDa
         if (BattleLootSlot* slot = next()) slot->ShowEquip(e);
     for (const auto& i : items.items)
         if (BattleLootSlot* slot = next()) slot->ShowItem(i);
-    // Slots grown three at a time beyond the loot stay as empty frames.
+    // No empty frames beyond the loot; a line says when there is none at all.
     for (auto& slot : slots->items)
         if (!slot->equip && !slot->item) {
             slot->Clear();
-            slot->SetActive(true);
+            slot->SetActive(false);
         }
-    return at;
+    const size_t filled = std::min(at, slots->items.size());
+    if (noLoot) noLoot->SetActive(filled == 0);
+    return filled;
 }
 
 }  // namespace lc

@@ -19,12 +19,13 @@ class BattleLootView {
     UIText* textExp = nullptr;
     UIText* textDiamond = nullptr;
     std::shared_ptr<ItemAry<BattleLootSlot>> slots;
+    engine::Node* noLoot = nullptr;  // "nothing this time", shown instead of empty frames
 
     void InitFind(engine::Node* screen);
     void ShowAmounts(int coin, int exp, int diamond);
     // At least minSlots empty slots.
     void ClearSlots(size_t minSlots);
-    // Fills slots in order, adding slots as needed; returns the count filled.
+    // Fills slots in order, adding slots as needed, and hides the rest; returns the count filled.
     size_t FillSlots(const PlayerData_Equips& equips, const PlayerData_Items& items);
     size_t SlotCount() const { return slots ? slots->Count() : 0; }
 };

@@ -37,6 +37,8 @@ void UIBattleErrorAward::InitFind() {
     loot_.InitFind(root);
     Wire(btnReceiveAward_, [this] { OnClick_btnReceiveAward(); });
     Wire(Find<engine::Button>(root, "btnCloseBg"), [this] { OnClick_btnCloseBg(); });
+    Wire(Find<engine::Button>(root, "bg/btnClose"),
+         [this] { OnClick_btnCloseBg(); });  // the same as a tap beside
 }
 
 void UIBattleErrorAward::OnShow(const UIArgs&) {

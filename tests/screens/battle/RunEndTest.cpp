@@ -170,6 +170,28 @@ TEST_F(RunEndTest, LootViewDuringTheRunOnlyShowsAndCloses) {
     EXPECT_EQ(Stored("coin"), storedCoin);
 }
 
+// Only the loot gets frames; with none, one line says so instead of eight empty frames.
+TEST_F(RunEndTest, LootListShowsOnlyTheLootOrSaysThereIsNone) {
+    auto activeSlots = [this] {
+        engine::Node* list = At("UIBattleOverResult/bg/Scroll View/Viewport/equipSlotParent");
+        int n = 0;
+        for (size_t i = 0; i < list->ChildCount(); ++i) n += list->Child(i)->ActiveSelf();
+        return n;
+    };
+    run->SaveBattleAward();
+    ui().Open<UIBattleOverResult>();
+    Step(1);
+    EXPECT_EQ(activeSlots(), 0);
+    EXPECT_TRUE(Visible("UIBattleOverResult/bg/Scroll View/textNoLoot"));
+    EXPECT_EQ(TextAt("UIBattleOverResult/bg/Scroll View/textNoLoot"), "这次没有带回装备或道具");
+    ui().Close<UIBattleOverResult>();
+    AddLoot();
+    ui().Open<UIBattleOverResult>();
+    Step(1);
+    EXPECT_EQ(activeSlots(), 3);  // two pieces of equipment and one stone
+    EXPECT_FALSE(Visible("UIBattleOverResult/bg/Scroll View/textNoLoot"));
+}
+
 TEST_F(RunEndTest, SettlementWritesOnceAndVoidsTheBundle) {
     AddLoot();
     run->SaveBattleAward();
@@ -276,6 +298,13 @@ TEST_F(RunEndTest, RecoveryConvertsAtSixtyPercentAndIsClaimedOnce) {
     EXPECT_LE(s->last_GetEquips.equips.size(), 1u);
     auto shown = ShownSlots("UIBattleErrorAward");
     EXPECT_EQ(shown.size(), s->last_GetEquips.equips.size() + 1);
+    // The panel has its own close button, which leaves the bundle claimable.
+    ASSERT_TRUE(Visible("UIBattleErrorAward/bg/btnClose"));
+    ASSERT_TRUE(Click("UIBattleErrorAward/bg/btnClose"));
+    EXPECT_FALSE(Visible("UIBattleErrorAward"));
+    EXPECT_TRUE(PlayerData::cacheBattleAwardDatas.isCanGet);
+    ui().Open("UIBattleErrorAward");
+    Step(1);
 
     PlayerData::coin.value = 50;
     ASSERT_TRUE(Click("UIBattleErrorAward/bg/btnReceiveAward"));
