@@ -7,11 +7,15 @@ namespace lc {
 
 const std::map<int, std::string> BattleMapGridData::dicShape = {{1, "yuan-"}, {2, "fang-"}, {3, "liu-"}};
 
+std::string BattleMapGridData::ShapeSpriteName(int shape, int color) {
+    auto it = dicShape.find(shape);
+    const std::string prefix = it == dicShape.end() ? "" : it->second;
+    return prefix + std::to_string(color);
+}
+
 std::string BattleMapGridData::getEnemyBgSpriteName() const {
     if (!enemyData || !enemyData->monsterConfig) return "";
-    auto it = dicShape.find(enemyData->monsterConfig->shape);
-    const std::string prefix = it == dicShape.end() ? "" : it->second;
-    return prefix + std::to_string(enemyData->monsterConfig->color);
+    return ShapeSpriteName(enemyData->monsterConfig->shape, enemyData->monsterConfig->color);
 }
 
 std::string BattleMapGridData::getEnemyIconSpriteName() const {

@@ -31,6 +31,8 @@ class BattleMapGridData {
     static const std::map<int, std::string> dicShape;
 
     std::string getEnemyBgSpriteName() const;
+    // The coloured shape sprite of a monster ("fang-2"): its cell background and portrait stand.
+    static std::string ShapeSpriteName(int shape, int color);
     std::string getEnemyIconSpriteName() const;
     std::string getBossIconSpriteName() const;
 

@@ -10,6 +10,7 @@
 #include "battle/combat/actors/FighterParamView.h"
 #include "battle/combat/actors/SkillFields.h"
 #include "battle/map/BattleDataManager.h"
+#include "battle/map/BattleMapGridData.h"
 #include "config/ConfigManager.h"
 #include "core/GameSettings.h"
 #include "engine/platform/Log.h"
@@ -129,6 +130,10 @@ void BattleActorMonster::CreateActorPortrait() {
     portrait->Rect().anchoredPosition = {0.0f, 0.0f};
     engine::Node* node = actorImg->AddChild(std::move(portrait));
     imgPortrait = node->Find<engine::Image>("imgPortrait");
+    // A monster stands on its cell's coloured shape, so colour and shape still show in the fight.
+    if (auto* shape = node->Find<engine::Image>("imgShape"); shape && enemyData->monsterConfig)
+        shape->sprite = "SA_Battle/" + BattleMapGridData::ShapeSpriteName(enemyData->monsterConfig->shape,
+                                                                          enemyData->monsterConfig->color);
 }
 
 std::vector<int> BattleActorMonster::HandOutLevels(int points, int slots, int maxLv) {

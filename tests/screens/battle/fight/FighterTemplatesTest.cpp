@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <tuple>
 
 #include "FightTestWorld.h"
 #include "battle/combat/actors/BattleResources.h"
@@ -72,6 +73,24 @@ TEST_F(FighterTemplatesTest, InitBindsEveryFighterWidgetAndShowsTheHero) {
     EXPECT_EQ(hero().textInfo->text.substr(0, hero().textInfo->text.find('\n')),
               "攻击：" + FightText::Fixed(heroNumbers().atk, 1));
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The monster's portrait stands on the coloured shape of its cell (kind, shape and colour vary).
+TEST_F(FighterTemplatesTest, MonsterPortraitStandsOnItsCellsShape) {
+    StartRun(1);
+    const std::tuple<int, const char*, const char*> cases[] = {{1, "fighter_monster_1", "yuan-3"},
+                                                               {5, "fighter_monster_2", "fang-2"},
+                                                               {9, "fighter_monster_3", "liu-1"}};
+    for (const auto& [monsterId, portrait, shape] : cases) {
+        Fight(MakeMonster(1000, 1, 1, monsterId));
+        Step(2);
+        ASSERT_TRUE(monster().imgPortrait) << monsterId;
+        EXPECT_EQ(monster().imgPortrait->sprite, std::string("SA_Battle/") + portrait);
+        auto* stand = monster().actorImg->Find<engine::Image>("BattleMonster_" +
+                                                              std::string(portrait).substr(16) + "/imgShape");
+        ASSERT_TRUE(stand) << monsterId;
+        EXPECT_EQ(stand->sprite, std::string("SA_Battle/") + shape) << monsterId;
+    }
 }
 
 TEST_F(FighterTemplatesTest, HpBarAndSkillEffects) {
