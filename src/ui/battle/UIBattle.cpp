@@ -61,7 +61,7 @@ TemplateProps::Reader BgmList() {
 constexpr float kTopBarHeight = 100.0f;
 constexpr float kBottomBarHeight = 128.0f;
 constexpr float kBoardSize = 700.0f;  // cells and frame
-constexpr float kUnderBoard = 96.0f;  // the token's start row and the board buttons
+constexpr float kUnderBoard = 104.0f;  // the token's start row (fully under the frame) and the board buttons
 // Fighter panels and the mini panel around battlePlayPK's centre.
 constexpr float kFightersTop = 162.0f;
 constexpr float kFightersBottom = 216.0f;
