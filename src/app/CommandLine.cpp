@@ -59,6 +59,9 @@ std::string ApplyValue(CommandLine& cl, const std::string& name, const std::stri
             return "--screen needs WIDTHxHEIGHT in pixels, e.g. 1080x2340";
         cl.screenWidth = w;
         cl.screenHeight = h;
+    } else if (name == "scene") {
+        if (value != "adtest") return "--scene takes adtest (the advert test screen, Debug only)";
+        cl.scene = value;
     } else if (name == "config-dir") {
         cl.configDir = value;
     } else if (IsExtra(name)) {
@@ -120,6 +123,7 @@ std::string Usage() {
            "    common options: --data-dir DIR  --seed N  --dt S  --settings FILE\n"
            "                    --signin account|guest|none  --script FILE  --screenshot FILE\n"
            "                    --screen WxH (window size, or picture size when headless)\n"
+           "                    --scene adtest (opens the advert test screen; Debug only)\n"
            "  layercrawl config-check [--config-dir DIR]\n"
            "  layercrawl config-dump TABLE [--config-dir DIR]\n"
            "  layercrawl simulate --runs N --hero H --map M [--seed S] [--jobs J]\n"

@@ -23,6 +23,7 @@ struct CommandLine {
     std::string scriptFile;
     std::string screenshotFile;
     std::string configDir;
+    std::string scene;  // --scene adtest: a developer screen opened over the first one
     // --screen WxH: the window's size, or the picture size of a headless run (physical pixels).
     std::optional<int> screenWidth, screenHeight;
     std::map<std::string, std::string> extra;  // subcommand options such as --runs, --hero

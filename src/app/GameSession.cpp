@@ -17,6 +17,7 @@
 #include "core/GameSettings.h"
 #include "core/MainThreadQueue.h"
 #include "core/Messenger.h"
+#include "core/scene/AssetManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
@@ -31,10 +32,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/GameWindow.h"
+#include "engine/sdl/ImGuiLayer.h"
 #include "engine/sdl/OffscreenSurface.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/LayoutSystem.h"
 #include "ui/lobby/SaveFailureNotice.h"
 
@@ -80,6 +83,17 @@ bool LockDataFolder(std::string* error) {
 
 GameSession::GameSession(const CommandLine& cl) : cl_(cl) {}
 
+bool GameSession::OpenDeveloperScene(const std::string& scene, std::string* error) {
+    if (!GameSettings::Instance().IsDebug()) {
+        *error = "--scene " + scene + " needs the Debug mode (\"Mode\" in the settings)";
+        return false;
+    }
+    // Over the sign-in gate: its status line would cover the screen's top bar.
+    if (SignInService::Instance().HasStatusWidget()) SignInService::Instance().HideStatusWidget();
+    AssetManager::Instance().Open("UIAdTest");
+    return true;
+}
+
 GameSession::~GameSession() {
     script_.reset();
     scriptTarget_.reset();
@@ -87,6 +101,8 @@ GameSession::~GameSession() {
     input_.reset();
     loop_.reset();
     scene_.reset();
+    windowGui_.reset();
+    offscreenGui_.reset();
     windowRenderer_.reset();
     offscreenRenderer_.reset();
     offscreen_.reset();
@@ -136,6 +152,7 @@ bool GameSession::Setup(std::string* error) {
         return false;
     }
     SaveFailureNotice::ShowIfUnwritable();
+    if (!cl_.scene.empty() && !OpenDeveloperScene(cl_.scene, error)) return false;
     if (!cl_.scriptFile.empty()) {
         scriptTarget_ = std::make_unique<SceneScriptTarget>(
             *scene_, *input_, [this](const std::string& f) { return Screenshot(f); });
@@ -154,7 +171,11 @@ bool GameSession::OpenSurface(std::string* error) {
     window_ = engine::GameWindow::Open(options, error);
     if (!window_) return false;
     windowRenderer_ = std::make_unique<engine::SceneRenderer>(window_->Renderer());
+    windowGui_ = std::make_unique<engine::ImGuiLayer>(window_->Window(), window_->Renderer(),
+                                                      engine::FontCache::Instance().FontFile(false),
+                                                      engine::FontCache::kFaceIndex);
     pump_ = std::make_unique<engine::EventPump>(*window_);
+    pump_->SetFilter([this](const SDL_Event& e) { return windowGui_->ProcessEvent(e); });
     return true;
 }
 
@@ -183,13 +204,31 @@ std::string GameSession::Screenshot(const std::string& file) {
     if (engine::SceneRenderer::FitCanvas(*canvas, surface.PixelWidth(), surface.PixelHeight()))
         engine::LayoutSystem::Run(*canvas->GetNode());
     RendererFor(surface).DrawFrame(*canvas, surface);
+    DrawDeveloperWindows(surface, true);
     return surface.SavePng(file);
+}
+
+void GameSession::DrawDeveloperWindows(engine::RenderSurface& surface, bool forPicture) {
+    if (!engine::ImmediateGui::Any()) return;
+    const float dt = static_cast<float>(lastDt_);
+    if (&surface == window_.get()) {
+        windowGui_->Frame(surface.PixelWidth(), surface.PixelHeight(), dt);
+        return;
+    }
+    if (!offscreenGui_)
+        offscreenGui_ = std::make_unique<engine::ImGuiLayer>(nullptr, surface.Renderer(),
+                                                             engine::FontCache::Instance().FontFile(false),
+                                                             engine::FontCache::kFaceIndex);
+    // A new window is only measured on its first frame; the second one draws it.
+    if (forPicture) offscreenGui_->Frame(surface.PixelWidth(), surface.PixelHeight(), dt, false);
+    offscreenGui_->Frame(surface.PixelWidth(), surface.PixelHeight(), dt);
 }
 
 void GameSession::DrawWindow() {
     engine::Canvas* canvas = ScreenPaths::FindCanvas(*scene_);
     if (canvas) {
         windowRenderer_->DrawFrame(*canvas, *window_);
+        DrawDeveloperWindows(*window_, false);
     } else {
         SDL_SetRenderDrawColor(window_->Renderer(), 0x14, 0x1A, 0x2E, 255);
         SDL_RenderClear(window_->Renderer());
@@ -198,6 +237,7 @@ void GameSession::DrawWindow() {
 }
 
 bool GameSession::Frame(double dt) {
+    lastDt_ = dt;
     // 1. Input: the window's events, then the script's.
     engine::Canvas* canvas = ScreenPaths::FindCanvas(*scene_);
     input_->SetCanvas(canvas);

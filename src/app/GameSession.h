@@ -10,6 +10,7 @@ class Canvas;
 class EventPump;
 class InputSystem;
 class GameWindow;
+class ImGuiLayer;
 class OffscreenSurface;
 class RenderSurface;
 class Scene;
@@ -42,6 +43,8 @@ class GameSession {
   private:
     bool Setup(std::string* error);
     bool OpenSurface(std::string* error);
+    // --scene: a developer screen over the first one.
+    bool OpenDeveloperScene(const std::string& scene, std::string* error);
     // One frame; false once the run should end.
     bool Frame(double dt);
     void DrawWindow();
@@ -49,6 +52,8 @@ class GameSession {
     engine::SceneRenderer& RendererFor(engine::RenderSurface& surface);
     // Flushes and closes the store; false when any save of this run failed.
     bool CloseStore();
+    // The developer windows over a picture of the surface, when any is open.
+    void DrawDeveloperWindows(engine::RenderSurface& surface, bool forPicture);
 
     CommandLine cl_;
     std::unique_ptr<engine::Scene> scene_;
@@ -56,6 +61,8 @@ class GameSession {
     std::unique_ptr<engine::GameWindow> window_;
     std::unique_ptr<engine::OffscreenSurface> offscreen_;
     std::unique_ptr<engine::SceneRenderer> windowRenderer_, offscreenRenderer_;
+    std::unique_ptr<engine::ImGuiLayer> windowGui_, offscreenGui_;
+    double lastDt_ = 1.0 / 60.0;
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::EventPump> pump_;
     std::unique_ptr<SceneScriptTarget> scriptTarget_;

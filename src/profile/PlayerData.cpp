@@ -127,10 +127,7 @@ int PlayerData::CacheLookAdSucceedNum() {
 }
 
 void PlayerData::ClearAllData() {
-    engine::PrefsStore& store = engine::PrefsStore::Instance();
-    store.DeleteAll();
-    std::string error;
-    if (!store.Flush(&error)) engine::Log::Error("清除存档失败: " + error);
+    engine::PrefsStore::Instance().DeleteAll();
 }
 
 }  // namespace lc

@@ -79,8 +79,9 @@ class PlayerData : public Saveable<PlayerData> {
     // Counts one more rewarded ad and returns the new count. Does not save.
     static int CacheLookAdSucceedNum();
 
-    // Erases every entry of the preference store (sound and other settings too) and flushes;
-    // the caller then runs InitPlayerData again.
+    // Erases every entry of the preference store (sound and other settings too), in memory
+    // only: the caller then runs InitPlayerData again, whose save writes the erasure and the new
+    // player in one transaction, so a crash in between never leaves an empty or mixed store.
     static void ClearAllData();
 
   private:

@@ -153,10 +153,12 @@ TEST_F(PlayerDataTest, ClearingAllDataStartsANewPlayer) {
     PlayerData::ClearAllData();
     EXPECT_FALSE(PrefsStore::Instance().HasKey("soundSettingData_music"));
     EXPECT_FALSE(PrefsStore::Instance().HasKey("save_coin"));
-    EXPECT_FALSE(PrefsStore::Instance().HasPendingChanges());
+    // The erasure waits for the new player's save: both reach the disk in one flush.
+    EXPECT_TRUE(PrefsStore::Instance().HasPendingChanges());
     InitPlayerData();
     EXPECT_TRUE(PlayerData::isNewPlayer);
     EXPECT_EQ(ProfileTexts(), newPlayer);
+    EXPECT_FALSE(PrefsStore::Instance().HasPendingChanges());
 }
 
 }  // namespace

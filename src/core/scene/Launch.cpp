@@ -5,6 +5,7 @@
 #include "config/ConfigManager.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/SoundManager.h"
+#include "core/scene/TextSizeSetting.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
@@ -42,6 +43,7 @@ bool Launch::Run(std::string* error) {
     }
     StartSplash();
     SoundManager::Instance().InitVolume();
+    TextSizeSetting::Load();
     DeveloperFiller();
     InitPlayerData();
     ShowSignInWidgets();

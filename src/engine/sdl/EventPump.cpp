@@ -40,6 +40,7 @@ bool EventPump::Pump(InputSystem& input, Canvas* canvas, const SDL_Rect& viewpor
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;
+        if (filter_ && filter_(e)) continue;
         if (canvas) Handle(e, input, *canvas, viewport);
     }
     return !closed_;

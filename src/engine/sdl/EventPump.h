@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "engine/scene/Vec2.h"
 
 namespace lc::engine {
@@ -21,6 +23,9 @@ class EventPump {
     // pixels (SceneRenderer::LastViewport). False once the window is closed.
     bool Pump(InputSystem& input, Canvas* canvas, const SDL_Rect& viewport);
 
+    // Sees every event first; an event it takes (true) does not reach the game.
+    void SetFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
+
     // Window pixels (y down) -> canvas units; exposed for tests.
     static Vec2 PixelToCanvas(const Canvas& canvas, const SDL_Rect& viewport, float px, float py);
 
@@ -29,6 +34,7 @@ class EventPump {
     void PlaceImeWindow(const Node& field, const Canvas& canvas, const SDL_Rect& vp);
 
     GameWindow& window_;
+    std::function<bool(const SDL_Event&)> filter_;
     Vec2 mouse_;
     bool closed_ = false;
     bool textInputOn_ = false;

@@ -3,11 +3,38 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/TextMeasurer.h"
 
+#include <cmath>
+
 namespace lc::engine {
 
+namespace {
+float sizeScale = 1.0f;
+
+int Scaled(int size) {
+    return static_cast<int>(std::lround(static_cast<float>(size) * sizeScale));
+}
+}  // namespace
+
+void Text::SetSizeScale(float scale) {
+    sizeScale = scale > 0 ? scale : 1.0f;
+}
+
+float Text::SizeScale() {
+    return sizeScale;
+}
+
 Text::CacheKey Text::Key(Vec2 size, bool wrapped) const {
-    return {text,     fontSize,        bold,  alignment, lineSpacing,
-            richText, wrap && wrapped, color, size,      TextMeasurer::Generation()};
+    return {text,
+            fontSize,
+            bold,
+            alignment,
+            lineSpacing,
+            richText,
+            wrap && wrapped,
+            color,
+            size,
+            sizeScale,
+            TextMeasurer::Generation()};
 }
 
 const TextLayout& Text::Cached(bool wrapped) const {
@@ -17,6 +44,10 @@ const TextLayout& Text::Cached(bool wrapped) const {
     if (!c.valid || !(key == c.key)) {
         RichSpan base{{}, color, fontSize, bold};
         auto spans = richText ? RichText::Parse(text, base) : RichText::Plain(text, base);
+        if (sizeScale != 1.0f) {
+            for (RichSpan& span : spans) span.size = Scaled(span.size);
+            base.size = Scaled(base.size);
+        }
         TextLayoutOptions opt{size.x, size.y, alignment, lineSpacing, key.wrap};
         c.layout = TextLayout::Build(spans, base, opt, TextMeasurer::Current());
         c.key = std::move(key);

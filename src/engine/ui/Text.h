@@ -37,6 +37,11 @@ class Text : public Graphic {
     // Visible characters, without mark-up.
     std::string VisibleText() const;
 
+    // Every text's font sizes (rich-text sizes too) are multiplied by this when laid out: the
+    // player's text-size setting. 1 = as the templates say.
+    static void SetSizeScale(float scale);
+    static float SizeScale();
+
   private:
     struct CacheKey {
         std::string text;
@@ -48,6 +53,7 @@ class Text : public Graphic {
         bool wrap = false;
         Color color;
         Vec2 size;
+        float sizeScale = 1.0f;
         unsigned generation = 0;
         bool operator==(const CacheKey&) const = default;
     };

@@ -102,6 +102,7 @@ void UIMain::BindButtons() {
         {"center/btnMap", &UIMain::OnClick_btnMap},
         {"center/btnOpenSetting", &UIMain::OnClick_btnOpenSetting},
         {"center/btnOpenShop", &UIMain::OnClick_btnOpenShop},
+        {"center/debugTools/btnAdTest", &UIMain::Test_OnClick_btnAdTest},
     };
     for (const auto& [path, handler] : buttons) {
         if (auto* b = Find<UIButton>(root, path))
@@ -256,6 +257,10 @@ void UIMain::PlaceInCenter(UIBase& screen) {
 void UIMain::CloseChildView() {
     if (!centerViewParent) return;
     for (size_t i = 0; i < centerViewParent->ChildCount(); ++i) centerViewParent->Child(i)->SetActive(false);
+}
+
+void UIMain::Test_OnClick_btnAdTest() {
+    if (GameSettings::Instance().IsDebug()) AssetManager::Instance().Open("UIAdTest");
 }
 
 void UIMain::Test_OnClick_btnClearConfigs() {

@@ -48,6 +48,8 @@ class UIMain : public UIBase {
     void OnClick_btnNewGame() {}
     void Test_OnClick_btnClearConfigs();
     void Test_OnClick_btnReloadConfigs();
+    // Debug: the advert test screen.
+    void Test_OnClick_btnAdTest();
 
     // Puts a tab screen into the centre view at scale 1.
     void PlaceInCenter(UIBase& screen);

@@ -2,6 +2,7 @@
 
 #include "core/LocalizationManager.h"
 #include "core/scene/TemplateProps.h"
+#include "core/scene/TextSizeSetting.h"
 #include "core/scene/Util.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -21,12 +22,18 @@ UIText::UIText(const UIText& other)
 
 void UIText::Awake() {
     languageListener_ = LocalizationManager::Instance().AddLanguageChanged([this] { ApplyLanguage(); });
+    // A fitted text takes the size of its new glyphs.
+    sizeListener_ = TextSizeSetting::AddChanged([this] {
+        if (!LanguageKey.empty()) RefitOnce();
+    });
     ApplyLanguage();
 }
 
 void UIText::OnDestroy() {
     if (languageListener_) LocalizationManager::Instance().RemoveLanguageChanged(languageListener_);
     languageListener_ = 0;
+    if (sizeListener_) TextSizeSetting::RemoveChanged(sizeListener_);
+    sizeListener_ = 0;
 }
 
 void UIText::SetText(const std::string& txt, const UIArgs& args) {

@@ -39,6 +39,7 @@ class UIText : public engine::Text {
     void RefitOnce();
     UIArgs args_;
     int languageListener_ = 0;
+    int sizeListener_ = 0;
 };
 
 }  // namespace lc

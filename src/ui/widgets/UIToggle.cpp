@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "core/LocalizationManager.h"
 #include "core/scene/TemplateProps.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/UIText.h"
 
 namespace lc {
 
@@ -24,7 +26,12 @@ void UIToggle::UpdateStateStyle() {
     if (auto* image = target ? target->GetComponent<engine::Image>() : nullptr) image->SetEnabled(!IsOn());
     std::vector<engine::Text*> texts;
     GetNode()->GetComponentsInChildren(texts, true);
-    if (!texts.empty()) texts.front()->SetText(IsOn() ? kOnText : kOffText);
+    if (texts.empty()) return;
+    const char* key = IsOn() ? kOnKey : kOffKey;
+    if (auto* text = dynamic_cast<UIText*>(texts.front()))
+        text->SetKey(key);  // follows a change of language
+    else
+        texts.front()->SetText(LocalizationManager::Instance().GetText(key));
 }
 
 namespace {

@@ -1,0 +1,174 @@
+#include "ui/lobby/UIMainSetting.h"
+
+#include "core/LocalizationManager.h"
+#include "core/scene/AssetManager.h"
+#include "core/scene/Launch.h"
+#include "core/scene/ScreenRegistry.h"
+#include "core/scene/SoundManager.h"
+#include "core/scene/TextSizeSetting.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/NodeRefs.h"
+#include "engine/ui/Slider.h"
+#include "profile/PlayerData.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/widgets/UIText.h"
+#include "ui/widgets/UIToggle.h"
+
+namespace lc {
+
+LC_REGISTER_SCREEN(UIMainSetting,
+                   {{"btnCloseBg", TemplateProps::Ref(&UIMainSetting::btnCloseBg)},
+                    {"btnCloseRightTop", TemplateProps::Ref(&UIMainSetting::btnCloseRightTop)},
+                    {"btnClearData", TemplateProps::Ref(&UIMainSetting::btnClearData)},
+                    {"sliderSoundVolume", TemplateProps::Ref(&UIMainSetting::sliderSoundVolume)},
+                    {"sliderMusicVolume", TemplateProps::Ref(&UIMainSetting::sliderMusicVolume)},
+                    {"textGameVersion", TemplateProps::Ref(&UIMainSetting::textGameVersion)},
+                    {"toggleMusicVolume", TemplateProps::Ref(&UIMainSetting::toggleMusicVolume)},
+                    {"toggleSoundVolume", TemplateProps::Ref(&UIMainSetting::toggleSoundVolume)},
+                    {"toggleChinese", TemplateProps::Ref(&UIMainSetting::toggleChinese)},
+                    {"toggleEnglish", TemplateProps::Ref(&UIMainSetting::toggleEnglish)},
+                    {"toggleTextStandard", TemplateProps::Ref(&UIMainSetting::toggleTextStandard)},
+                    {"toggleTextLarge", TemplateProps::Ref(&UIMainSetting::toggleTextLarge)}})
+
+namespace {
+
+template <class T>
+T* Widget(engine::NodeRef& ref) {
+    engine::Node* n = ref.Get();
+    return n ? n->GetComponent<T>() : nullptr;
+}
+
+void OnClick(engine::NodeRef& ref, std::function<void()> action) {
+    if (auto* b = Widget<UIButton>(ref)) b->onClick.AddListener(std::move(action));
+}
+
+}  // namespace
+
+void UIMainSetting::RemapReferences(const engine::NodeMap& map) {
+    for (engine::NodeRef* ref : {&btnCloseBg, &btnCloseRightTop, &btnClearData, &sliderSoundVolume,
+                                 &sliderMusicVolume, &textGameVersion, &toggleMusicVolume, &toggleSoundVolume,
+                                 &toggleChinese, &toggleEnglish, &toggleTextStandard, &toggleTextLarge})
+        engine::RemapRef(*ref, map);
+}
+
+void UIMainSetting::Awake() {
+    BindWidgets();
+}
+
+void UIMainSetting::BindWidgets() {
+    if (bound_) return;
+    bound_ = true;
+    OnClick(btnCloseBg, [this] { OnClick_btnClose(); });
+    OnClick(btnCloseRightTop, [this] { OnClick_btnClose(); });
+    OnClick(btnClearData, [this] { OnClick_btnClearData(); });
+    BindVolume(sliderMusicVolume, toggleMusicVolume, true);
+    BindVolume(sliderSoundVolume, toggleSoundVolume, false);
+    BindChoice(toggleChinese,
+               [] { LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified); });
+    BindChoice(toggleEnglish,
+               [] { LocalizationManager::Instance().SetLanguage(LocalizationLanguage::English); });
+    BindChoice(toggleTextStandard, [] { TextSizeSetting::Set(TextSize::Standard); });
+    BindChoice(toggleTextLarge, [] { TextSizeSetting::Set(TextSize::Large); });
+}
+
+// The slider sets the volume as it moves; the switch sets it to full or to nothing. Each keeps
+// the other in step.
+void UIMainSetting::BindVolume(engine::NodeRef& slider, engine::NodeRef& toggle, bool music) {
+    if (auto* s = Widget<engine::Slider>(slider)) {
+        s->onValueChanged.AddListener([this, &toggle, music](float v) {
+            SetVolume(music, v);
+            if (auto* t = Widget<UIToggle>(toggle)) {
+                t->SetIsOnWithoutNotify(v > kOnThreshold);
+                t->UpdateStateStyle();
+            }
+        });
+    }
+    if (auto* t = Widget<UIToggle>(toggle)) {
+        t->onValueChanged.AddListener([&slider, music](bool on) {
+            SetVolume(music, on ? 1.0f : 0.0f);
+            if (auto* s = Widget<engine::Slider>(slider)) s->SetValueWithoutNotify(Volume(music));
+        });
+    }
+}
+
+void UIMainSetting::BindChoice(engine::NodeRef& toggle, void (*choose)()) {
+    if (auto* t = Widget<engine::Toggle>(toggle))
+        t->onValueChanged.AddListener([choose](bool on) {
+            if (on) choose();
+        });
+}
+
+void UIMainSetting::OnShow(const UIArgs&) {
+    BindWidgets();
+    ShowVolumes();
+    ShowChoices();
+    if (auto* version = Widget<UIText>(textGameVersion))
+        version->SetKey(kVersionKey, {std::string(engine::Application::Version())});
+}
+
+void UIMainSetting::ShowVolumes() {
+    ShowVolume(sliderMusicVolume, toggleMusicVolume, Volume(true));
+    ShowVolume(sliderSoundVolume, toggleSoundVolume, Volume(false));
+}
+
+void UIMainSetting::ShowVolume(engine::NodeRef& slider, engine::NodeRef& toggle, float volume) {
+    if (auto* s = Widget<engine::Slider>(slider)) s->SetValueWithoutNotify(volume);
+    if (auto* t = Widget<UIToggle>(toggle)) {
+        t->SetIsOnWithoutNotify(volume > kOnThreshold);
+        t->UpdateStateStyle();
+    }
+}
+
+void UIMainSetting::ShowChoices() {
+    const bool english = LocalizationManager::Instance().CurrentLanguage() == LocalizationLanguage::English;
+    const bool large = TextSizeSetting::Current() == TextSize::Large;
+    const std::pair<engine::NodeRef*, bool> choices[] = {{&toggleChinese, !english},
+                                                         {&toggleEnglish, english},
+                                                         {&toggleTextStandard, !large},
+                                                         {&toggleTextLarge, large}};
+    for (const auto& [ref, on] : choices)
+        if (auto* t = Widget<engine::Toggle>(*ref)) t->SetIsOnWithoutNotify(on);
+}
+
+float UIMainSetting::Volume(bool music) {
+    SoundManager& sound = SoundManager::Instance();
+    return music ? sound.MusicVolume() : sound.SoundVolume();
+}
+
+void UIMainSetting::SetVolume(bool music, float volume) {
+    SoundManager& sound = SoundManager::Instance();
+    if (music)
+        sound.UpdateMusicVolume(volume);
+    else
+        sound.UpdateSoundVolume(volume);
+}
+
+void UIMainSetting::OnClick_btnClose() {
+    SoundManager::Instance().SaveVolume();
+    AssetManager::Instance().Close<UIMainSetting>();
+}
+
+void UIMainSetting::OnClick_btnClearData() {
+    AssetManager::Instance().Open("UIPromptBool", {LocalizationManager::Instance().GetText(kClearQuestionKey),
+                                                   UIArg::BoolAction([this](bool yes) {
+                                                       if (yes) OnClearConfirmed();
+                                                   })});
+}
+
+void UIMainSetting::ClearAllProgress() {
+    PlayerData::ClearAllData();
+    SoundManager::Instance().InitVolume();
+    Launch::InitPlayerData();
+}
+
+void UIMainSetting::OnClearConfirmed() {
+    ClearAllProgress();
+    AssetManager& ui = AssetManager::Instance();
+    ui.Close<UIMainSetting>();
+    ui.Close("UIMain");
+    ui.Open("UIMain");
+    ui.Open("UIPromptConfirm", {LocalizationManager::Instance().GetText(kClearDoneKey)});
+}
+
+}  // namespace lc
