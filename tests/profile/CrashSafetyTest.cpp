@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "KilledChild.h"
 #include "ProfileTestEnv.h"
 #include "RichProfile.h"
 #include "profile/PlayerData.h"
@@ -52,29 +53,9 @@ class CrashSafetyTest : public ProfileTest, public ::testing::WithParamInterface
         _exit(0);
     }
 
-    // Starts a saving child at `first`, kills it after `delay` (counted from its first reported
-    // flush when `afterFirstSave`, so a loaded machine still gets kills between saves); returns
-    // the states it reported.
+    // A saving child started at `first` and killed after `delay`: the states it reported.
     std::vector<int> RunAndKill(int first, std::chrono::microseconds delay, bool afterFirstSave) {
-        int fds[2];
-        EXPECT_EQ(pipe(fds), 0);
-        pid_t pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            SaveForever(first, fds[1]);
-        }
-        close(fds[1]);
-        std::vector<int> flushed;
-        int n = 0;
-        if (afterFirstSave && read(fds[0], &n, sizeof n) == sizeof n) flushed.push_back(n);
-        std::this_thread::sleep_for(delay);
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own, status " << status;
-        while (read(fds[0], &n, sizeof n) == sizeof n) flushed.push_back(n);
-        close(fds[0]);
-        return flushed;
+        return RunAndKillChild([&](int fd) { SaveForever(first, fd); }, delay, afterFirstSave);
     }
 
     std::filesystem::path dir_;

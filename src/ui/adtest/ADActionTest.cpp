@@ -124,47 +124,45 @@ ADActionTest::Callback ADActionTest::Idle(Panel panel) {
     };
 }
 
+template <class Unit>
+void ADActionTest::AttachResults(Panel panel, TestType type, Unit& unit) {
+    if (type != TestType::Play) unit.OnLoadFail(Status(panel)).OnLoadSuccess(Status(panel));
+    if (type != TestType::Load) unit.OnPlayFail(Status(panel)).OnPlaySuccess(Status(panel));
+}
+
+// Splash, interstitial and banner end with their close.
+template <class Unit>
+void ADActionTest::Attach(Panel panel, TestType type, Unit& unit) {
+    AttachResults(panel, type, unit);
+    if (type != TestType::Load) unit.OnClose(Idle(panel));
+}
+
 // Each test attaches the callbacks of what it asks for; every result lands in the status line.
 void ADActionTest::Test(Panel panel, TestType type) {
     AdService& ads = AdService::Instance();
-    const bool load = type != TestType::Play;
-    const bool play = type != TestType::Load;
-    auto attach = [&](auto& unit) -> decltype(unit) {
-        if (load) unit.OnLoadFail(Status(panel)).OnLoadSuccess(Status(panel));
-        if (play) unit.OnPlayFail(Status(panel)).OnPlaySuccess(Status(panel));
-        return unit;
-    };
     switch (panel) {
-        case Splash: {
-            auto& unit = type == TestType::Load   ? ads.SplashLoad()
-                         : type == TestType::Play ? ads.SplashPlayCached()
-                                                  : ads.SplashLoadAndPlay();
-            if (play)
-                attach(unit).OnClose(Idle(panel));
-            else
-                attach(unit);
+        case Splash:
+            Attach(panel, type,
+                   type == TestType::Load   ? ads.SplashLoad()
+                   : type == TestType::Play ? ads.SplashPlayCached()
+                                            : ads.SplashLoadAndPlay());
             break;
-        }
-        case Interstitial: {
-            auto& unit = type == TestType::Load   ? ads.InterstitalLoad()
-                         : type == TestType::Play ? ads.InterstitalPlayCached()
-                                                  : ads.InterstitalLoadAndPlay();
-            if (play)
-                attach(unit).OnClose(Idle(panel));
-            else
-                attach(unit);
+        case Interstitial:
+            Attach(panel, type,
+                   type == TestType::Load   ? ads.InterstitalLoad()
+                   : type == TestType::Play ? ads.InterstitalPlayCached()
+                                            : ads.InterstitalLoadAndPlay());
             break;
-        }
         case Banner:
-            attach(ads.BannerLoadAndPlay()).OnClose(Idle(panel));
+            Attach(panel, type, ads.BannerLoadAndPlay());
             break;
         case Reward: {
             auto& unit = type == TestType::Load ? ads.RewardLoad("rewardLoad", 100, "")
                          : type == TestType::Play
                              ? ads.RewardPlayCached()
                              : ads.RewardLoadAndPlay("rewardLoadAndPlay", 100, "extraData");
-            attach(unit);
-            if (play)
+            AttachResults(panel, type, unit);
+            if (type != TestType::Load)
                 unit.OnReward([self = GetNode()->Ref(), this](const AdCallbackData& data) {
                     if (!self.Get()) return;
                     const auto info = data.RewardInfo();

@@ -50,6 +50,10 @@ class ADActionTest : public engine::Component {
     void SetStatus(Panel panel, const std::string& text);
     Callback Status(Panel panel);
     Callback Idle(Panel panel);
+    template <class Unit>
+    void AttachResults(Panel panel, TestType type, Unit& unit);
+    template <class Unit>
+    void Attach(Panel panel, TestType type, Unit& unit);
     engine::Node* PanelNode(Panel panel) const;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../battle/ChoiceTestWorld.h"
 #include "LobbyTestSupport.h"
 #include "ads/AdPresenter.h"
 #include "engine/ui/InputField.h"
@@ -8,30 +9,13 @@
 namespace lc::test {
 namespace {
 
-// Shows every advert at once; the test decides when it was watched and closed.
-class HandPresenter : public AdPresenter {
-  public:
-    int presented = 0;
-    AdPresentation presentation;
-    bool Present(const AdShowInfo&, AdPresentation p) override {
-        presentation = std::move(p);
-        ++presented;
-        presentation.shown();
-        return true;
-    }
-    void WatchAndClose() {
-        presentation.completed();
-        presentation.closed(false);
-    }
-};
-
 constexpr const char* kLoadOk = "Ret=0, Message=, Data=null";
 
 // The advert test screen in Debug, opened from the lobby's developer button, on the local
 // network with one unit id per kind.
 class AdTestScreenTest : public LobbyFixture {
   protected:
-    HandPresenter presenter;
+    ChoiceAdPresenter presenter;  // shows at once; the test watches to the end
 
     void SetUp() override {
         LobbyFixture::SetUp();
@@ -110,7 +94,7 @@ TEST_F(AdTestScreenTest, EachKindReachesItsStatusLines) {
         EXPECT_EQ(Status(c.panel), c.afterPress);
         if (c.afterClose.empty()) continue;
         ASSERT_EQ(presenter.presented, shownBefore + 1) << "nothing was put on the screen";
-        presenter.WatchAndClose();
+        presenter.WatchToTheEnd();
         Seconds(0.2);
         EXPECT_EQ(Status(c.panel), c.afterClose);
     }
@@ -122,7 +106,7 @@ TEST_F(AdTestScreenTest, RewardLoadedThenPlayedFromTheCacheGrantsTheLoadedReward
     EXPECT_EQ(presenter.presented, 0);
     Press("reward", "btnPlay");
     ASSERT_EQ(presenter.presented, 1);
-    presenter.WatchAndClose();
+    presenter.WatchToTheEnd();
     Seconds(0.2);
     EXPECT_EQ(Status("reward"), "已领取奖励RewardId=rewardLoad, Count=100");
 }

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../../profile/KilledChild.h"
 #include "../../profile/RichProfile.h"
 #include "../ScreenTestFixture.h"
 #include "core/LocalizationManager.h"
@@ -118,25 +119,7 @@ class ClearDataCrashTest : public ScreenTestFixture {
     }
 
     std::vector<int> RunAndKill(int first, std::chrono::microseconds delay) {
-        int fds[2];
-        EXPECT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            PlayAndClearForever(first, fds[1]);
-        }
-        close(fds[1]);
-        std::vector<int> reports;
-        int n = 0;
-        if (read(fds[0], &n, sizeof n) == sizeof n) reports.push_back(n);  // kills land after the first save
-        std::this_thread::sleep_for(delay);
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own, status " << status;
-        while (read(fds[0], &n, sizeof n) == sizeof n) reports.push_back(n);
-        close(fds[0]);
-        return reports;
+        return RunAndKillChild([&](int fd) { PlayAndClearForever(first, fd); }, delay, true);
     }
 
     std::filesystem::path dir_;
