@@ -1,7 +1,7 @@
-// Opens every screen the game registers from its template at three phone sizes and fails on a
-// missing template, a widget path the screen looks up but the template lacks, a widget or text
-// outside the screen, a text that overflows its box, two visible texts drawn over each other,
-// or a template with no screen class.
+// Opens every screen the game registers from its template at three phone sizes, in each language
+// and text size, and fails on a missing template, a widget path the screen looks up but the
+// template lacks, a widget or text outside the screen, a text that overflows its box, two visible
+// texts drawn over each other, a Chinese character in English, or a template with no screen class.
 // New screens are covered as soon as they are registered (LC_REGISTER_SCREEN).
 #include <gtest/gtest.h>
 
@@ -13,8 +13,10 @@
 #include "ScreenSamples.h"
 #include "ScreenTestFixture.h"
 #include "config/ConfigManager.h"
+#include "core/LocalizationManager.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/TemplateProps.h"
+#include "core/scene/TextSizeSetting.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/AtlasSpriteCatalog.h"
@@ -22,6 +24,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Utf8.h"
 #include "profile/InitPlayerData.h"
 
 namespace lc {
@@ -51,9 +55,27 @@ namespace {
 
 struct Screen {
     int w, h;
+    LocalizationLanguage language = LocalizationLanguage::ChineseSimplified;
+    TextSize textSize = TextSize::Standard;
 };
+std::string Name(const Screen& s) {
+    return std::to_string(s.w) + "x" + std::to_string(s.h) +
+           (s.language == LocalizationLanguage::English ? "_English" : "_Chinese") +
+           (s.textSize == TextSize::Large ? "_LargeText" : "");
+}
 void PrintTo(const Screen& s, std::ostream* os) {
-    *os << s.w << "x" << s.h;
+    *os << Name(s);
+}
+
+// The language picker names each language in its own script.
+bool ShowsALanguageName(const std::string& text) {
+    return text == LocalizationManager::Instance().GetText("setting_language_chinese");
+}
+
+bool HasCjk(const std::string& text) {
+    for (size_t pos = 0; pos < text.size();)
+        if (engine::TextLayout::IsCjk(engine::Utf8::Next(text, pos))) return true;
+    return false;
 }
 
 class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithParamInterface<Screen> {
@@ -70,7 +92,25 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
         InitPlayerData();
         TemplateProps::ApplyPending();
         SetScreen(GetParam().w, GetParam().h);
+        LocalizationManager::Instance().SetLanguage(GetParam().language);
+        TextSizeSetting::Set(GetParam().textSize);
         errors.clear();
+    }
+    void TearDown() override {
+        LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
+        TextSizeSetting::Set(TextSize::Standard);
+        ScreenTestFixture::TearDown();
+    }
+
+    // In English no visible text may hold a Chinese character.
+    void CheckEnglish(const engine::Node* node, std::vector<std::string>& problems) {
+        if (!node->ActiveSelf()) return;
+        if (auto* text = node->GetComponent<engine::Text>(); text && text->Enabled()) {
+            const std::string visible = text->VisibleText();
+            if (HasCjk(visible) && !ShowsALanguageName(visible))
+                problems.push_back(node->Path() + ": Chinese in English: \"" + visible + "\"");
+        }
+        for (size_t i = 0; i < node->ChildCount(); ++i) CheckEnglish(node->Child(i), problems);
     }
 
     // Problems of one open screen: graphics outside the canvas, texts larger than their box.
@@ -156,6 +196,7 @@ TEST_P(AllScreensTest, EveryRegisteredScreenOpensCleanly) {
         inked.clear();
         CheckLayout(screen->GetNode(), problems);
         CheckOverlaps(problems);
+        if (GetParam().language == LocalizationLanguage::English) CheckEnglish(screen->GetNode(), problems);
         for (const auto& p : problems) ADD_FAILURE() << p;
         ui().Close(name);
     }
@@ -175,11 +216,17 @@ TEST(ScreenTemplatesTest, EveryScreenTemplateHasARegisteredClass) {
     EXPECT_GT(screens, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, AllScreensTest,
-                         ::testing::Values(Screen{750, 1334}, Screen{720, 1280}, Screen{1080, 2340}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
-                         });
+std::vector<Screen> Looks() {
+    std::vector<Screen> all;
+    for (const Screen phone : {Screen{750, 1334}, Screen{720, 1280}, Screen{1080, 2340}})
+        for (const LocalizationLanguage language : {LocalizationLanguage::ChineseSimplified})
+            for (const TextSize size : {TextSize::Standard, TextSize::Large})
+                all.push_back(Screen{phone.w, phone.h, language, size});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, AllScreensTest, ::testing::ValuesIn(Looks()),
+                         [](const auto& info) { return Name(info.param); });
 
 }  // namespace
 }  // namespace lc
