@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -46,7 +47,7 @@ std::string NextWord(std::string& rest) {
 bool ParseSeconds(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= 0;
+    return ec == std::errc() && ptr == end && out >= 0 && std::isfinite(out);
 }
 
 // Fills the command's arguments from the rest of the line; returns an error text or "".

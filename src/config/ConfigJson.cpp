@@ -77,7 +77,7 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
             parent.items.push_back(std::move(v));
             return &parent.items.back();
         }
-        parent.members.emplace_back(std::move(key_), std::move(v));
+        parent.members.push_back({std::move(key_), std::move(v)});
         return &parent.members.back().second;
     }
     bool Open(ConfigJsonValue::Kind kind) {

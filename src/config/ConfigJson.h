@@ -8,6 +8,8 @@
 
 namespace lc {
 
+struct ConfigJsonMember;
+
 // A parsed JSON value of a configuration file. Objects keep their members in file order and
 // numbers with a fraction keep their text, so single-precision fields are read from the
 // text itself rather than through a double.
@@ -21,7 +23,7 @@ struct ConfigJsonValue {
     double number = 0;
     std::string text;  // a string's value, or a float's text as written
     std::vector<ConfigJsonValue> items;
-    std::vector<std::pair<std::string, ConfigJsonValue>> members;
+    std::vector<ConfigJsonMember> members;
 
     bool IsNumber() const { return kind == Kind::Integer || kind == Kind::Unsigned || kind == Kind::Float; }
     // The member with exactly this name, or nullptr.
@@ -31,6 +33,12 @@ struct ConfigJsonValue {
 
     // Parses `json`; throws ConfigLoadError naming `fileName` and the byte position.
     static ConfigJsonValue Parse(std::string_view json, const std::string& fileName);
+};
+
+// A named struct rather than std::pair: clang cannot use a pair of the type being defined.
+struct ConfigJsonMember {
+    std::string first;
+    ConfigJsonValue second;
 };
 
 }  // namespace lc

@@ -56,7 +56,9 @@ R ReadRecord(const ConfigJsonValue& object) {
     if (object.kind != ConfigJsonValue::Kind::Object) ThrowMismatch("an object", object);
     R record;
     constexpr auto fields = R::Fields();
-    for (const auto& [name, value] : object.members) {
+    for (const ConfigJsonMember& member : object.members) {
+        const std::string& name = member.first;  // plain names: lambdas below capture them
+        const ConfigJsonValue& value = member.second;
         std::apply(
             [&](const auto&... field) {
                 bool matched = false;

@@ -84,6 +84,9 @@ TEST(Script, RejectsBadLinesWithFileAndLine) {
         {"jump UIDemo/a", "s.txt:1: unknown command 'jump'"},
         {"wait\n", "s.txt:1: wait needs SECONDS"},
         {"wait -1", "s.txt:1: wait needs SECONDS"},
+        // An endless wait or hold would never let the script end (found by fuzzing).
+        {"wait inf", "s.txt:1: wait needs SECONDS"},
+        {"press UIDemo/a infinity", "s.txt:1: press needs PATH SECONDS"},
         {"click a\npress UIDemo/a", "s.txt:2: press needs PATH SECONDS"},
         {"drag UIDemo/a", "s.txt:1: drag needs PATH PATH"},
         {"click", "s.txt:1: click needs PATH"},
