@@ -9,7 +9,8 @@ namespace {
 const std::vector<std::string> kSubcommands = {"config-check", "config-dump", "simulate", "profile-dump"};
 
 // Options of subcommands that take a value and are kept in `extra`.
-const std::vector<std::string> kExtraOptions = {"runs", "hero", "map", "jobs", "layers", "out", "level"};
+const std::vector<std::string> kExtraOptions = {"runs", "hero",  "map",    "jobs",    "layers",
+                                                "out",  "level", "policy", "players", "runs-per-day"};
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -96,6 +97,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.headless = true;
             continue;
         }
+        if (name == "campaign") {  // a switch of simulate, kept with its options
+            cl.extra[name] = "yes";
+            continue;
+        }
         if (i + 1 >= args.size()) {
             cl.error = "option " + a + " needs a value";
             break;
@@ -128,6 +133,8 @@ std::string Usage() {
            "  layercrawl config-dump TABLE [--config-dir DIR]\n"
            "  layercrawl simulate --runs N --hero H --map M [--seed S] [--jobs J]\n"
            "                      [--level L] [--layers CAP] [--out FILE]\n"
+           "  layercrawl simulate --campaign --runs N [--policy balanced|upgrade-hero|none]\n"
+           "                      [--players P] [--runs-per-day K] [--seed S] [--jobs J] [--out FILE]\n"
            "  layercrawl profile-dump\n";
 }
 

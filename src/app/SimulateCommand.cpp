@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SimulateCampaignCommand.h"
 #include "app/SimulatePool.h"
 #include "app/SimulateTable.h"
 #include "config/ConfigManager.h"
@@ -15,9 +16,6 @@
 
 namespace lc::app {
 
-namespace {
-
-// A whole-number option >= `min`; false with the reason in `why`.
 bool WholeOption(const CommandLine& cl, const std::string& name, int fallback, int min, int& value,
                  std::string& why) {
     const std::string text = cl.Extra(name);
@@ -36,6 +34,8 @@ bool WholeOption(const CommandLine& cl, const std::string& name, int fallback, i
     }
     return true;
 }
+
+namespace {
 
 struct SimulateOptions {
     SimulateSetup setup;
@@ -74,28 +74,34 @@ void QuietLog(std::ostream& err) {
     });
 }
 
-bool WriteCsv(const std::string& file, const std::vector<SimulateResult>& results) {
+}  // namespace
+
+bool PrepareSimulation(const CommandLine& cl, std::ostream& err) {
+    QuietLog(err);
+    if (std::string failed = SimulateRun::PrepareProcess(cl.configDir); !failed.empty()) {
+        err << "layercrawl: " << failed << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool WriteCsvFile(const std::string& file, const std::string& header, const std::vector<std::string>& rows) {
     std::ofstream csv(file);
-    csv << SimulateTable::CsvHeader() << "\n";
-    for (const SimulateResult& r : results) csv << SimulateTable::CsvRow(r) << "\n";
+    csv << header << "\n";
+    for (const std::string& row : rows) csv << row << "\n";
     return static_cast<bool>(csv);
 }
 
-}  // namespace
-
 int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     if (!ApplyCommonOptions(cl, err)) return 2;
+    if (cl.Extra("campaign") == "yes") return RunSimulateCampaign(cl, out, err);
     SimulateOptions o;
     std::string why;
     if (!ReadOptions(cl, o, why)) {
         err << "layercrawl: " << why << "\n";
         return 2;
     }
-    QuietLog(err);
-    if (std::string failed = SimulateRun::PrepareProcess(cl.configDir); !failed.empty()) {
-        err << "layercrawl: " << failed << "\n";
-        return 1;
-    }
+    if (!PrepareSimulation(cl, err)) return 1;
     if (!CheckIds(o.setup, why)) {
         err << "layercrawl: " << why << "\n";
         return 2;
@@ -114,7 +120,9 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         err << "layercrawl: " << why << "\n";
         code = 1;
     }
-    if (!o.outFile.empty() && !WriteCsv(o.outFile, results)) {
+    std::vector<std::string> rows;
+    for (const SimulateResult& r : results) rows.push_back(SimulateTable::CsvRow(r));
+    if (!o.outFile.empty() && !WriteCsvFile(o.outFile, SimulateTable::CsvHeader(), rows)) {
         err << "layercrawl: cannot write " << o.outFile << "\n";
         code = 1;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 
@@ -11,5 +13,14 @@ namespace lc::app {
 // Prints one line per run and a summary; --out writes the per-run table as CSV. Returns the
 // exit code: 0 on success, 1 when the data cannot be loaded or a run failed, 2 on a bad option.
 int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err);
+
+// A whole-number option >= `min` (`fallback` when absent; absent and `fallback` < `min`: the
+// option is required); false with the reason in `why`.
+bool WholeOption(const CommandLine& cl, const std::string& name, int fallback, int min, int& value,
+                 std::string& why);
+// Only errors of the runs reach `err`; loads the game data. False (reason written) on failure.
+bool PrepareSimulation(const CommandLine& cl, std::ostream& err);
+// The header and the rows as a CSV file; false when it cannot be written.
+bool WriteCsvFile(const std::string& file, const std::string& header, const std::vector<std::string>& rows);
 
 }  // namespace lc::app

@@ -36,19 +36,20 @@ std::string ReadAll(int fd) {
     return text;
 }
 
-// The child plays seeds index, index + jobs, ... and never returns.
-[[noreturn]] void RunChild(const SimulateSetup& setup, const std::vector<std::uint64_t>& seeds, int index,
-                           int jobs, int fd) {
-    for (size_t i = static_cast<size_t>(index); i < seeds.size(); i += static_cast<size_t>(jobs)) {
-        if (!WriteAll(fd, SimulateTable::CsvRow(SimulateRun::Play(setup, seeds[i])) + "\n")) _exit(3);
+// The child runs tasks index, index + jobs, ... and sends each as "INDEX LENGTH\n" + text; it
+// never returns.
+[[noreturn]] void RunChild(int count, const std::function<std::string(int)>& task, int index, int jobs,
+                           int fd) {
+    for (int i = index; i < count; i += jobs) {
+        const std::string text = task(i);
+        if (!WriteAll(fd, std::to_string(i) + " " + std::to_string(text.size()) + "\n" + text)) _exit(3);
     }
     close(fd);
     std::fflush(nullptr);
     _exit(0);  // no static destructors: the parent still owns the shared state
 }
 
-bool Start(const SimulateSetup& setup, const std::vector<std::uint64_t>& seeds, int index, int jobs,
-           Worker& w) {
+bool Start(int count, const std::function<std::string(int)>& task, int index, int jobs, Worker& w) {
     int fds[2];
     if (pipe(fds) != 0) return false;
     std::fflush(nullptr);
@@ -60,7 +61,7 @@ bool Start(const SimulateSetup& setup, const std::vector<std::uint64_t>& seeds, 
     }
     if (pid == 0) {
         close(fds[0]);
-        RunChild(setup, seeds, index, jobs, fds[1]);
+        RunChild(count, task, index, jobs, fds[1]);
     }
     close(fds[1]);
     w.pid = pid;
@@ -68,47 +69,60 @@ bool Start(const SimulateSetup& setup, const std::vector<std::uint64_t>& seeds, 
     return true;
 }
 
-// Reads one worker's rows to its end; false when the worker failed.
-bool Collect(Worker& w, std::vector<SimulateResult>& out) {
+// Reads one worker's texts to its end; false when the worker failed.
+bool Collect(Worker& w, std::vector<std::string>& out) {
     const std::string text = ReadAll(w.readFd);
     close(w.readFd);
     int status = 0;
     waitpid(w.pid, &status, 0);
     size_t from = 0;
     while (from < text.size()) {
-        size_t end = text.find('\n', from);
-        if (end == std::string::npos) end = text.size();
-        if (auto r = SimulateTable::ParseCsvRow(text.substr(from, end - from))) out.push_back(*r);
-        from = end + 1;
+        const size_t eol = text.find('\n', from);
+        if (eol == std::string::npos) return false;
+        unsigned long index = 0, length = 0;
+        if (std::sscanf(text.c_str() + from, "%lu %lu", &index, &length) != 2 || index >= out.size() ||
+            eol + 1 + length > text.size())
+            return false;
+        out[index] = text.substr(eol + 1, length);
+        from = eol + 1 + length;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
-std::vector<SimulateResult> SimulatePool::RunAll(const SimulateSetup& setup,
-                                                 const std::vector<std::uint64_t>& seeds, int jobs,
-                                                 std::string* error) {
-    std::vector<SimulateResult> results;
-    jobs = std::min<int>(jobs, static_cast<int>(seeds.size()));
+std::vector<std::string> SimulatePool::RunTasks(int count, int jobs,
+                                                const std::function<std::string(int)>& task,
+                                                std::string* error) {
+    std::vector<std::string> texts(static_cast<size_t>(std::max(count, 0)));
+    jobs = std::min(jobs, count);
     if (jobs <= 1) {
-        for (std::uint64_t seed : seeds) results.push_back(SimulateRun::Play(setup, seed));
-        return results;
+        for (int i = 0; i < count; ++i) texts[static_cast<size_t>(i)] = task(i);
+        return texts;
     }
     std::vector<Worker> workers(static_cast<size_t>(jobs));
     int started = 0;
     for (int i = 0; i < jobs; ++i) {
-        if (!Start(setup, seeds, i, jobs, workers[static_cast<size_t>(i)])) break;
+        if (!Start(count, task, i, jobs, workers[static_cast<size_t>(i)])) break;
         ++started;
     }
     bool ok = started == jobs;
-    for (int i = 0; i < started; ++i) ok = Collect(workers[static_cast<size_t>(i)], results) && ok;
+    for (int i = 0; i < started; ++i) ok = Collect(workers[static_cast<size_t>(i)], texts) && ok;
     if (!ok && error) *error = "a simulation worker failed; its runs are missing from the table";
-    std::stable_sort(results.begin(), results.end(),
-                     [&seeds](const SimulateResult& a, const SimulateResult& b) {
-                         return std::find(seeds.begin(), seeds.end(), a.seed) <
-                                std::find(seeds.begin(), seeds.end(), b.seed);
-                     });
+    return texts;
+}
+
+std::vector<SimulateResult> SimulatePool::RunAll(const SimulateSetup& setup,
+                                                 const std::vector<std::uint64_t>& seeds, int jobs,
+                                                 std::string* error) {
+    const std::vector<std::string> rows = RunTasks(
+        static_cast<int>(seeds.size()), jobs,
+        [&](int i) { return SimulateTable::CsvRow(SimulateRun::Play(setup, seeds[static_cast<size_t>(i)])); },
+        error);
+    std::vector<SimulateResult> results;
+    for (const std::string& row : rows) {
+        if (auto r = SimulateTable::ParseCsvRow(row)) results.push_back(*r);
+    }
     return results;
 }
 

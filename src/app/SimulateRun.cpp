@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "app/GameLoop.h"
+#include "app/SimulateChecks.h"
 #include "battle/combat/actors/BattleActorMonster.h"
 #include "battle/combat/actors/FightServices.h"
 #include "battle/map/BattleDataManager.h"
+#include "battle/map/BattleSettlement.h"
 #include "config/ConfigManager.h"
 #include "core/MainThreadQueue.h"
 #include "core/Messenger.h"
@@ -32,12 +34,9 @@ namespace {
 constexpr float kScreenW = 750, kScreenH = 1334;
 constexpr double kCurtainSeconds = 1.5;  // the layer curtain opens before the first order
 
-// A new player owning the hero at the asked level and the map, in a store that lives in memory.
+// A new player owning the hero at the asked level and the map, in the store now open.
 bool MakePlayer(const SimulateSetup& s) {
-    engine::PrefsStore::Instance().OpenInMemory();
-    InitPlayerData();
-    PlayerData::isNewPlayer = false;  // no first-battle hint waiting for a click
-    PlayerData::isMonsterAttributeSwitch = false;
+    SimulateRun::MakeNewPlayer();
     PlayerData::allHero.AddHero(s.hero);
     PlayerData_Hero* hero = PlayerData::allHero.GetHero(s.hero);
     if (!hero) return false;
@@ -105,15 +104,27 @@ class RunDriver {
         if (outcome == "layer-cap" || outcome == "stalled") run->DecideAssetGetRate();  // as a retreat
         SimulateResult r = Collect(*run, seed, start);
         r.outcome = outcome.empty() ? OutcomeOf(*run) : outcome;
+        r.nonFinite = nonFinite_;
+        r.settled = Settle(*run, r);
         return r;
     }
 
   private:
+    // What the results screen does when it shows and is confirmed; true when the profile then
+    // holds exactly the kept loot more than before.
+    static bool Settle(BattleDataManager& run, const SimulateResult& r) {
+        run.UpdateLastEquipAndItems();
+        const ProfileTotals before = ProfileTotals::OfProfile();
+        BattleSettlement::SettleIntoProfile(run, r.coins, r.exp, r.diamonds);
+        return SimulateChecks::SettlementMatches(run, before, ProfileTotals::OfProfile());
+    }
+
     // Until the results screen opens; "" when the game ended the run itself.
     std::string Loop(BattleDataManager& run, double start) {
         AssetManager& ui = AssetManager::Instance();
         while (true) {
             Frame();
+            if (!SimulateChecks::AllFinite(run)) ++nonFinite_;
             UIBase* stats = ui.GetUI("UIBattleOverStats");
             if (run.isEnd && stats && stats->GetNode()->ActiveInHierarchy()) return "";
             if (!run.isEnd && run.currentMapLayer && run.currentMapLayer->mapLevelLayer > s_.layerCap)
@@ -131,6 +142,7 @@ class RunDriver {
     }
 
     const SimulateSetup& s_;
+    int nonFinite_ = 0;
     engine::Scene scene_;
     GameLoop loop_;
 };
@@ -150,24 +162,37 @@ std::string SimulateRun::PrepareProcess(const std::string& configDir) {
     return "";
 }
 
+void SimulateRun::MakeNewPlayer() {
+    InitPlayerData();
+    PlayerData::isNewPlayer = false;  // no first-battle hint waiting for a click
+    PlayerData::isMonsterAttributeSwitch = false;
+}
+
 SimulateResult SimulateRun::Play(const SimulateSetup& setup, std::uint64_t seed) {
-    ResetProcessState();
-    InstallAnswers();
+    engine::PrefsStore::Instance().OpenInMemory();
     SimulateResult result;
-    if (!MakePlayer(setup)) {
+    if (MakePlayer(setup)) {
+        result = PlayCurrentPlayer(setup, seed);
+    } else {
         result.seed = seed;
         result.outcome = "error";
-    } else {
-        engine::RandomService::Instance().Seed(seed);
-        {
-            RunDriver driver(setup);
-            result = driver.Play(seed);
-        }                      // the scene and its screens go before the run state
-        Messenger::Cleanup();  // listeners of the screens that went with the scene
     }
+    engine::PrefsStore::Instance().Close();
+    return result;
+}
+
+SimulateResult SimulateRun::PlayCurrentPlayer(const SimulateSetup& setup, std::uint64_t seed) {
+    ResetProcessState();
+    InstallAnswers();
+    engine::RandomService::Instance().Seed(seed);
+    SimulateResult result;
+    {
+        RunDriver driver(setup);
+        result = driver.Play(seed);
+    }                      // the scene and its screens go before the run state
+    Messenger::Cleanup();  // listeners of the screens that went with the scene
     ResetProcessState();
     FightServices::Reset();
-    engine::PrefsStore::Instance().Close();
     return result;
 }
 

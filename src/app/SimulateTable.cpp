@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "core/InvariantNumber.h"
+
 namespace lc::app {
 
 namespace {
@@ -33,18 +35,20 @@ double Median(std::vector<int> values) {
 }  // namespace
 
 std::string SimulateTable::CsvHeader() {
-    return "seed,layer,outcome,bosses,hero_hp,game_seconds,coins,exp,diamonds";
+    return "seed,layer,outcome,bosses,hero_hp,game_seconds,coins,exp,diamonds,non_finite,settled";
 }
 
 std::string SimulateTable::CsvRow(const SimulateResult& r) {
     return std::to_string(r.seed) + "," + std::to_string(r.layer) + "," + r.outcome + "," +
-           std::to_string(r.bosses) + "," + Num(r.heroHp, "%.17g") + "," + Num(r.gameSeconds, "%.17g") + "," +
-           std::to_string(r.coins) + "," + std::to_string(r.exp) + "," + std::to_string(r.diamonds);
+           std::to_string(r.bosses) + "," + InvariantNumber::Format(r.heroHp) + "," +
+           InvariantNumber::Format(r.gameSeconds) + "," + std::to_string(r.coins) + "," +
+           std::to_string(r.exp) + "," + std::to_string(r.diamonds) + "," + std::to_string(r.nonFinite) +
+           "," + (r.settled ? "1" : "0");
 }
 
 std::optional<SimulateResult> SimulateTable::ParseCsvRow(const std::string& line) {
     const std::vector<std::string> c = SplitCsv(line);
-    if (c.size() != 9) return std::nullopt;
+    if (c.size() != 11 || (c[10] != "0" && c[10] != "1")) return std::nullopt;
     try {
         SimulateResult r;
         r.seed = std::stoull(c[0]);
@@ -56,6 +60,8 @@ std::optional<SimulateResult> SimulateTable::ParseCsvRow(const std::string& line
         r.coins = std::stoi(c[6]);
         r.exp = std::stoi(c[7]);
         r.diamonds = std::stoi(c[8]);
+        r.nonFinite = std::stoi(c[9]);
+        r.settled = c[10] == "1";
         return r;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -76,7 +82,10 @@ void SimulateTable::PrintSummary(const std::vector<SimulateResult>& results, std
     std::map<std::string, int> outcomes;
     std::vector<int> layers;
     double layerSum = 0, coins = 0, exp = 0, diamonds = 0;
+    int nonFinite = 0, unsettled = 0;
     for (const SimulateResult& r : results) {
+        nonFinite += r.nonFinite;
+        unsettled += !r.settled;
         outcomes[r.outcome] += 1;
         layers.push_back(r.layer);
         layerSum += r.layer;
@@ -93,6 +102,8 @@ void SimulateTable::PrintSummary(const std::vector<SimulateResult>& results, std
         if (count > 0) out << " " << name << " " << count;
     }
     out << "\n";
+    out << "checks: frames with a non-finite attribute " << nonFinite
+        << ", settlements not matching the loot " << unsettled << "\n";
 }
 
 }  // namespace lc::app

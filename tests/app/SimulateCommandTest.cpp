@@ -8,6 +8,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/SimulateRun.h"
 #include "app/SimulateTable.h"
@@ -142,12 +144,32 @@ TEST_F(SimulateCommandTest, RefusesBadOptions) {
 }
 
 TEST(SimulateTableTest, CsvRowReadsBackEqual) {
-    SimulateResult r{12345678901234ull, 7, "layer-cap", 2, 123.456789012345, 987.125, 40, 77, 3};
+    SimulateResult r{12345678901234ull, 7, "layer-cap", 2, 123.456789012345, 987.125, 40, 77, 3, 2, true};
     const auto back = SimulateTable::ParseCsvRow(SimulateTable::CsvRow(r));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, r);
     EXPECT_FALSE(SimulateTable::ParseCsvRow("1,2,died"));
-    EXPECT_FALSE(SimulateTable::ParseCsvRow("a,2,died,0,0,0,0,0,0"));
+    EXPECT_FALSE(SimulateTable::ParseCsvRow("a,2,died,0,0,0,0,0,0,0,1"));
+    EXPECT_FALSE(SimulateTable::ParseCsvRow("1,2,died,0,0,0,0,0,0,0,yes"));
+}
+
+// Hit points and game time are written in the shortest text that reads back to the same double.
+TEST(SimulateTableTest, CsvNumbersAreShortestRoundTrip) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {960.58333333349071, "960.5833333334907"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {250.0, "250"},
+        {0.0, "0"},
+        {1.5e-7, "1.5E-07"},
+    };
+    for (const auto& [value, text] : cases) {
+        SimulateResult r{1, 2, "died", 0, value, value, 0, 0, 0, 0, true};
+        const std::string row = SimulateTable::CsvRow(r);
+        EXPECT_EQ(row, "1,2,died,0," + text + "," + text + ",0,0,0,0,1");
+        const auto back = SimulateTable::ParseCsvRow(row);
+        ASSERT_TRUE(back) << row;
+        EXPECT_EQ(back->heroHp, value) << row;
+    }
 }
 
 // Runs played in this process, read against the run state they came from.
@@ -178,6 +200,8 @@ TEST_F(SimulateRunTest, ResultsAgreeWithHowTheRunEnded) {
             EXPECT_LE(r.layer, s.layerCap + 1);
             EXPECT_GT(r.gameSeconds, 0);
             EXPECT_GE(r.coins, 0);
+            EXPECT_TRUE(r.settled);
+            EXPECT_EQ(r.nonFinite, 0);
             if (r.outcome == "died") EXPECT_LE(r.heroHp, 0);
             if (r.outcome == "layer-cap") {
                 EXPECT_EQ(r.layer, s.layerCap + 1);

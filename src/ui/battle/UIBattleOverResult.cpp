@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "battle/map/BattleDataManager.h"
+#include "battle/map/BattleSettlement.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/TemplateProps.h"
 #include "core/scene/UIFind.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -113,18 +113,7 @@ void UIBattleOverResult::OnClick_btnOk() {
 }
 
 void UIBattleOverResult::Settle(BattleDataManager& run) {
-    engine::Log::Info("结算保存战斗获取资源到玩家数据");
-    PlayerData::coin.Add(last_coin, false);
-    PlayerData::diamond.Add(last_diamond, false);
-    PlayerData::exp.Add(last_exp, false);
-    for (const auto& stack : run.last_battleGetItems.items)
-        PlayerData::allItems.AddItem(stack.itemID, stack.itemCount);
-    for (const auto& stack : run.last_battleGetEquips.equips) {
-        PlayerData_Equip& piece = PlayerData::allEquips.AddEquip(stack.equipID, 0, 0);
-        piece.AddEquipNum(stack.equipCount - 1);
-    }
-    run.ClearCacheBattleAward();
-    PlayerData::Save(true);
+    BattleSettlement::SettleIntoProfile(run, last_coin, last_exp, last_diamond);
 }
 
 }  // namespace lc

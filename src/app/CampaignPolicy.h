@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lc::app {
+
+// How the campaign's player spends between runs, through the lobby's own operations.
+// `none` never spends (it still takes the next map once the current one is cleared and open);
+// `upgrade-hero` puts everything into hero levels; `balanced` also wears and enhances equipment.
+class CampaignPolicy {
+  public:
+    static const std::vector<std::string>& Names();
+    static bool IsKnown(const std::string& name);
+
+    explicit CampaignPolicy(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+
+    // After a settled run (and once before the first): spends the profile's currencies and sets
+    // the current hero and map for the next run.
+    void Spend() const;
+    // Once at the start of every new day: the daily free goods.
+    void NewDay() const;
+
+  private:
+    void ChooseMap() const;
+    std::string name_;
+};
+
+}  // namespace lc::app

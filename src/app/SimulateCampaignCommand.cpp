@@ -1,0 +1,97 @@
+#include "app/SimulateCampaignCommand.h"
+
+#include <string>
+#include <vector>
+
+#include "app/CampaignPolicy.h"
+#include "app/SimulateCampaign.h"
+#include "app/SimulateCommand.h"
+#include "app/SimulatePool.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/RandomService.h"
+
+namespace lc::app {
+
+namespace {
+
+struct CampaignOptions {
+    CampaignSetup setup;
+    int players = 1, jobs = 1;
+    std::uint64_t seed = 0;
+    std::string outFile;
+};
+
+bool ReadOptions(const CommandLine& cl, CampaignOptions& o, std::string& why) {
+    CampaignSetup& s = o.setup;
+    if (!WholeOption(cl, "runs", 0, 1, s.runs, why) || !WholeOption(cl, "players", 1, 1, o.players, why) ||
+        !WholeOption(cl, "jobs", 1, 1, o.jobs, why) ||
+        !WholeOption(cl, "runs-per-day", s.runsPerDay, 1, s.runsPerDay, why) ||
+        !WholeOption(cl, "layers", s.run.layerCap, 1, s.run.layerCap, why))
+        return false;
+    s.policy = cl.Extra("policy", s.policy);
+    if (!CampaignPolicy::IsKnown(s.policy)) {
+        why = "--policy takes balanced, upgrade-hero or none";
+        return false;
+    }
+    s.run.dt = cl.dt;
+    o.outFile = cl.Extra("out");
+    o.seed = cl.seed ? *cl.seed : engine::RandomService::Instance().SeedValue();
+    return true;
+}
+
+// Every player's rows, in player order.
+std::vector<CampaignRow> PlayAll(const CampaignOptions& o, std::string& why) {
+    const std::vector<std::string> texts = SimulatePool::RunTasks(
+        o.players, o.jobs,
+        [&o](int p) {
+            std::string text;
+            for (const CampaignRow& r :
+                 SimulateCampaign::Play(o.setup, o.seed + static_cast<std::uint64_t>(p), p))
+                text += SimulateCampaign::CsvRow(r) + "\n";
+            return text;
+        },
+        &why);
+    std::vector<CampaignRow> rows;
+    for (const std::string& text : texts) {
+        size_t from = 0;
+        for (size_t eol; (eol = text.find('\n', from)) != std::string::npos; from = eol + 1) {
+            if (auto r = SimulateCampaign::ParseCsvRow(text.substr(from, eol - from))) rows.push_back(*r);
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+int RunSimulateCampaign(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    CampaignOptions o;
+    std::string why;
+    if (!ReadOptions(cl, o, why)) {
+        err << "layercrawl: " << why << "\n";
+        return 2;
+    }
+    if (!PrepareSimulation(cl, err)) return 1;
+    const std::vector<CampaignRow> rows = PlayAll(o, why);
+    engine::Log::SetSink({});
+    out << "simulate campaign: policy " << o.setup.policy << ", " << o.players << " players of "
+        << o.setup.runs << " runs, a day every " << o.setup.runsPerDay << " runs, seeds " << o.seed << ".."
+        << o.seed + static_cast<std::uint64_t>(o.players) - 1 << "\n";
+    std::vector<std::string> csv;
+    for (const CampaignRow& r : rows) {
+        out << SimulateCampaign::Line(r) << "\n";
+        csv.push_back(SimulateCampaign::CsvRow(r));
+    }
+    SimulateCampaign::PrintSummary(rows, o.players, out);
+    int code = 0;
+    if (!why.empty()) {
+        err << "layercrawl: " << why << "\n";
+        code = 1;
+    }
+    if (!o.outFile.empty() && !WriteCsvFile(o.outFile, SimulateCampaign::CsvHeader(), csv)) {
+        err << "layercrawl: cannot write " << o.outFile << "\n";
+        code = 1;
+    }
+    return code;
+}
+
+}  // namespace lc::app
