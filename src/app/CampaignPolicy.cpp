@@ -3,9 +3,90 @@
 #include <algorithm>
 
 #include "config/ConfigManager.h"
+#include "profile/EquipIntensify.h"
 #include "profile/PlayerData.h"
+#include "roles/HeroEquipment.h"
+#include "roles/HeroUpgrade.h"
 
 namespace lc::app {
+
+namespace {
+
+constexpr int kMaxConfirmsPerPiece = 20;  // a bound on one enhancement round of a piece
+
+// How good a piece is to wear: quality first, then stars.
+int PieceScore(const PlayerData_Equip& piece) {
+    const Configs::Equip* config = piece.GetConfig();
+    return config ? config->quality * 10 + piece.starLv : -1;
+}
+
+// Levels the hero up while the costs can be paid, keeping `diamondReserve` diamonds.
+void LevelUp(int heroId, std::int64_t diamondReserve) {
+    while (const PlayerData_Hero* hero = PlayerData::allHero.GetHero(heroId)) {
+        const HeroNextLevel next = HeroUpgrade::NextLevel(heroId, hero->heroLv);
+        if (next.kind != HeroNextLevel::Kind::Priced) return;
+        if (PlayerData::diamond.value - next.cost.diamond < diamondReserve) return;
+        if (HeroUpgrade::Upgrade(heroId) != HeroUpgradeResult::Upgraded) return;
+    }
+}
+
+// For every type, the best piece of the bag goes on when it beats the worn one.
+void WearBest(int heroId) {
+    PlayerData_Hero* hero = PlayerData::allHero.GetHero(heroId);
+    if (!hero) return;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (PlayerData_Equip& stack : PlayerData::allEquips.equips) {
+            if (stack.equipCount <= 0 || !HeroEquipment::CanWear(heroId, stack)) continue;
+            const PlayerData_Equip* worn = HeroEquipment::WornOfType(*hero, stack.equipType);
+            if (worn && PieceScore(*worn) >= PieceScore(stack)) continue;
+            const WearResult r = HeroEquipment::Wear(heroId, stack);
+            if (r == WearResult::Worn || r == WearResult::Replaced) {
+                changed = true;
+                break;  // wearing moves the bag's stacks
+            }
+        }
+    }
+}
+
+// Feeds a worn piece with every stone and every bag piece that is no better than what the hero
+// wears of its type; with too few coins, with the stones only.
+void Enhance(const PlayerData_Hero& hero, PlayerData_Equip& piece) {
+    EquipIntensify intensify;
+    for (int round = 0; round < kMaxConfirmsPerPiece; ++round) {
+        intensify.SetTarget(piece, IntensifyTargetType::HeroEquip);
+        if (intensify.IsCapped()) return;
+        bool stonesOnly = false;
+        IntensifyOutcome outcome;
+        for (int attempt = 0; attempt < 2; ++attempt, stonesOnly = true) {
+            intensify.Clear();
+            const auto& entries = intensify.Entries();
+            for (size_t i = 0; i < entries.size(); ++i) {
+                const PlayerData_Equip* feed = entries[i].equipData();
+                if (feed && stonesOnly) continue;
+                if (feed) {
+                    const PlayerData_Equip* worn = HeroEquipment::WornOfType(hero, feed->equipType);
+                    if (!worn || PieceScore(*feed) > PieceScore(*worn)) continue;
+                }
+                intensify.SetChosen(i, intensify.MaxUse(entries[i]));
+            }
+            outcome = intensify.Confirm();
+            if (outcome.result != IntensifyResult::NotEnoughCoin &&
+                outcome.result != IntensifyResult::NotEnoughDiamond)
+                break;
+        }
+        if (outcome.result != IntensifyResult::StarGained) return;
+    }
+}
+
+void EnhanceWorn(int heroId) {
+    const PlayerData_Hero* hero = PlayerData::allHero.GetHero(heroId);
+    if (!hero) return;
+    for (PlayerData_Equip& piece : *hero->heroEquips)
+        Enhance(*hero, piece);  // lobby numbers follow at the next run
+}
+
+}  // namespace
 
 const std::vector<std::string>& CampaignPolicy::Names() {
     static const std::vector<std::string> names = {"balanced", "upgrade-hero", "none"};
@@ -19,6 +100,11 @@ bool CampaignPolicy::IsKnown(const std::string& name) {
 
 void CampaignPolicy::Spend() const {
     ChooseMap();
+    if (name_ == "none") return;
+    const int hero = PlayerData::currentSelectedHeroID;
+    if (name_ == "balanced") WearBest(hero);
+    LevelUp(hero, 0);
+    if (name_ == "balanced") EnhanceWorn(hero);
 }
 
 void CampaignPolicy::NewDay() const {}

@@ -97,7 +97,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.headless = true;
             continue;
         }
-        if (name == "campaign") {  // a switch of simulate, kept with its options
+        if (name == "campaign" || name == "soak" ||
+            name == "balance") {  // switches of simulate, kept with its options
             cl.extra[name] = "yes";
             continue;
         }
@@ -135,6 +136,8 @@ std::string Usage() {
            "                      [--level L] [--layers CAP] [--out FILE]\n"
            "  layercrawl simulate --campaign --runs N [--policy balanced|upgrade-hero|none]\n"
            "                      [--players P] [--runs-per-day K] [--seed S] [--jobs J] [--out FILE]\n"
+           "  layercrawl simulate --soak --runs N [--seed S] [--jobs J] [--out FILE]\n"
+           "  layercrawl simulate --balance [--players P] [--runs N] [--seed S] [--jobs J]\n"
            "  layercrawl profile-dump\n";
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/CampaignPolicy.h"
+#include "app/SimulatePool.h"
 #include "app/SimulateTable.h"
 #include "config/ConfigManager.h"
 #include "engine/platform/Clock.h"
@@ -123,9 +124,31 @@ std::vector<CampaignRow> SimulateCampaign::Play(const CampaignSetup& setup, std:
         row.exp = PlayerData::exp.value;
         row.diamond = PlayerData::diamond.value;
         rows.push_back(row);
+        if (row.map == setup.stopAfterClearOf && row.result.outcome == "cleared") break;
     }
     clock.ClearFixed();
     engine::PrefsStore::Instance().Close();
+    return rows;
+}
+
+std::vector<CampaignRow> SimulateCampaign::PlayAll(const CampaignSetup& setup, std::uint64_t seed,
+                                                   int players, int jobs, std::string* error) {
+    const std::vector<std::string> texts = SimulatePool::RunTasks(
+        players, jobs,
+        [&](int p) {
+            std::string text;
+            for (const CampaignRow& r : Play(setup, seed + static_cast<std::uint64_t>(p), p))
+                text += CsvRow(r) + "\n";
+            return text;
+        },
+        error);
+    std::vector<CampaignRow> rows;
+    for (const std::string& text : texts) {
+        size_t from = 0;
+        for (size_t eol; (eol = text.find('\n', from)) != std::string::npos; from = eol + 1) {
+            if (auto r = ParseCsvRow(text.substr(from, eol - from))) rows.push_back(*r);
+        }
+    }
     return rows;
 }
 

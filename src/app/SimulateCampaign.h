@@ -16,6 +16,7 @@ struct CampaignSetup {
     int runs = 0;
     int runsPerDay = 5;  // the calendar day moves on after every this many runs
     std::string policy = "balanced";
+    int stopAfterClearOf = 0;  // a map id: the campaign ends at that map's first clear (0: never)
 };
 
 // One run of a campaign, with the player as they went into it and their balances after it.
@@ -44,6 +45,9 @@ class SimulateCampaign {
     // Plays one campaign in this process: a new player in a fresh in-memory store on a fixed
     // calendar; run k is played with a seed drawn from `seed` and k.
     static std::vector<CampaignRow> Play(const CampaignSetup& setup, std::uint64_t seed, int player);
+    // `players` campaigns (seeds seed, seed + 1, ...) on `jobs` workers; rows in player order.
+    static std::vector<CampaignRow> PlayAll(const CampaignSetup& setup, std::uint64_t seed, int players,
+                                            int jobs, std::string* error);
 
     // Gear score of a hero: the sum over worn pieces of quality x (1 + stars).
     static int GearScore(int heroId);

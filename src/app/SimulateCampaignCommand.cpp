@@ -6,7 +6,6 @@
 #include "app/CampaignPolicy.h"
 #include "app/SimulateCampaign.h"
 #include "app/SimulateCommand.h"
-#include "app/SimulatePool.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RandomService.h"
 
@@ -39,28 +38,6 @@ bool ReadOptions(const CommandLine& cl, CampaignOptions& o, std::string& why) {
     return true;
 }
 
-// Every player's rows, in player order.
-std::vector<CampaignRow> PlayAll(const CampaignOptions& o, std::string& why) {
-    const std::vector<std::string> texts = SimulatePool::RunTasks(
-        o.players, o.jobs,
-        [&o](int p) {
-            std::string text;
-            for (const CampaignRow& r :
-                 SimulateCampaign::Play(o.setup, o.seed + static_cast<std::uint64_t>(p), p))
-                text += SimulateCampaign::CsvRow(r) + "\n";
-            return text;
-        },
-        &why);
-    std::vector<CampaignRow> rows;
-    for (const std::string& text : texts) {
-        size_t from = 0;
-        for (size_t eol; (eol = text.find('\n', from)) != std::string::npos; from = eol + 1) {
-            if (auto r = SimulateCampaign::ParseCsvRow(text.substr(from, eol - from))) rows.push_back(*r);
-        }
-    }
-    return rows;
-}
-
 }  // namespace
 
 int RunSimulateCampaign(const CommandLine& cl, std::ostream& out, std::ostream& err) {
@@ -71,7 +48,7 @@ int RunSimulateCampaign(const CommandLine& cl, std::ostream& out, std::ostream& 
         return 2;
     }
     if (!PrepareSimulation(cl, err)) return 1;
-    const std::vector<CampaignRow> rows = PlayAll(o, why);
+    const std::vector<CampaignRow> rows = SimulateCampaign::PlayAll(o.setup, o.seed, o.players, o.jobs, &why);
     engine::Log::SetSink({});
     out << "simulate campaign: policy " << o.setup.policy << ", " << o.players << " players of "
         << o.setup.runs << " runs, a day every " << o.setup.runsPerDay << " runs, seeds " << o.seed << ".."

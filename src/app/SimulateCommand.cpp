@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/SimulateBalanceCommand.h"
 #include "app/SimulateCampaignCommand.h"
 #include "app/SimulatePool.h"
+#include "app/SimulateSoakCommand.h"
 #include "app/SimulateTable.h"
 #include "config/ConfigManager.h"
 #include "engine/platform/Log.h"
@@ -95,6 +97,8 @@ bool WriteCsvFile(const std::string& file, const std::string& header, const std:
 int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     if (!ApplyCommonOptions(cl, err)) return 2;
     if (cl.Extra("campaign") == "yes") return RunSimulateCampaign(cl, out, err);
+    if (cl.Extra("soak") == "yes") return RunSimulateSoak(cl, out, err);
+    if (cl.Extra("balance") == "yes") return RunSimulateBalance(cl, out, err);
     SimulateOptions o;
     std::string why;
     if (!ReadOptions(cl, o, why)) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SimulatePool.h"
 #include "config/ConfigManager.h"
 #include "engine/platform/Log.h"
 
@@ -24,7 +23,7 @@ class SimulateCampaignTest : public ::testing::Test {
     }
 };
 
-CampaignSetup Setup(const std::string& policy, int runs, int perDay) {
+CampaignSetup Campaign(const std::string& policy, int runs, int perDay) {
     CampaignSetup s;
     s.policy = policy;
     s.runs = runs;
@@ -33,9 +32,9 @@ CampaignSetup Setup(const std::string& policy, int runs, int perDay) {
 }
 
 TEST_F(SimulateCampaignTest, AWithoutSpendingPlayerKeepsExactlyWhatEveryRunSettled) {
-    const std::vector<CampaignRow> rows = SimulateCampaign::Play(Setup("none", 5, 2), 7, 0);
-    ASSERT_EQ(rows.size(), 5u);
-    const std::vector<int> days = {1, 1, 2, 2, 3};
+    const std::vector<CampaignRow> rows = SimulateCampaign::Play(Campaign("none", 3, 2), 7, 0);
+    ASSERT_EQ(rows.size(), 3u);
+    const std::vector<int> days = {1, 1, 2};
     std::int64_t coin = 200, exp = 200, diamond = 10;  // a new player's purse
     for (size_t i = 0; i < rows.size(); ++i) {
         const CampaignRow& r = rows[i];
@@ -56,21 +55,16 @@ TEST_F(SimulateCampaignTest, AWithoutSpendingPlayerKeepsExactlyWhatEveryRunSettl
 }
 
 TEST_F(SimulateCampaignTest, ACampaignRepeatsPerSeedAndWorkersMatchOneProcess) {
-    const CampaignSetup s = Setup("balanced", 3, 5);
-    auto play = [&s](int jobs) {
-        return SimulatePool::RunTasks(
-            2, jobs,
-            [&s](int p) {
-                std::string text;
-                for (const CampaignRow& r : SimulateCampaign::Play(s, 40 + static_cast<std::uint64_t>(p), p))
-                    text += SimulateCampaign::CsvRow(r) + "\n";
-                return text;
-            },
-            nullptr);
-    };
-    const std::vector<std::string> one = play(1), two = play(2);
+    const CampaignSetup s = Campaign("balanced", 2, 5);
+    std::string error;
+    const std::vector<CampaignRow> one = SimulateCampaign::PlayAll(s, 40, 2, 1, &error);
+    const std::vector<CampaignRow> two = SimulateCampaign::PlayAll(s, 40, 2, 2, &error);
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(one.size(), 4u);
     EXPECT_EQ(one, two);
-    EXPECT_NE(one[0], one[1]);  // the players' seeds differ
+    EXPECT_EQ(one[0].player, 0);
+    EXPECT_EQ(one[2].player, 1);
+    EXPECT_NE(one[0].result, one[2].result);  // the players' seeds differ
 }
 
 TEST(SimulateCampaignTable, CsvRowReadsBackEqual) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace lc::app {
+
+// One figure of the difficulty curve and the band the shipped data must keep it in
+// (assets/config/README.md, "Balance targets"). A figure without a band is only reported.
+struct BalanceBand {
+    std::string what;
+    double figure = 0;
+    bool hasBand = true;
+    double low = 0, high = 0;
+
+    bool Pass() const { return !hasBand || (figure >= low && figure <= high); }
+};
+
+// How many campaigns measure the curve.
+struct BalanceSample {
+    int players = 8;       // campaigns per policy, seeds seed, seed + 1, ...
+    int runs = 80;         // runs per campaign at most
+    int noSpendRuns = 15;  // runs of each campaign that never spends
+    int lastMap = 0;       // maps measured: 1 .. lastMap (0: every map)
+    int jobs = 1;
+    std::uint64_t seed = 1;
+};
+
+class BalanceTargets {
+  public:
+    // Plays the campaigns of the sample and measures every band. `error` gets a worker failure.
+    static std::vector<BalanceBand> Measure(const BalanceSample& sample, std::string* error);
+    // One line per band: the figure, the band and PASS or FAIL.
+    static void Print(const std::vector<BalanceBand>& bands, std::ostream& out);
+};
+
+}  // namespace lc::app

@@ -1,0 +1,37 @@
+#include "app/SimulateBalanceCommand.h"
+
+#include <string>
+
+#include "app/BalanceTargets.h"
+#include "app/SimulateCommand.h"
+#include "engine/platform/Log.h"
+
+namespace lc::app {
+
+int RunSimulateBalance(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    BalanceSample s;
+    std::string why;
+    if (!WholeOption(cl, "players", s.players, 1, s.players, why) ||
+        !WholeOption(cl, "runs", s.runs, 1, s.runs, why) ||
+        !WholeOption(cl, "jobs", s.jobs, 1, s.jobs, why)) {
+        err << "layercrawl: " << why << "\n";
+        return 2;
+    }
+    if (cl.seed) s.seed = *cl.seed;
+    if (!PrepareSimulation(cl, err)) return 1;
+    const std::vector<BalanceBand> bands = BalanceTargets::Measure(s, &why);
+    engine::Log::SetSink({});
+    out << "balance: " << s.players << " campaigns per policy of up to " << s.runs << " runs, seeds "
+        << s.seed << ".." << s.seed + static_cast<std::uint64_t>(s.players) - 1 << "\n";
+    BalanceTargets::Print(bands, out);
+    if (!why.empty()) {
+        err << "layercrawl: " << why << "\n";
+        return 1;
+    }
+    for (const BalanceBand& b : bands) {
+        if (!b.Pass()) return 3;
+    }
+    return 0;
+}
+
+}  // namespace lc::app

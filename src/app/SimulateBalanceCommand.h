@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+#include "app/CommandLine.h"
+
+namespace lc::app {
+
+// `layercrawl simulate --balance [--players P] [--runs N] [--jobs J] [--seed S]`: plays the
+// balance campaigns and prints every band of the difficulty curve with its figure and PASS or
+// FAIL. Exit 0 when every band passes, 3 when one fails, 1 or 2 as `simulate`.
+int RunSimulateBalance(const CommandLine& cl, std::ostream& out, std::ostream& err);
+
+}  // namespace lc::app
