@@ -4,7 +4,9 @@
 
 #include "config/ConfigManager.h"
 #include "profile/EquipIntensify.h"
+#include "profile/MapProgress.h"
 #include "profile/PlayerData.h"
+#include "profile/ShopTake.h"
 #include "roles/HeroEquipment.h"
 #include "roles/HeroUpgrade.h"
 
@@ -86,6 +88,22 @@ void EnhanceWorn(int heroId) {
         Enhance(*hero, piece);  // lobby numbers follow at the next run
 }
 
+// Every first-clear award waiting, then the next map when it can be unlocked (which selects it).
+void TakeAwardsAndUnlock() {
+    for (PlayerData_MapLevel& record : PlayerData::allMapLevel.maps) MapProgress::TakeFirstClearAward(record);
+    if (const int next = MapProgress::NextUnlockableMap())
+        if (MapProgress::CheckUnlock(next) == MapProgress::UnlockRefusal::None) MapProgress::Unlock(next);
+}
+
+// Diamonds kept for the map that follows the current one while it is locked.
+std::int64_t MapReserve() {
+    for (const auto& e : ConfigManager::Maps) {
+        if (e.record->preMapId == PlayerData::currentSelectedMapID && !MapProgress::IsUnlocked(e.key))
+            return e.record->unlockCostDiamond;
+    }
+    return 0;
+}
+
 }  // namespace
 
 const std::vector<std::string>& CampaignPolicy::Names() {
@@ -99,25 +117,31 @@ bool CampaignPolicy::IsKnown(const std::string& name) {
 }
 
 void CampaignPolicy::Spend() const {
+    if (name_ != "none") TakeAwardsAndUnlock();
     ChooseMap();
     if (name_ == "none") return;
     const int hero = PlayerData::currentSelectedHeroID;
-    if (name_ == "balanced") WearBest(hero);
-    LevelUp(hero, 0);
-    if (name_ == "balanced") EnhanceWorn(hero);
+    const bool balanced = name_ == "balanced";
+    if (balanced) WearBest(hero);
+    LevelUp(hero, balanced ? MapReserve() : 0);
+    if (balanced) EnhanceWorn(hero);
 }
 
-void CampaignPolicy::NewDay() const {}
+// Every free good of the daily shop, as often as the day allows.
+void CampaignPolicy::NewDay() const {
+    if (name_ == "none") return;
+    PlayerData::shops.Init();
+    for (const auto& e : ConfigManager::Shops) {
+        while (ShopTake::Take(e.key).refusal == ShopTake::Refusal::None) ++PlayerData::lookAdCount;
+    }
+}
 
 // The next map of the table once the current one is cleared and the next is open.
 void CampaignPolicy::ChooseMap() const {
     const PlayerData_MapLevel* current = PlayerData::allMapLevel.GetMap(PlayerData::currentSelectedMapID);
     if (!current || current->succeedLevelCount == 0) return;
     for (const auto& e : ConfigManager::Maps) {
-        if (e.record->preMapId == PlayerData::currentSelectedMapID && PlayerData::allMapLevel.GetMap(e.key)) {
-            PlayerData::currentSelectedMapID = e.key;
-            return;
-        }
+        if (e.record->preMapId == PlayerData::currentSelectedMapID && MapProgress::Select(e.key)) return;
     }
 }
 

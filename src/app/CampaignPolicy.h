@@ -6,8 +6,11 @@
 namespace lc::app {
 
 // How the campaign's player spends between runs, through the lobby's own operations.
-// `none` never spends (it still takes the next map once the current one is cleared and open);
-// `upgrade-hero` puts everything into hero levels; `balanced` also wears and enhances equipment.
+// `none` never spends and takes no free goods (it still moves to the next map once the current
+// one is cleared and the next is open). `upgrade-hero` takes the daily shop's free goods and the
+// first-clear awards, unlocks the next map as soon as it can and puts the rest into hero levels.
+// `balanced` does the same but keeps the diamonds of the next map's unlock, wears the best piece
+// of every type and feeds the worn pieces.
 class CampaignPolicy {
   public:
     static const std::vector<std::string>& Names();
