@@ -40,6 +40,25 @@ std::vector<int> MapsUpTo(int lastMap) {
     return maps;
 }
 
+// Hero level a player is advised to bring to each map (README, "Balance targets").
+int RecommendedLevel(int mapId) {
+    static const std::map<int, int> levels = {{1, 15}, {2, 25}, {3, 35}, {4, 45}};
+    auto it = levels.find(mapId);
+    return it == levels.end() ? 0 : it->second;
+}
+
+// Share of the campaigns' runs on the map that cleared it, among runs at the recommended level
+// or above; -1 when there were none.
+double ClearRateAtRecommendedLevel(const std::vector<CampaignRow>& rows, int map) {
+    int runs = 0, clears = 0;
+    for (const CampaignRow& r : rows) {
+        if (r.map != map || r.heroLevel < RecommendedLevel(map)) continue;
+        ++runs;
+        clears += r.result.outcome == "cleared";
+    }
+    return runs ? double(clears) / runs : -1;
+}
+
 int FirstBossLayer(int mapId) {
     const Configs::Map* map = ConfigManager::Maps.Find(mapId);
     return map && map->bossLayers && !map->bossLayers->empty() ? (*map->bossLayers)[0] : 0;
@@ -78,6 +97,9 @@ void AddCurveBands(const std::vector<CampaignRow>& rows, const BalanceSample& s,
         std::vector<double> layers = firstLayers[map];
         bands.push_back({name + ": layer of the first run there (median)",
                          layers.empty() ? 0 : MedianOrNever(layers, static_cast<int>(layers.size())), false});
+        bands.push_back(
+            {name + ": clear rate of runs at hero level " + std::to_string(RecommendedLevel(map)) + "+",
+             ClearRateAtRecommendedLevel(rows, map), false});
         previous = map;
     }
 }

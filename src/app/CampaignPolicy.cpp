@@ -1,6 +1,7 @@
 #include "app/CampaignPolicy.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "config/ConfigManager.h"
 #include "profile/EquipIntensify.h"
@@ -27,7 +28,7 @@ void LevelUp(int heroId, std::int64_t diamondReserve) {
     while (const PlayerData_Hero* hero = PlayerData::allHero.GetHero(heroId)) {
         const HeroNextLevel next = HeroUpgrade::NextLevel(heroId, hero->heroLv);
         if (next.kind != HeroNextLevel::Kind::Priced) return;
-        if (PlayerData::diamond.value - next.cost.diamond < diamondReserve) return;
+        if (next.cost.diamond > 0 && PlayerData::diamond.value - next.cost.diamond < diamondReserve) return;
         if (HeroUpgrade::Upgrade(heroId) != HeroUpgradeResult::Upgraded) return;
     }
 }
@@ -88,6 +89,23 @@ void EnhanceWorn(int heroId) {
         Enhance(*hero, piece);  // lobby numbers follow at the next run
 }
 
+// Once the current hero is at its highest level: unlocks the first hero of the table not owned yet
+// when the diamonds allow it beyond `diamondReserve`; the new hero becomes current and the old
+// one's pieces go back into the bag for it.
+void UnlockNextHero(std::int64_t diamondReserve) {
+    const int current = PlayerData::currentSelectedHeroID;
+    const PlayerData_Hero* hero = PlayerData::allHero.GetHero(current);
+    if (!hero || HeroUpgrade::NextLevel(current, hero->heroLv).kind != HeroNextLevel::Kind::MaxLevel) return;
+    for (const auto& e : ConfigManager::Heros) {
+        if (PlayerData::allHero.GetHero(e.key)) continue;
+        if (PlayerData::diamond.value - e.record->unlockCostDiamond < diamondReserve) return;
+        if (HeroUpgrade::Unlock(e.key) != HeroUnlockResult::Unlocked) return;
+        const std::vector<PlayerData_Equip> worn = *hero->heroEquips;
+        for (const PlayerData_Equip& piece : worn) HeroEquipment::Strip(current, piece);
+        return;
+    }
+}
+
 // Every first-clear award waiting, then the next map when it can be unlocked (which selects it).
 void TakeAwardsAndUnlock() {
     for (PlayerData_MapLevel& record : PlayerData::allMapLevel.maps) MapProgress::TakeFirstClearAward(record);
@@ -95,8 +113,11 @@ void TakeAwardsAndUnlock() {
         if (MapProgress::CheckUnlock(next) == MapProgress::UnlockRefusal::None) MapProgress::Unlock(next);
 }
 
-// Diamonds kept for the map that follows the current one while it is locked.
+// Diamonds kept for the map that follows the current one once the current one is cleared and
+// the next is still locked.
 std::int64_t MapReserve() {
+    const PlayerData_MapLevel* current = PlayerData::allMapLevel.GetMap(PlayerData::currentSelectedMapID);
+    if (!current || !MapProgress::IsCleared(*current)) return 0;
     for (const auto& e : ConfigManager::Maps) {
         if (e.record->preMapId == PlayerData::currentSelectedMapID && !MapProgress::IsUnlocked(e.key))
             return e.record->unlockCostDiamond;
@@ -120,10 +141,12 @@ void CampaignPolicy::Spend() const {
     if (name_ != "none") TakeAwardsAndUnlock();
     ChooseMap();
     if (name_ == "none") return;
-    const int hero = PlayerData::currentSelectedHeroID;
     const bool balanced = name_ == "balanced";
+    const std::int64_t reserve = balanced ? MapReserve() : 0;
+    UnlockNextHero(reserve);
+    const int hero = PlayerData::currentSelectedHeroID;
     if (balanced) WearBest(hero);
-    LevelUp(hero, balanced ? MapReserve() : 0);
+    LevelUp(hero, reserve);
     if (balanced) EnhanceWorn(hero);
 }
 

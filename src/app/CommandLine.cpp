@@ -9,8 +9,8 @@ namespace {
 const std::vector<std::string> kSubcommands = {"config-check", "config-dump", "simulate", "profile-dump"};
 
 // Options of subcommands that take a value and are kept in `extra`.
-const std::vector<std::string> kExtraOptions = {"runs", "hero",  "map",    "jobs",    "layers",
-                                                "out",  "level", "policy", "players", "runs-per-day"};
+const std::vector<std::string> kExtraOptions = {"runs",  "hero",   "map",     "jobs",         "layers", "out",
+                                                "level", "policy", "players", "runs-per-day", "maps"};
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -137,7 +137,7 @@ std::string Usage() {
            "  layercrawl simulate --campaign --runs N [--policy balanced|upgrade-hero|none]\n"
            "                      [--players P] [--runs-per-day K] [--seed S] [--jobs J] [--out FILE]\n"
            "  layercrawl simulate --soak --runs N [--seed S] [--jobs J] [--out FILE]\n"
-           "  layercrawl simulate --balance [--players P] [--runs N] [--seed S] [--jobs J]\n"
+           "  layercrawl simulate --balance [--players P] [--runs N] [--maps M] [--seed S] [--jobs J]\n"
            "  layercrawl profile-dump\n";
 }
 

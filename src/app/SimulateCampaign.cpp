@@ -109,7 +109,6 @@ std::vector<CampaignRow> SimulateCampaign::Play(const CampaignSetup& setup, std:
     clock.SetFixed(CampaignStart());
     const CampaignPolicy policy(setup.policy);
     int day = 1;
-    policy.NewDay();
     policy.Spend();
     std::vector<CampaignRow> rows;
     for (int run = 1; run <= setup.runs; ++run) {
@@ -119,6 +118,7 @@ std::vector<CampaignRow> SimulateCampaign::Play(const CampaignSetup& setup, std:
             policy.NewDay();
         }
         CampaignRow row = PlayOne(setup, seed, player, run, day);
+        if (run == 1) policy.NewDay();  // a new player meets the lobby after the first run
         policy.Spend();
         row.coin = PlayerData::coin.value;
         row.exp = PlayerData::exp.value;
