@@ -34,6 +34,19 @@ class TemplateProps : public engine::TemplateReaders {
             for (size_t i = 0; i < v.size(); ++i) ctx.NodeReference(v[i], (c.*m)[i]);
         });
     }
+    // A list of texts (clip or sprite names).
+    template <class T>
+    static Reader Strs(std::vector<std::string> T::*m) {
+        return engine::TemplateRegistry::Prop<T>([m](T& c, const json& v, Ctx& ctx) {
+            if (!v.is_array()) {
+                ctx.Error("expected a list of texts");
+                return;
+            }
+            (c.*m).clear();
+            for (const auto& e : v)
+                if (auto s = ctx.String(e)) (c.*m).push_back(*s);
+        });
+    }
     // The properties an engine type already reads (a game widget derived from it reuses them).
     static Props Inherit(const std::string& engineType) {
         const auto* t = engine::TemplateRegistry::Instance().Find(engineType);

@@ -56,4 +56,11 @@ size_t BattleLootView::FillSlots(const PlayerData_Equips& equips, const PlayerDa
     return filled;
 }
 
+void BattleLootView::ShowEmptyFrames(size_t count) {
+    if (!slots) return;
+    slots->UpdateItemCount(count);
+    for (size_t i = 0; i < slots->Count() && i < count; ++i) slots->items[i]->SetActive(true);
+    if (noLoot) noLoot->SetActive(false);
+}
+
 }  // namespace lc

@@ -27,6 +27,9 @@ class BattleLootView {
     void ClearSlots(size_t minSlots);
     // Fills slots in order, adding slots as needed, and hides the rest; returns the count filled.
     size_t FillSlots(const PlayerData_Equips& equips, const PlayerData_Items& items);
+    // Empty frames after the filled slots up to `count` in all (award previews that show their
+    // room), instead of the "nothing" line.
+    void ShowEmptyFrames(size_t count);
     size_t SlotCount() const { return slots ? slots->Count() : 0; }
 };
 

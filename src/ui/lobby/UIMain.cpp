@@ -23,6 +23,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/NodeRefs.h"
 #include "engine/ui/SpriteCatalog.h"
+#include "profile/MapProgress.h"
 #include "profile/PlayerData.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIText.h"
@@ -202,9 +203,7 @@ void UIMain::UpdateMapName() {
 }
 
 bool UIMain::HasFirstClearAwardWaiting() {
-    for (const auto& m : PlayerData::allMapLevel.maps)
-        if (m.succeedLevelCount > 0 && !m.isGetFirstFinishAward) return true;
-    return false;
+    return MapProgress::AnyFirstClearAwardWaiting();
 }
 
 void UIMain::UpdateMapRedDot() {

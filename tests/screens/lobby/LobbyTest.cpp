@@ -67,7 +67,9 @@ TEST_F(LobbyTest, AddButtonsGrantInDebugAndOpenTheShopInRelease) {
     GameSettings::Instance().Mode = RuntimeMode::Release;
     Click("UIMain/top/bar/Coin/btnAddCoin");
     StepSeconds(0.4);
-    EXPECT_EQ(PlayerData::coin.value, 200);  // the shop is not there yet: nothing
+    EXPECT_EQ(PlayerData::coin.value, 200);
+    EXPECT_TRUE(Shown("UIShop")) << "Release: the add buttons lead to the shop";
+    Click("UIShop/btnClose");
     GameSettings::Instance().Mode = RuntimeMode::Debug;
     Click("UIMain/top/bar/Coin/btnAddCoin");
     Click("UIMain/top/bar/Exp/btnAddExp");

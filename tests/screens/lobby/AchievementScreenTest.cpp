@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "LobbyPagesTestSupport.h"
+#include "engine/ui/CanvasGroup.h"
+#include "profile/AchievementTasks.h"
+#include "ui/lobby/UIAchievement.h"
+#include "ui/widgets/UIButton.h"
+
+namespace lc::test {
+namespace {
+
+// The achievement tab of the lobby on the shipped task chains.
+class AchievementScreenTest : public LobbyPagesFixture {
+  protected:
+    void OpenTab() {
+        Click("UIMain/bottom/btnAchievement");
+        Seconds(0.4);
+    }
+    // Rows are copies of the first: item, item_1, ... in the order of the types' first tasks.
+    static std::string Row(size_t index, const std::string& below) {
+        return "UIAchievement/Scroll View/Viewport/itemParent/item" +
+               (index == 0 ? std::string() : "_" + std::to_string(index)) + "/" + below;
+    }
+    static size_t RowOfType(int type) {
+        const auto groups = AchievementTasks::Groups();
+        for (size_t i = 0; i < groups.size(); ++i)
+            if (groups[i].type == type) return i;
+        return 0;
+    }
+    static const Configs::Task& FirstOf(int type) {
+        return *AchievementTasks::Groups()[RowOfType(type)].tasks.front();
+    }
+};
+
+TEST_F(AchievementScreenTest, TheHiddenRecountDrivesTheRedDotAndAClaimAdvancesTheChain) {
+    EXPECT_FALSE(Shown("UIMain/bottom/btnAchievement/redDot"));
+    auto* screen = ui().GetUI<UIAchievement>();
+    ASSERT_NE(screen, nullptr) << "the bottom bar opened it hidden";
+    auto* group = screen->GetNode()->GetComponent<engine::CanvasGroup>();
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts);
+
+    const Configs::Task& first = FirstOf(1);
+    PlayerData::allMapLevel.AddMap(first.param2).succeedMaxLayer = first.param1;  // a run got this deep
+    ui().Open("UIAchievement", {false});
+    Msg::Lobby_Update_btnAchievement_RedDot.Broadcast();
+    EXPECT_EQ(UIAchievement::canGetAwardCount, 1);
+    EXPECT_TRUE(Shown("UIMain/bottom/btnAchievement/redDot"));
+
+    OpenTab();
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    const size_t row = RowOfType(1);
+    EXPECT_EQ(TextAt(Row(row, "TitleBg/textTaskTitle")), first.name);
+    EXPECT_EQ(TextAt(Row(row, "progressBg/textProgressValue")),
+              "进度：" + std::to_string(first.param1) + "/" + std::to_string(first.param1));
+    EXPECT_EQ(TextAt(Row(row, "btnGet/text_btnGet")), "领取");
+    EXPECT_TRUE(Shown(Row(row, "btnGet/redDot")));
+    EXPECT_TRUE(Shown(Row(row, "lightBg")));
+    const std::int64_t exp = PlayerData::exp.value;
+    ASSERT_TRUE(Click(Row(row, "btnGet")));
+    Seconds(0.4);
+    EXPECT_TRUE(Shown("UIAchievementGetResult"));
+    EXPECT_EQ(Shown("UIAchievementGetResult/bg/AssetUI/expBg"), first.awardExp > 0);
+    EXPECT_EQ(PlayerData::exp.value, exp + first.awardExp);
+    EXPECT_EQ(PlayerData::allEquips.Achievement_GetLastTaskID(1), first.taskId);
+    EXPECT_NE(Stored("allEquips").find(std::to_string(first.taskId)), std::string::npos);
+    // The next task of the chain is not reached yet; the red dot goes.
+    EXPECT_EQ(TextAt(Row(row, "btnGet/text_btnGet")), "未达成");
+    EXPECT_NE(TextAt(Row(row, "TitleBg/textTaskTitle")), first.name);
+    EXPECT_EQ(UIAchievement::canGetAwardCount, 0);
+    EXPECT_FALSE(Shown("UIMain/bottom/btnAchievement/redDot"));
+    Click("UIAchievementGetResult/bg/btnOk");
+    // Pressing a row that cannot be claimed does nothing.
+    Click(Row(row, "btnGet"));
+    EXPECT_FALSE(Shown("UIAchievementGetResult"));
+}
+
+TEST_F(AchievementScreenTest, DescriptionsProgressAndTheFinishedChain) {
+    const Configs::Task& explore = FirstOf(1);
+    OpenTab();
+    // A map never played counts 0 and cannot be claimed.
+    PlayerData::allMapLevel = {};
+    ui().Open("UIAchievement", {true});
+    const size_t row1 = RowOfType(1);
+    EXPECT_EQ(TextAt(Row(row1, "progressBg/textProgressValue")), "进度：0/" + std::to_string(explore.param1));
+    EXPECT_FALSE(At(Row(row1, "btnGet"))->GetComponent<UIButton>()->interactable);
+    const std::string pattern = ConfigManager::LanguageMag.Get(explore.desc);
+    ASSERT_NE(pattern.find("{0}"), std::string::npos);
+    EXPECT_EQ(TextAt(Row(row1, "textTaskInfo")).find("{"), std::string::npos) << "filled";
+
+    // Every task of type 3 claimed: the last one's name and the finished text, no button.
+    const auto heroes = AchievementTasks::Groups()[RowOfType(3)].tasks;
+    for (const Configs::Task* t : heroes) PlayerData::allEquips.Achievement_CacheCompleteTask(3, t->taskId);
+    ui().Open("UIAchievement", {true});
+    const size_t row3 = RowOfType(3);
+    EXPECT_EQ(TextAt(Row(row3, "TitleBg/textTaskTitle")), heroes.back()->name);
+    EXPECT_EQ(TextAt(Row(row3, "textTaskInfo")), "<color=#B4B4B4>该类型成就已经全部完成！</color>");
+    EXPECT_FALSE(Shown(Row(row3, "btnGet")));
+    EXPECT_FALSE(Shown(Row(row3, "progressBg")));
+}
+
+TEST_F(AchievementScreenTest, TheDebugHookAddsTenAdverts) {
+    GameSettings::Instance().Mode = RuntimeMode::Debug;
+    OpenTab();
+    auto* screen = ui().GetUI<UIAchievement>();
+    ASSERT_NE(screen, nullptr);
+    screen->Test_AddLookAd();
+    EXPECT_EQ(PlayerData::lookAdCount, UIAchievement::kLookAdTestStep);
+    const size_t row = RowOfType(6);
+    EXPECT_EQ(TextAt(Row(row, "progressBg/textProgressValue")).rfind("进度：10/", 0), 0u);
+}
+
+}  // namespace
+}  // namespace lc::test
