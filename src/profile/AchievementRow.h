@@ -14,6 +14,7 @@ struct AchievementRow {
     int current = 0;
     float taskProgress = 0;
     bool isCanGet = false;
+    bool unavailable = false;  // the task names a map or equipment the tables lack
 
     bool Shown() const { return finished || task != nullptr; }
 };

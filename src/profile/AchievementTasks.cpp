@@ -77,8 +77,21 @@ AchievementRow AchievementTasks::RowOf(const Group& group) {
     // A goal of 0 or less is a data fault (config-check names it): never claimable.
     if (row.task->param1 > 0)
         row.taskProgress = static_cast<float>(row.current) / static_cast<float>(row.task->param1);
-    row.isCanGet = row.type >= 1 && row.type <= 6 && row.task->param1 > 0 && row.taskProgress >= 1.0f;
+    row.unavailable = NamesMissingRecord(*row.task);
+    row.isCanGet = !row.unavailable && row.type >= 1 && row.type <= 6 && row.task->param1 > 0 &&
+                   row.taskProgress >= 1.0f;
     return row;
+}
+
+bool AchievementTasks::NamesMissingRecord(const Configs::Task& task) {
+    std::string missing;
+    if (task.type == 1 && !ConfigManager::Maps.Contains(task.param2))
+        missing = "地图" + std::to_string(task.param2);
+    if (task.awardEquip > 0 && !ConfigManager::Equips.Contains(task.awardEquip))
+        missing = "装备" + std::to_string(task.awardEquip);
+    if (missing.empty()) return false;
+    engine::Log::Warning("成就任务" + std::to_string(task.taskId) + "引用了不存在的" + missing);
+    return true;
 }
 
 std::vector<AchievementRow> AchievementTasks::Rows() {

@@ -28,6 +28,10 @@ class AchievementTasks {
     // when the task is not the claimable next task of its chain. Does not save.
     static bool Claim(const Configs::Task& task);
 
+    // Type 1 names a map, any task may name an equipment: a missing one makes the task unusable
+    // (logged; config-check names it too).
+    static bool NamesMissingRecord(const Configs::Task& task);
+
   private:
     static int PiecesAtStar(int minStar);
 };

@@ -131,13 +131,18 @@ TEST_F(AchievementTasksTest, ChainsAdvanceByClaimsUntilFinished) {
 }
 
 TEST_F(AchievementTasksTest, BrokenChainsAndGoalsShowNothingClaimable) {
-    // A claim recorded for a task that nothing follows, and a goal of 0.
-    UseTasks({MakeTask(301, 0, 3, 1), MakeTask(303, 302, 3, 1), MakeTask(401, 0, 4, 0)});
+    // A claim recorded for a task that nothing follows, a goal of 0, a map the table lacks.
+    UseTasks({MakeTask(301, 0, 3, 1), MakeTask(303, 302, 3, 1), MakeTask(401, 0, 4, 0),
+              MakeTask(111, 0, 1, 1, 77)});
     PlayerData::allHero.AddHero(1);
     PlayerData::allEquips.Achievement_CacheCompleteTask(3, 301);
+    PlayerData::allMapLevel.AddMap(77).succeedMaxLayer = 9;
     const auto rows = AchievementTasks::Rows();
     EXPECT_FALSE(rows[0].Shown());
     EXPECT_FALSE(rows[1].isCanGet);
+    EXPECT_TRUE(rows[2].unavailable);
+    EXPECT_FALSE(rows[2].isCanGet);
+    EXPECT_FALSE(AchievementTasks::Claim(*rows[2].task));
     EXPECT_EQ(AchievementTasks::CountClaimable(), 0);
 }
 

@@ -30,17 +30,6 @@ void ItemObject::InitFind(engine::Node* root) {
     if (btnGet) btnGet->onClick.AddListener([this] { OnClick_btnGet(); });
 }
 
-bool ItemObject::NamesMissingRecord(const Configs::Task& task) {
-    std::string missing;
-    if (task.type == 1 && !ConfigManager::Maps.Contains(task.param2))
-        missing = "地图" + std::to_string(task.param2);
-    if (task.awardEquip > 0 && !ConfigManager::Equips.Contains(task.awardEquip))
-        missing = "装备" + std::to_string(task.awardEquip);
-    if (missing.empty()) return false;
-    engine::Log::Warning("成就任务" + std::to_string(task.taskId) + "引用了不存在的" + missing);
-    return true;
-}
-
 // The bar is a sliced picture whose right edge follows the fraction (a stretched fill would
 // squash its rounded ends).
 void ItemObject::ShowFill(engine::Image& bar, float fraction) {
@@ -60,8 +49,8 @@ void ItemObject::SetData(const AchievementRow& row) {
     taskConfigData = &task;
     currentCount = row.current;
     taskProgress = row.taskProgress;
-    const bool broken = NamesMissingRecord(task);
-    isCanGet = row.isCanGet && !broken;
+    const bool broken = row.unavailable;
+    isCanGet = row.isCanGet;
     const std::string desc = ConfigManager::LanguageMag.Get(task.desc);
     if (textTaskInfo) {
         if (row.type == 1 || row.type == 5)

@@ -40,8 +40,6 @@ class ItemObject : public ItemBaseUI {
     void SetData(const AchievementRow& row);
     void SetFinished(const std::string& name);
     void OnClick_btnGet();
-    // Type 1 names a map, every task may name an equipment: missing ones make the row unusable.
-    static bool NamesMissingRecord(const Configs::Task& task);
     static void ShowFill(engine::Image& bar, float fraction);
 };
 

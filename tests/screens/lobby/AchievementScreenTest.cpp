@@ -99,6 +99,24 @@ TEST_F(AchievementScreenTest, DescriptionsProgressAndTheFinishedChain) {
     EXPECT_FALSE(Shown(Row(row3, "progressBg")));
 }
 
+// A task naming a map the table lacks cannot be claimed; its row says so and is logged, the
+// other rows work.
+TEST_F(AchievementScreenTest, ATaskNamingAMissingMapIsUnavailable) {
+    std::vector<Configs::Task> tasks;
+    for (const auto& e : ConfigManager::Tasks) tasks.push_back(*e.record);
+    tasks[0].param2 = 77;
+    ConfigManager::Tasks.Clear();
+    for (const auto& t : tasks) ConfigManager::Tasks.Add(t.taskId, t);
+    PlayerData::allMapLevel.AddMap(77).succeedMaxLayer = 99;  // a stray record of the profile
+    PlayerData::allHero.AddHero(2);                           // the hero chain's first task is reached
+    OpenTab();
+    EXPECT_EQ(TextAt(Row(0, "btnGet/text_btnGet")), "暂不可用");
+    EXPECT_FALSE(At(Row(0, "btnGet"))->GetComponent<UIButton>()->interactable);
+    EXPECT_GE(Count("77"), 1);
+    EXPECT_EQ(TextAt(Row(RowOfType(3), "btnGet/text_btnGet")), "领取");
+    EXPECT_EQ(UIAchievement::canGetAwardCount, 1);
+}
+
 TEST_F(AchievementScreenTest, TheDebugHookAddsTenAdverts) {
     GameSettings::Instance().Mode = RuntimeMode::Debug;
     OpenTab();
