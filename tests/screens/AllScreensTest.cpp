@@ -43,12 +43,14 @@ UIArg::BoolAction Answer() {
 }
 }  // namespace
 
-LC_SCREEN_SAMPLE(UIPrompt, [] { return UIArgs{"<color=red>钻石不足</color>"}; })
-LC_SCREEN_SAMPLE(UIPromptConfirm, [] {
-    return UIArgs{"领取成功！@获得<color=yellow>200</color>金币", [] {}};
-})
-LC_SCREEN_SAMPLE(UIPromptBool, [] { return UIArgs{"确定要撤退吗？@撤退只能带走30%的战利品", Answer()}; })
-LC_SCREEN_SAMPLE(UIPromptAD, [] { return UIArgs{"观看广告可获得一次复活机会，是否观看？", Answer()}; })
+// Prompts carry texts from the language table, as the game's callers pass them.
+std::string Text(const char* key) {
+    return LocalizationManager::Instance().GetText(key);
+}
+LC_SCREEN_SAMPLE(UIPrompt, [] { return UIArgs{Text("recover_expired")}; })
+LC_SCREEN_SAMPLE(UIPromptConfirm, [] { return UIArgs{Text("setting_clear_done"), [] {}}; })
+LC_SCREEN_SAMPLE(UIPromptBool, [] { return UIArgs{Text("setting_clear_question"), Answer()}; })
+LC_SCREEN_SAMPLE(UIPromptAD, [] { return UIArgs{Text("battle_revive_ad_question"), Answer()}; })
 LC_SCREEN_SAMPLE(UIPromptAttack, [] { return UIArgs{Answer()}; })
 
 namespace {

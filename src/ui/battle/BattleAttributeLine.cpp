@@ -17,11 +17,11 @@ void BattleAttributeLine::InitFind(engine::Node* root) {
 }
 
 std::string BattleAttributeLine::Text(int attributeId, double value) {
-    std::string label = "生命";
-    if (attributeId != 1) {
-        const Configs::Attribute* a = ConfigManager::Attributes.Find(attributeId);
-        label = a ? a->attributeName : "";
-    }
+    // The maximum (id 1) is shown under the name of HP itself (id 0).
+    const int named = attributeId == 1 ? 0 : attributeId;
+    const Configs::Attribute* a = ConfigManager::Attributes.Find(named);
+    const std::string label =
+        a ? ConfigManager::LanguageMag.Name("attribute_name_" + std::to_string(named), a->attributeName) : "";
     if (attributeId == 12) value *= 0.001;
     return label + ":" + BattleText::Fixed(value, attributeId == 1 ? 1 : 2);
 }

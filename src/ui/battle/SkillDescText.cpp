@@ -17,7 +17,7 @@ std::string SkillDescText::Build(int skillId, int level) {
     const Configs::Skill* skill = ConfigManager::Skills.Find(skillId);
     if (!skill) return "";
     const Configs::Desc* desc = ConfigManager::Descs.Find(skill->desc);
-    std::string format = desc ? desc->cn : "";
+    std::string format = desc ? ConfigManager::LanguageMag.Get(desc->Id) : "";
     const Configs::SkillLv* lv = level > 0 ? ConfigManager::SkillLvs.Find(level) : nullptr;
     UIArgs args;
     if (format.find("{0}") != std::string::npos) {

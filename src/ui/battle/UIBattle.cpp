@@ -1,4 +1,7 @@
 #include "ui/battle/UIBattle.h"
+#include "config/ConfigManager.h"
+#include "core/LocalizationManager.h"
+#include "ui/widgets/UIText.h"
 
 #include <algorithm>
 
@@ -60,7 +63,7 @@ TemplateProps::Reader BgmList() {
 
 constexpr float kTopBarHeight = 100.0f;
 constexpr float kBottomBarHeight = 128.0f;
-constexpr float kBoardSize = 700.0f;  // cells and frame
+constexpr float kBoardSize = 700.0f;   // cells and frame
 constexpr float kUnderBoard = 104.0f;  // the token's start row (fully under the frame) and the board buttons
 // Fighter panels and the mini panel around battlePlayPK's centre.
 constexpr float kFightersTop = 162.0f;
@@ -227,9 +230,11 @@ void UIBattle::ShowNewPlayerHintWhenIdle() {
 void UIBattle::UpdateTopInfo() {
     BattleDataManager* run = Run();
     if (!run) return;
-    if (textMapName && run->mapConfig) textMapName->SetText(run->mapConfig->mapName);
+    if (textMapName && run->mapConfig)
+        textMapName->SetText(ConfigManager::LanguageMag.Name(
+            "map_name_" + std::to_string(run->mapConfig->mapId), run->mapConfig->mapName));
     if (textMapLayer && run->currentMapLayer)
-        textMapLayer->SetText("第" + std::to_string(run->currentMapLayer->mapLevelLayer) + "层");
+        UIText::ShowKey(textMapLayer, "battle_layer_number", {run->currentMapLayer->mapLevelLayer});
 }
 
 void UIBattle::ShowEnterAnm() {
@@ -376,8 +381,8 @@ void UIBattle::StartEndSequence(float wait) {
 // ---- small buttons ----
 
 std::string UIBattle::SpeedText(float speed) {
-    if (speed < 1.0f) return "未加速";
-    return FightText::Format("加速 x{0}", speed);
+    if (speed < 1.0f) return LocalizationManager::Instance().GetText("battle_speed_normal");
+    return FightText::Format(LocalizationManager::Instance().GetText("battle_speed_times"), speed);
 }
 
 void UIBattle::SetSpeedText(float speed) {
@@ -402,7 +407,8 @@ void UIBattle::OnClick_btnMonsterAttributeSwitch() {
 
 void UIBattle::StyleAttributeSwitch() {
     if (btnMonsterAttributeSwitch_Text)
-        btnMonsterAttributeSwitch_Text->SetText(isMonsterAttributeSwitch ? "开启" : "关闭");
+        UIText::ShowKey(btnMonsterAttributeSwitch_Text,
+                        isMonsterAttributeSwitch ? "battle_numbers_shown" : "battle_numbers_hidden");
     if (btnMonsterAttributeSwitch_Image)
         btnMonsterAttributeSwitch_Image->sprite = isMonsterAttributeSwitch ? sprite_Eye_1 : sprite_Eye_2;
 }

@@ -1,4 +1,5 @@
 #include "ui/battle/UIBattleErrorAward.h"
+#include "core/LocalizationManager.h"
 
 #include "battle/map/BattleDataManager.h"
 #include "core/MsgKey.h"
@@ -64,7 +65,7 @@ void UIBattleErrorAward::OnShow(const UIArgs&) {
     loot_.ClearSlots(maxSlotCount);
     loot_.FillSlots(last_GetEquips, last_GetItems);
     if (btnReceiveAward_) btnReceiveAward_->interactable = true;
-    if (btnReceiveAward_Text_) btnReceiveAward_Text_->SetText("领取");
+    if (btnReceiveAward_Text_) btnReceiveAward_Text_->SetKey("map_receive");
 }
 
 void UIBattleErrorAward::Unpack() {
@@ -104,7 +105,8 @@ void UIBattleErrorAward::OnClick_btnReceiveAward() {
     engine::Log::Info("领取异常关卡奖励");
     BattleAwardDatas& bundle = PlayerData::cacheBattleAwardDatas;
     if (!bundle.isCanGet) {
-        AssetManager::Instance().Open("UIPrompt", {"异常奖励已经不能领取了~"});
+        AssetManager::Instance().Open("UIPrompt",
+                                      {LocalizationManager::Instance().GetText("recover_expired")});
         return;
     }
     PlayerData::allMapLevel.lastGetFindErrorAwardTime = bundle.lastTime;
@@ -113,7 +115,7 @@ void UIBattleErrorAward::OnClick_btnReceiveAward() {
     PlayerData::coin.Add(last_coin, false);
     PlayerData::exp.Add(last_exp, false);
     PlayerData::diamond.Add(last_diamond, false);
-    if (btnReceiveAward_Text_) btnReceiveAward_Text_->SetText("已领取");
+    if (btnReceiveAward_Text_) btnReceiveAward_Text_->SetKey("recover_taken");
     for (const auto& stack : last_GetEquips.equips) {
         PlayerData_Equip& piece = PlayerData::allEquips.AddEquip(stack.equipID, 0, 0);
         piece.AddEquipNum(stack.equipCount - 1);
@@ -121,7 +123,7 @@ void UIBattleErrorAward::OnClick_btnReceiveAward() {
     for (const auto& stack : last_GetItems.items) PlayerData::allItems.AddItem(stack.itemID, stack.itemCount);
     Msg::UpdateTopAssetUI.Broadcast();
     PlayerData::Save(true);
-    AssetManager::Instance().Open("UIPrompt", {"<color=yellow>领取成功！</color>"});
+    AssetManager::Instance().Open("UIPrompt", {LocalizationManager::Instance().GetText("recover_done")});
 }
 
 void UIBattleErrorAward::OnClick_btnCloseBg() {

@@ -58,7 +58,7 @@ void UIBattleOverResult::OnShow(const UIArgs&) {
 
 void UIBattleOverResult::ShowTitleAndPrompt(const BattleDataManager& run) {
     if (textTitle_) {
-        textTitle_->SetText(run.isEnd ? "恭喜获得" : "战利品");
+        textTitle_->SetKey(run.isEnd ? "result_congratulations" : "result_loot");
         textTitle_->GetNode()->SetActive(!run.isEnd);
     }
     if (imgEndTitle_) imgEndTitle_->SetActive(run.isEnd);
@@ -68,15 +68,14 @@ void UIBattleOverResult::ShowTitleAndPrompt(const BattleDataManager& run) {
     prompt->SetActive(false);
     if (!run.isEnd) return;
     if (RateIs(run.assetGetRate, 0.6f) || RateIs(run.assetGetRate, 0.3f)) {
-        textPrompt_->SetText(RateIs(run.assetGetRate, 0.6f) ? "还没有击杀过Boss只能获得60%冒险资源"
-                                                            : "英雄阵亡只有30%冒险资源");
+        textPrompt_->SetKey(RateIs(run.assetGetRate, 0.6f) ? "result_share_no_boss" : "result_share_dead");
         textPrompt_->color = color_Prompt;
         prompt->SetActive(true);
         return;
     }
     const PlayerData_MapLevel* map = run.currentMapLayer;
     if (map && map->succeedLevelCount > 0 && !map->isGetFirstFinishAward) {
-        textPrompt_->SetText("首次通关奖励可在地图选择界面领取！");
+        textPrompt_->SetKey("result_first_clear_hint");
         textPrompt_->color = color_CanGetFirstAward;
         prompt->SetActive(true);
         pulse_ = engine::Tweens::Scale(prompt, 1.1f, 0.4f);

@@ -71,12 +71,9 @@ void UIBattleOverStats::OnShow(const UIArgs&) {
         maxMapLayer = (*run->mapConfig->bossLayers)[2];
     if (run->isKillLastBoss) run->succeedLayer = maxMapLayer;
     if (textMapLayerInfo_)
-        textMapLayerInfo_->SetText("本次冒险，已通过<color=#FCCA5F>{0}/{1}</color>层",
-                                   {run->succeedLayer, maxMapLayer});
-    if (textReviveInfo_)
-        textReviveInfo_->SetText("本次冒险累计复活次数：<color=#FCCA5F>{0}</color>", {run->heroReviveCount});
-    if (textKillBossInfo_)
-        textKillBossInfo_->SetText("成功击破Boss数目：<color=#FCCA5F>{0}</color>", {run->clearBossCount});
+        textMapLayerInfo_->SetKey("result_layers_cleared", {run->succeedLayer, maxMapLayer});
+    if (textReviveInfo_) textReviveInfo_->SetKey("result_revives", {run->heroReviveCount});
+    if (textKillBossInfo_) textKillBossInfo_->SetKey("result_bosses", {run->clearBossCount});
     ShowHero();
     ShowSkills();
     ShowAttributes();
@@ -87,7 +84,9 @@ void UIBattleOverStats::ShowHero() {
     std::shared_ptr<const Configs::Hero> hero = run->currentHeroConfig;
     if (!hero) hero = ConfigManager::Heros.Share(run->currentHeroID);
     if (!hero) return;
-    if (textHeroName_) textHeroName_->SetText(hero->heroName);
+    if (textHeroName_)
+        textHeroName_->SetText(
+            ConfigManager::LanguageMag.Name("hero_name_" + std::to_string(hero->heroId), hero->heroName));
     const PlayerData_Hero* saved = PlayerData::allHero.GetHero(hero->heroId);
     if (textHeroLv_) textHeroLv_->SetText("Lv:{0}", {saved ? saved->heroLv : 1});
     if (imgQuality_ && hero->quality >= 1 && hero->quality <= static_cast<int>(kQualitySprites.size())) {

@@ -1,4 +1,5 @@
 #include "ui/battle/UIBattleSelectLayerAward.h"
+#include "core/LocalizationManager.h"
 
 #include "battle/combat/actors/FightEvents.h"
 #include "battle/map/BattleDataManager.h"
@@ -39,7 +40,11 @@ const std::vector<std::shared_ptr<BattleLayerAwardData>>& UIBattleSelectLayerAwa
 }
 
 std::string UIBattleSelectLayerAward::CardText(const BattleLayerAwardData& award) {
-    std::string out = award.info;
+    // The table's own text is Chinese; the language table has each award's English.
+    std::string out =
+        LocalizationManager::Instance().CurrentLanguage() == LocalizationLanguage::English
+            ? LocalizationManager::Instance().GetText("layer_award_" + std::to_string(award.type))
+            : award.info;
     const std::string key = "{0}";
     std::string value = BattleText::General(award.value);
     for (size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + value.size()))

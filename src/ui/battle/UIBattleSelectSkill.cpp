@@ -1,4 +1,5 @@
 #include "ui/battle/UIBattleSelectSkill.h"
+#include "core/LocalizationManager.h"
 
 #include "battle/combat/BattleSkillDatas.h"
 #include "battle/combat/actors/FightEvents.h"
@@ -28,11 +29,14 @@ void UIBattleSelectSkill::SkillItemUI::Show(std::shared_ptr<const Configs::Skill
     skillConfig = std::move(skill);
     if (!skillConfig) return;
     if (textSkill_Name) {
-        std::string level = heldLevel >= 0
-                                ? "<color=#03D5E6>Lv:" + std::to_string(heldLevel) +
-                                      "</color><color=#628FDA>=>" + std::to_string(heldLevel + 1) + "</color>"
-                                : "<color=#628FDA>新技能</color>";
-        textSkill_Name->SetText("<color=#F76A9C>" + skillConfig->skillName + "</color>\n" + level);
+        std::string level =
+            heldLevel >= 0
+                ? "<color=#03D5E6>Lv:" + std::to_string(heldLevel) + "</color><color=#628FDA>=>" +
+                      std::to_string(heldLevel + 1) + "</color>"
+                : "<color=#628FDA>" + LocalizationManager::Instance().GetText("skill_new") + "</color>";
+        const std::string name = ConfigManager::LanguageMag.Name(
+            "skill_name_" + std::to_string(skillConfig->skillId), skillConfig->skillName);
+        textSkill_Name->SetText("<color=#F76A9C>" + name + "</color>\n" + level);
     }
     ShowCard(SkillCardText::Build(*skillConfig, heldLevel), Skill_IconHelp::GetSprite(skillConfig->skillId));
 }

@@ -22,7 +22,7 @@ void UIGameMainBg::Awake() {
 
 void UIGameMainBg::OnShow(const UIArgs&) {
     if (auto* t = Find<UIText>(GetNode(), "textVersion"))
-        t->SetText(std::string("版本 ") + engine::Application::Version());
+        t->SetKey("ui_version_line", {std::string(engine::Application::Version())});
 }
 
 void UIGameMainBg::OnClick_btnCredits() {

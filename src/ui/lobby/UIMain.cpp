@@ -1,4 +1,5 @@
 #include "ui/lobby/UIMain.h"
+#include "core/LocalizationManager.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -121,6 +122,7 @@ void UIMain::BindButtons() {
 }
 
 void UIMain::OnEnable() {
+    languageListener_ = LocalizationManager::Instance().AddLanguageChanged([this] { UpdateMapName(); });
     Msg::Lobby_UpdateSelectHero.AddListener(this, &UIMain::UpdateHeroIcon);
     Msg::Lobby_UpdateSelectMap.AddListener(this, &UIMain::UpdateMapName);
     Msg::Lobby_OnGetMapFinishAward.AddListener(this, &UIMain::UpdateMapRedDot);
@@ -128,6 +130,8 @@ void UIMain::OnEnable() {
 }
 
 void UIMain::OnDisable() {
+    LocalizationManager::Instance().RemoveLanguageChanged(languageListener_);
+    languageListener_ = 0;
     Msg::Lobby_UpdateSelectHero.RemoveListener(this, &UIMain::UpdateHeroIcon);
     Msg::Lobby_UpdateSelectMap.RemoveListener(this, &UIMain::UpdateMapName);
     Msg::Lobby_OnGetMapFinishAward.RemoveListener(this, &UIMain::UpdateMapRedDot);
@@ -159,7 +163,8 @@ void UIMain::OnShow(const UIArgs&) {
     InitFind();
     ApplySafeArea();
     StartMapPulse();
-    if (textContactInfo_) textContactInfo_->SetText(GameSettings::Instance().gm_contactInfo);
+    // The setting names a language key (or holds the text itself).
+    if (textContactInfo_) textContactInfo_->SetKey(GameSettings::Instance().gm_contactInfo);
     UpdateHeroIcon();
     if (GameSettings::Instance().IsDebug()) {
         engine::Node* n = inputText_TestConfigPath.Get();
@@ -197,7 +202,8 @@ void UIMain::UpdateMapName() {
     const Configs::Map* map = ConfigManager::Maps.Find(mapId);
     if (!map) return;
     engine::Node* n = uiMapName.Get();
-    if (auto* text = n ? n->GetComponent<UIText>() : nullptr) text->SetText(map->mapName);
+    if (auto* text = n ? n->GetComponent<UIText>() : nullptr)
+        text->SetText(ConfigManager::LanguageMag.Name("map_name_" + std::to_string(mapId), map->mapName));
     const std::string picture = MapAndHeroSprite("map_" + std::to_string(mapId));
     if (imgMapIcon_ && SpriteExists(picture)) imgMapIcon_->sprite = picture;
 }

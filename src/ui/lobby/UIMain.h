@@ -84,6 +84,7 @@ class UIMain : public UIBase {
     engine::Image* imgHeroIcon_ = nullptr;
     bool found_ = false;
     bool pulsing_ = false;
+    int languageListener_ = 0;
 };
 
 }  // namespace lc

@@ -48,6 +48,14 @@ void UIText::SetKey(const std::string& key, const UIArgs& args) {
     ApplyLanguage();
 }
 
+void UIText::ShowKey(engine::Text* text, const std::string& key, const UIArgs& args) {
+    if (!text) return;
+    if (auto* ui = dynamic_cast<UIText*>(text))
+        ui->SetKey(key, args);
+    else
+        text->SetText(Util::StringFormat(LocalizationManager::Instance().GetText(key), args));
+}
+
 void UIText::ApplyLanguage() {
     if (!LanguageKey.empty()) {
         text = Util::StringFormat(LocalizationManager::Instance().GetText(LanguageKey), args_);

@@ -26,6 +26,8 @@ class UIText : public engine::Text {
 
     void SetText(const std::string& txt, const UIArgs& args = {});
     void SetKey(const std::string& key, const UIArgs& args = {});
+    // Shows a language key on any text; a UIText keeps following language changes.
+    static void ShowKey(engine::Text* text, const std::string& key, const UIArgs& args = {});
     void RefreshOutline();
     void Preview();
     const UIArgs& LastArgs() const { return args_; }

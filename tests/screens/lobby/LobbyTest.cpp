@@ -35,7 +35,7 @@ TEST_F(LobbyTest, NewPlayerSeesTheStartingCurrenciesHeroAndMap) {
     EXPECT_EQ(TextAt("UIMain/top/bar/Exp/textExp"), "200");
     EXPECT_EQ(TextAt("UIMain/top/bar/Diamond/textDiamond"), "10");
     EXPECT_EQ(TextAt("UIMain/center/mapNameBg/uiMapName"), ConfigManager::Maps.At(1).mapName);
-    EXPECT_EQ(TextAt("UIMain/center/textContactInfo"), GameSettings::Instance().gm_contactInfo);
+    EXPECT_EQ(TextAt("UIMain/center/textContactInfo"), "玩家交流群：点击下方按钮加入");
     const auto* hero = ConfigManager::Heros.Find(PlayerData::currentSelectedHeroID);
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(At("UIMain/center/HeroIconBg/imgHeroIcon")->GetComponent<engine::Image>()->sprite,

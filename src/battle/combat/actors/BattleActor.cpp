@@ -1,4 +1,5 @@
 #include "battle/combat/actors/BattleActor.h"
+#include "core/LocalizationManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -85,23 +86,23 @@ void BattleActor::UpdateShowAll(const BaseRoleData& roleData) {
 void BattleActor::UpdateShowInfo(const BaseRoleData& roleData) {
     if (!textInfo) return;
     stringBuilder.clear();
-    auto line = [this](std::string_view label, double value) {
-        stringBuilder.append(label).append(FightText::Fixed(value, 1)).append("\n");
+    // "攻击：{0}" and the like from the language table.
+    auto line = [this](const char* key, const std::string& value, bool last = false) {
+        stringBuilder.append(FightText::Format(LocalizationManager::Instance().GetText(key), value));
+        if (!last) stringBuilder.append("\n");
     };
-    line("攻击：", roleData.atk);
-    line("攻速：", roleData.atkSpeed);
-    line("防御：", roleData.def);
-    line("暴击：", roleData.crit);
-    line("闪避：", roleData.dodge);
-    line("减伤：", roleData.reduceDamage);
-    line("增伤：", roleData.addDamage);
-    line("吸血：", roleData.suckBlood);
-    line("反伤：", roleData.reflect);
-    line("击晕概率：", roleData.hitStun);
-    stringBuilder.append("击晕时间：")
-        .append(FightText::Fixed(roleData.hitStunTime / 1000.0, 2))
-        .append("\n");
-    stringBuilder.append("复活次数：").append(FightText::Fixed(roleData.revive, 1));
+    line("actor_info_atk", FightText::Fixed(roleData.atk, 1));
+    line("actor_info_atk_speed", FightText::Fixed(roleData.atkSpeed, 1));
+    line("actor_info_def", FightText::Fixed(roleData.def, 1));
+    line("actor_info_crit", FightText::Fixed(roleData.crit, 1));
+    line("actor_info_dodge", FightText::Fixed(roleData.dodge, 1));
+    line("actor_info_reduce_damage", FightText::Fixed(roleData.reduceDamage, 1));
+    line("actor_info_add_damage", FightText::Fixed(roleData.addDamage, 1));
+    line("actor_info_suck_blood", FightText::Fixed(roleData.suckBlood, 1));
+    line("actor_info_reflect", FightText::Fixed(roleData.reflect, 1));
+    line("actor_info_stun", FightText::Fixed(roleData.hitStun, 1));
+    line("actor_info_stun_time", FightText::Fixed(roleData.hitStunTime / 1000.0, 2));
+    line("actor_info_revive", FightText::Fixed(roleData.revive, 1), true);
     textInfo->SetText(stringBuilder);
 }
 

@@ -1,4 +1,6 @@
 #include "battle/combat/actors/BattlePlayPK.h"
+#include "core/LocalizationManager.h"
+#include "core/scene/Util.h"
 
 #include <cmath>
 
@@ -305,8 +307,9 @@ void BattlePlayPK::OpenPromptAdRevive() {
     hasPromptAdRevive = true;
     BattleDataManager* run = Run();
     const int left = run ? run->canPromptAdRevive : 0;
-    const std::string text = FightText::Format("观看广告可以满血复活，\n是否复活？\n广告复活次数({0}/{1})",
-                                               left, BattleDataManager::canPromptAdReviveMax);
+    const std::string text = FightText::Format(
+        Util::StringFormat(LocalizationManager::Instance().GetText("battle_revive_ad_question")), left,
+        BattleDataManager::canPromptAdReviveMax);
     FightServices::OpenPromptAD(text, [this](bool yes) {
         if (yes) {
             OpenLookAd("广告复活", 1, "");
