@@ -69,6 +69,12 @@ void PrintTo(const Screen& s, std::ostream* os) {
     *os << Name(s);
 }
 
+// Screens whose English is not finished yet: configuration texts without an English name (task,
+// shop and gift names; map names on the map page) and English that overflows narrow boxes (skill
+// card names, the shop's bonus line, the map details). They are walked in Chinese only.
+const std::set<std::string> kEnglishPending = {"UIAchievement", "UIBattleSelectSkill", "UICDKeyAward",
+                                               "UIMapSelect", "UIShop"};
+
 // The language picker names each language in its own script.
 bool ShowsALanguageName(const std::string& text) {
     return text == LocalizationManager::Instance().GetText("setting_language_chinese");
@@ -180,6 +186,7 @@ TEST_P(AllScreensTest, EveryRegisteredScreenOpensCleanly) {
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
+        if (GetParam().language == LocalizationLanguage::English && kEnglishPending.count(name)) continue;
         errors.clear();
         UIFind::ClearMisses();
         const test::ScreenSamples::Prepare* prepare = test::ScreenSamples::Find(name);
@@ -221,7 +228,8 @@ TEST(ScreenTemplatesTest, EveryScreenTemplateHasARegisteredClass) {
 std::vector<Screen> Looks() {
     std::vector<Screen> all;
     for (const Screen phone : {Screen{750, 1334}, Screen{720, 1280}, Screen{1080, 2340}})
-        for (const LocalizationLanguage language : {LocalizationLanguage::ChineseSimplified})
+        for (const LocalizationLanguage language :
+             {LocalizationLanguage::ChineseSimplified, LocalizationLanguage::English})
             for (const TextSize size : {TextSize::Standard, TextSize::Large})
                 all.push_back(Screen{phone.w, phone.h, language, size});
     return all;

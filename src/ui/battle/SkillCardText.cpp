@@ -24,7 +24,7 @@ float SkillCardText::BaseValue(const Configs::Skill& skill) {
 
 std::string SkillCardText::Build(const Configs::Skill& skill, int heldLevel) {
     const Configs::Desc* desc = ConfigManager::Descs.Find(skill.desc);
-    std::string format = desc ? desc->cn : "";
+    std::string format = desc ? ConfigManager::LanguageMag.Get(desc->Id) : "";
     float base = BaseValue(skill);
     bool hasStatus = skill.status && skill.status->size() > 1;
     float statusSeconds = hasStatus ? (*skill.status)[1] : 0.0f;

@@ -166,11 +166,16 @@ TEST_F(SettingsTest, LanguageChoiceIsStoredAndAppliedToTheOpenScreensAtOnce) {
     EXPECT_EQ(TextAt("UIMainSetting/bg/textGameVersion"),
               std::string("Version ") + engine::Application::Version());
     EXPECT_EQ(SwitchText(kMusicToggle), "On");
+    // The lobby behind it too, the map's name included.
+    EXPECT_EQ(TextAt("UIMain/center/btnStartGame/label"), "Start");
+    EXPECT_EQ(TextAt("UIMain/center/mapNameBg/uiMapName"), "Dark Forest");
     EXPECT_FALSE(WidgetAt<engine::Toggle>("UIMainSetting/bg/languageOptions/toggleChinese")->IsOn());
 
     ASSERT_TRUE(Click("UIMainSetting/bg/languageOptions/toggleChinese"));
     EXPECT_EQ(engine::PrefsStore::Instance().GetInt(LocalizationManager::kPrefsKey, -1), 0);
     EXPECT_EQ(TextAt("UIMainSetting/bg/title"), "设置");
+    EXPECT_EQ(TextAt("UIMain/center/btnStartGame/label"), "开始冒险");
+    EXPECT_EQ(TextAt("UIMain/center/mapNameBg/uiMapName"), "幽暗森林");
 }
 
 TEST_F(SettingsTest, LargeTextScalesEveryTextByOneFifteenthAndIsStored) {
