@@ -110,6 +110,24 @@ TEST_F(ShopScreenTest, TheDayRunsOutResetsOnTheNextDayAndRefusesAClockMovedBack)
     EXPECT_EQ(TextAt(Row(1, "btnAdGet/textGetCount")), "(3/5)");
 }
 
+// A reward that arrives once the day's takes are used up (taken meanwhile) pays nothing more.
+TEST_F(ShopScreenTest, ARewardAfterTheLastTakeOfTheDayIsRefused) {
+    OpenShop();
+    ASSERT_TRUE(Click(Row(3, "btnAdGet")));
+    Frames(2);
+    ASSERT_TRUE(Click("UIPromptAD/bg/btnConfirm"));
+    Seconds(0.3);
+    ASSERT_EQ(presenter.presented, 1);
+    PlayerData::shops.Get(3)->getCount = Good(3).dailyTimes;
+    const std::int64_t diamonds = PlayerData::diamond.value;
+    presenter.WatchToTheEnd();
+    Frames(3);
+    EXPECT_TRUE(Notified("该奖励领取已达到今日上限！~"));
+    EXPECT_EQ(PlayerData::shops.Get(3)->getCount, Good(3).dailyTimes);
+    EXPECT_EQ(PlayerData::diamond.value, diamonds);
+    EXPECT_FALSE(Shown("UIShopGetResult"));
+}
+
 TEST_F(ShopScreenTest, AdvertFailuresArePromptedAndNothingIsTaken) {
     const std::pair<AdTestFill, const char*> cases[] = {{AdTestFill::LoadFail, "加载广告失败：\n"},
                                                         {AdTestFill::PlayFail, "播放广告失败：\n"}};
