@@ -202,7 +202,9 @@ TEST_F(SimulateRunTest, ResultsAgreeWithHowTheRunEnded) {
             EXPECT_GE(r.coins, 0);
             EXPECT_TRUE(r.settled);
             EXPECT_EQ(r.nonFinite, 0);
-            if (r.outcome == "died") EXPECT_LE(r.heroHp, 0);
+            if (r.outcome == "died") {
+                EXPECT_LE(r.heroHp, 0);
+            }
             if (r.outcome == "layer-cap") {
                 EXPECT_EQ(r.layer, s.layerCap + 1);
                 EXPECT_GT(r.heroHp, 0);

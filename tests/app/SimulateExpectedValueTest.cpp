@@ -26,7 +26,9 @@ struct ExpectedRow {
 // Hero 1 on map 1 (20 layers, small bosses every 5, big boss at 10, final boss at 20), no gear.
 const std::vector<ExpectedRow> kRows = {
     {"level 1 falls to the early bosses and never clears", 1, 1, 1, 3.0, 12.0, 0.0, 0.05},
-    {"level 10 reaches the last layers but rarely clears", 1, 10, 1, 15.0, 20.0, 0.0, 0.5},
+    // Map 1 is a little harder since the campaign bands (README, "Balance targets"): a level-10
+    // hero without gear now stops between the big boss and the final one.
+    {"level 10 gets past the first boss but rarely clears", 1, 10, 1, 10.0, 20.0, 0.0, 0.5},
     {"level 20 clears most runs", 1, 20, 1, 18.0, 20.0, 0.4, 1.0},
 };
 
