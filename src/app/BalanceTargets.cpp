@@ -126,11 +126,14 @@ std::vector<BalanceBand> BalanceTargets::Measure(const BalanceSample& s, std::st
 void BalanceTargets::Print(const std::vector<BalanceBand>& bands, std::ostream& out) {
     for (const BalanceBand& b : bands) {
         char buf[240];
-        const std::string figure = b.figure == kNever ? "never" : [&] {
-            char f[32];
-            std::snprintf(f, sizeof f, "%.2f", b.figure);
-            return std::string(f);
-        }();
+        const std::string figure = b.figure == kNever ? "never"
+                                   : !b.hasBand && b.figure < 0
+                                       ? "no runs"
+                                       : [&] {
+                                             char f[32];
+                                             std::snprintf(f, sizeof f, "%.2f", b.figure);
+                                             return std::string(f);
+                                         }();
         if (b.hasBand)
             std::snprintf(buf, sizeof buf, "%-58s %8s   band %g..%g   %s", b.what.c_str(), figure.c_str(),
                           b.low, b.high, b.Pass() ? "PASS" : "FAIL");
