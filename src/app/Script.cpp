@@ -35,9 +35,21 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-// Splits off the first word; `rest` keeps the remainder with its inner spaces.
+// Splits off the first word, or a "double-quoted" one that may hold spaces (template nodes
+// such as "Scroll View"); `rest` keeps the remainder with its inner spaces. An unclosed quote
+// gives an empty word.
 std::string NextWord(std::string& rest) {
     rest = Trim(rest);
+    if (!rest.empty() && rest.front() == '"') {
+        const size_t close = rest.find('"', 1);
+        if (close == std::string::npos) {
+            rest.clear();
+            return "";
+        }
+        std::string word = rest.substr(1, close - 1);
+        rest = Trim(rest.substr(close + 1));
+        return word;
+    }
     size_t sp = rest.find_first_of(" \t");
     std::string word = rest.substr(0, sp);
     rest = sp == std::string::npos ? "" : Trim(rest.substr(sp));

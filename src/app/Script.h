@@ -16,7 +16,8 @@ struct ScriptCommand {
     double seconds = 0;  // wait / press
 };
 
-// A parsed script: one command a line; blank lines and lines starting with '#' are skipped.
+// A parsed script: one command a line; blank lines and lines starting with '#' are skipped. A path
+// with a space ("Scroll View") is written in double quotes.
 struct Script {
     std::string name;  // file name, for messages
     std::vector<ScriptCommand> commands;

@@ -60,10 +60,11 @@ TEST(Script, ParsesEveryCommand) {
         "expect-text UIDemo/panel/title 第 1 层\n"
         "shot /tmp/a.png\n"
         "dump /tmp/a.json\n"
-        "quit\n",
+        "quit\n"
+        "press \"UIDemo/Scroll View/slot\" 0.5\n",
         "t.txt");
     ASSERT_EQ(s.error, "");
-    ASSERT_EQ(s.commands.size(), 10u);
+    ASSERT_EQ(s.commands.size(), 11u);
     using K = ScriptCommand::Kind;
     EXPECT_EQ(s.commands[0].kind, K::Wait);
     EXPECT_DOUBLE_EQ(s.commands[0].seconds, 0.5);
@@ -77,6 +78,8 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(s.commands[6].text, "第 1 层");
     EXPECT_EQ(s.commands[7].path, "/tmp/a.png");
     EXPECT_EQ(s.commands[9].kind, K::Quit);
+    EXPECT_EQ(s.commands[10].path, "UIDemo/Scroll View/slot");  // quoted: the space is part of the path
+    EXPECT_DOUBLE_EQ(s.commands[10].seconds, 0.5);
 }
 
 TEST(Script, RejectsBadLinesWithFileAndLine) {
@@ -91,6 +94,7 @@ TEST(Script, RejectsBadLinesWithFileAndLine) {
         {"drag UIDemo/a", "s.txt:1: drag needs PATH PATH"},
         {"click", "s.txt:1: click needs PATH"},
         {"click a b", "s.txt:1: click needs PATH"},
+        {"click \"UIDemo/Scroll View", "s.txt:1: click needs PATH"},
         {"shot", "s.txt:1: shot needs FILE"},
         {"quit now", "s.txt:1: quit takes no argument"},
     };

@@ -14,6 +14,11 @@ void ReplaceAll(std::string& text, const std::string& key, const std::string& va
 }  // namespace
 
 std::string SkillDescText::Build(int skillId, int level) {
+    const std::string text = Describe(skillId, level);
+    return level <= 0 ? "<color=red>【未解锁】</color>" + text : text;
+}
+
+std::string SkillDescText::Describe(int skillId, int level) {
     const Configs::Skill* skill = ConfigManager::Skills.Find(skillId);
     if (!skill) return "";
     const Configs::Desc* desc = ConfigManager::Descs.Find(skill->desc);
@@ -35,8 +40,7 @@ std::string SkillDescText::Build(int skillId, int level) {
         if (level > 0) seconds = BattleText::Round2(seconds * (lv ? lv->statusTimeRate : 0.0f));
         args.emplace_back(BattleText::General(seconds));
     }
-    std::string text = Util::FillPlaceholders(format, args);
-    return level <= 0 ? "<color=red>【未解锁】</color>" + text : text;
+    return Util::FillPlaceholders(format, args);
 }
 
 std::string SkillDescText::Detail(int skillId, int level) {

@@ -9,6 +9,8 @@ namespace lc {
 class SkillDescText {
   public:
     static std::string Build(int skillId, int level);
+    // The description alone: {0} the effect amount, {1} the status seconds, both at the level.
+    static std::string Describe(int skillId, int level);
     // The detail text of the results screen's skill cards.
     static std::string Detail(int skillId, int level);
 };

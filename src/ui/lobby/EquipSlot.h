@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/Color.h"
+#include "ui/lobby/EquipBaseUI.h"
+#include "ui/widgets/ItemBaseUI.h"
+
+namespace lc::engine {
+class CanvasGroup;
+}
+
+namespace lc {
+
+class ButtonLongPress;
+class UIText;
+
+// A slot that shows one piece (or stays empty) with a count text; the slot's own long-press
+// button takes presses while the picture is not clickable.
+class EquipSlot : public ItemBaseUI {
+  public:
+    EquipSlotType equipSlotType = EquipSlotType::LobbyEquipUI;
+    int equipType = 0;  // the type a hero slot stands for
+    engine::Node* equipPointOffset = nullptr;
+    UIText* textEquipCount = nullptr;
+    EquipBaseUI* equipBaseUI = nullptr;
+    ButtonLongPress* buttonLongPress = nullptr;
+    engine::CanvasGroup* equipPointOffsetCanvasGroup = nullptr;
+    std::function<void(EquipSlot&)> onClick_EquipSlot;
+
+    void InitFind(engine::Node* root) override;
+    void SetActive(bool isActive) override;
+
+    void UpdateEquipUI(const PlayerData_Equip& piece, EquipBaseUI::Callback down = {},
+                       EquipBaseUI::Callback up = {});
+    void UpdateEquipUI(const PlayerData_Item& piece, EquipBaseUI::Callback down = {},
+                       EquipBaseUI::Callback up = {});
+    // Empty: no picture, no count.
+    void Clear();
+    void SetActive_Equip(bool isActive);
+    void SetActive_textEquipCount(bool isActive);
+    void Set_textEquipCount(int count);
+    void Set_textEquipCount(const std::string& text);
+    void Set_textEquipCount_Color(engine::Color color);
+    void Set_OnClick(std::function<void(EquipSlot&)> callback);
+    void SetEquipType(int type) { equipType = type; }
+    void SetIsCanClickEquip(bool canClick);
+    ButtonLongPress* getButtonLongPress() const { return buttonLongPress; }
+    bool HasPicture() const;
+};
+
+}  // namespace lc
