@@ -31,22 +31,24 @@ void EquipSlot::SetActive(bool isActive) {
     ItemBaseUI::SetActive(isActive);
 }
 
-void EquipSlot::UpdateEquipUI(const PlayerData_Equip& piece, EquipBaseUI::Callback down,
-                              EquipBaseUI::Callback up) {
+template <class Piece>
+void EquipSlot::ShowPiece(const Piece& piece, int count, EquipBaseUI::Callback down,
+                          EquipBaseUI::Callback up) {
     equipBaseUI = EquipBaseUI::CreateEquipBaseUI(piece, equipPointOffset, std::move(down), std::move(up));
     if (!equipBaseUI) return;
     equipBaseUI->equipSlotType = equipSlotType;
     SetActive_Equip(true);
-    Set_textEquipCount(piece.equipCount);
+    Set_textEquipCount(count);
+}
+
+void EquipSlot::UpdateEquipUI(const PlayerData_Equip& piece, EquipBaseUI::Callback down,
+                              EquipBaseUI::Callback up) {
+    ShowPiece(piece, piece.equipCount, std::move(down), std::move(up));
 }
 
 void EquipSlot::UpdateEquipUI(const PlayerData_Item& piece, EquipBaseUI::Callback down,
                               EquipBaseUI::Callback up) {
-    equipBaseUI = EquipBaseUI::CreateEquipBaseUI(piece, equipPointOffset, std::move(down), std::move(up));
-    if (!equipBaseUI) return;
-    equipBaseUI->equipSlotType = equipSlotType;
-    SetActive_Equip(true);
-    Set_textEquipCount(piece.itemCount);
+    ShowPiece(piece, piece.itemCount, std::move(down), std::move(up));
 }
 
 void EquipSlot::Clear() {

@@ -48,6 +48,10 @@ class EquipSlot : public ItemBaseUI {
     void SetIsCanClickEquip(bool canClick);
     ButtonLongPress* getButtonLongPress() const { return buttonLongPress; }
     bool HasPicture() const;
+
+  private:
+    template <class Piece>
+    void ShowPiece(const Piece& piece, int count, EquipBaseUI::Callback down, EquipBaseUI::Callback up);
 };
 
 }  // namespace lc

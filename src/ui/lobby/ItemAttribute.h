@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "ui/battle/BattleAttributeLine.h"
 #include "ui/widgets/ItemBase.h"
 
 namespace lc::engine {
@@ -18,8 +19,7 @@ class UIText;
 class ItemAttribute : public ItemBase {
   public:
     // Icon name per attribute index 0..13 (index 12 shares 11's icon).
-    static constexpr std::array<const char*, 14> idAndIcnoNames = {
-        "101", "101", "102", "103", "104", "105", "106", "107", "108", "109", "110", "111", "111", "113"};
+    static constexpr const auto& idAndIcnoNames = BattleAttributeLine::idAndIcnoNames;
     // Loaded icons by index.
     static inline std::map<int, std::string> dicIconSprites;
 

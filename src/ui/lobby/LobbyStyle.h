@@ -6,6 +6,13 @@
 #include "core/scene/Util.h"
 #include "engine/ui/Color.h"
 
+namespace lc {
+class UIText;
+namespace engine {
+class Node;
+}
+}  // namespace lc
+
 namespace lc::LobbyStyle {
 
 // Refusal / not affordable #E04545, enough #FFFFFF, chosen #5BD67A.
@@ -21,5 +28,13 @@ inline engine::Color Affordable(bool ok) {
 inline std::string Text(const std::string& key, const UIArgs& args = {}) {
     return Util::FillPlaceholders(LocalizationManager::Instance().GetText(key), args);
 }
+
+// A toast with a language-table text.
+void Prompt(const std::string& key, const UIArgs& args = {});
+// Null-safe show / hide of a node or of a text's node.
+void Show(engine::Node* node, bool on);
+void Show(UIText* text, bool on);
+// The achievement screen recounts its claimable tasks (hidden) and the bottom bar's dot follows.
+void RecountAchievements();
 
 }  // namespace lc::LobbyStyle

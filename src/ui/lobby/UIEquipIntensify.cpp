@@ -22,15 +22,7 @@ namespace lc {
 LC_REGISTER_SCREEN(UIEquipIntensify)
 
 namespace {
-void Prompt(const std::string& key, const UIArgs& args = {}) {
-    AssetManager::Instance().Open("UIPrompt", {LobbyStyle::Text(key, args)});
-}
-void ShowNode(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-void ShowText(UIText* t, bool on) {
-    if (t) t->GetNode()->SetActive(on);
-}
+using LobbyStyle::Prompt;
 std::string Signed(int v) {
     return v >= 0 ? "+" + std::to_string(v) : std::to_string(v);
 }
@@ -102,8 +94,8 @@ void UIEquipIntensify::ShowTarget(bool starGained) {
     targetSlot_.SetActive_textEquipCount(false);
     targetSlot_.SetIsCanClickEquip(false);
     if (starGained && targetSlot_.equipBaseUI) targetSlot_.equipBaseUI->LastStarScaleAnm();
-    for (engine::Node* n : {btnConfirm_, btnReset_}) ShowNode(n, false);
-    for (UIText* t : {textCostExp_, textCostCoin_, textCostDiamond_}) ShowText(t, false);
+    for (engine::Node* n : {btnConfirm_, btnReset_}) LobbyStyle::Show(n, false);
+    for (UIText* t : {textCostExp_, textCostCoin_, textCostDiamond_}) LobbyStyle::Show(t, false);
     if (textCurrentStarLv_)
         textCurrentStarLv_->SetText(LobbyStyle::Text("intensify_current_lv", {target->starLv}));
     const bool capped = intensify.IsCapped();
@@ -116,9 +108,9 @@ void UIEquipIntensify::ShowTarget(bool starGained) {
         for (UIText* t : {textCostExp_, textCostCoin_, textCostDiamond_}) {
             if (!t) continue;
             t->SetText("0");
-            ShowText(t, true);
+            LobbyStyle::Show(t, true);
         }
-        for (engine::Node* n : {btnConfirm_, btnReset_}) ShowNode(n, true);
+        for (engine::Node* n : {btnConfirm_, btnReset_}) LobbyStyle::Show(n, true);
     } else if (textNextStarLv_) {
         textNextStarLv_->SetText(LobbyStyle::Text(target->starLv > 0 ? "intensify_max" : "intensify_cannot"));
     }
@@ -241,8 +233,7 @@ void UIEquipIntensify::OnClick_btnEquipIntensify() {
             ShowTarget(false);
             break;
     }
-    AssetManager::Instance().Open("UIAchievement", {false});
-    Msg::Lobby_Update_btnAchievement_RedDot.Broadcast();
+    LobbyStyle::RecountAchievements();
     PlayerData::Save(true);
     ShowConsumables();
 }

@@ -34,21 +34,9 @@ std::string General(double v) {
     return buf;
 }
 
-void Prompt(const std::string& key, const UIArgs& args = {}) {
-    AssetManager::Instance().Open("UIPrompt", {LobbyStyle::Text(key, args)});
-}
-
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-void Show(UIText* t, bool on) {
-    if (t) t->GetNode()->SetActive(on);
-}
-
-void RecountAchievements() {
-    AssetManager::Instance().Open("UIAchievement", {false});
-    Msg::Lobby_Update_btnAchievement_RedDot.Broadcast();
-}
+using LobbyStyle::Prompt;
+using LobbyStyle::RecountAchievements;
+using LobbyStyle::Show;
 
 }  // namespace
 
@@ -152,7 +140,6 @@ void ViewHeroDetails::ShowCosts() {
     configQuality = hero ? ConfigManager::HeroQualitys.Find(hero->quality) : nullptr;
     configHeroLv = HeroUpgrade::NextLevel(heroId, heroLv);
     Show(textUnlockDiamond_, false);
-    Show(btnUpgrade_ ? btnUpgrade_->GetNode() : nullptr, false);
     Show(equipPoints_, isUnlock);
     Show(textExp_, false);
     Show(textCoin_, false);
@@ -169,8 +156,10 @@ void ViewHeroDetails::ShowCosts() {
         SetCost(textCoin_, c.coin, coin);
         SetCost(textUnlockDiamond_, c.diamond, diamond);
         isCanUpgrade = exp && coin && diamond;
-        Show(btnUpgrade_ ? btnUpgrade_->GetNode() : nullptr, true);
     }
+    // Set once: hiding a held button, even for a moment, ends its repeat.
+    Show(btnUpgrade_ ? btnUpgrade_->GetNode() : nullptr,
+         configHeroLv.kind == HeroNextLevel::Kind::Priced && isUnlock);
     if (!isUnlock && hero) {
         isCanUnlock = PlayerData::diamond.IsCanCost(hero->unlockCostDiamond);
         SetCost(textUnlockDiamond_, hero->unlockCostDiamond, isCanUnlock);
@@ -284,6 +273,8 @@ void ViewHeroDetails::OnUpgradeStep() {
     Refresh();
     Prompt("hero_upgrade_ok");
     SoundManager::Instance().PlaySound(AudioPaths::yingXiongShengJi);
+    // At the cap the button hides under the finger and never hears the release: save now.
+    if (configHeroLv.kind == HeroNextLevel::Kind::MaxLevel) OnUpgradeReleased();
 }
 
 void ViewHeroDetails::OnUpgradeReleased() {

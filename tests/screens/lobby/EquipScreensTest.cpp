@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "HeroScreenSupport.h"
+#include "core/MsgKey.h"
+#include "roles/HeroLobbyData.h"
+#include "ui/lobby/EquipParamsUI.h"
+#include "ui/lobby/LobbyStyle.h"
+#include "ui/lobby/UIEquipInfo.h"
+#include "ui/lobby/UIEquipIntensify.h"
+#include "ui/lobby/UIEquipList.h"
+
+namespace lc::test {
+namespace {
+
+class EquipScreensTest : public HeroScreenFixture {
+  protected:
+    static constexpr const char* kIntensify = "UIEquipIntensify/";
+    UIEquipList* Bag() { return ui().GetUI<UIEquipList>(); }
+    // The bag stack of a piece (added when missing).
+    static PlayerData_Equip& Stack(int id, int star, int exp) {
+        for (PlayerData_Equip& e : PlayerData::allEquips.equips)
+            if (e.equipID == id && e.starLv == star && e.starExp == exp) return e;
+        PlayerData_Equip& e = PlayerData::allEquips.AddEquip(id, star, exp);
+        e.equipCount = 0;
+        return e;
+    }
+    std::string SlotPath(const std::string& screen, const std::string& parent, size_t i) const {
+        return screen + parent + "/" + (i == 0 ? std::string("equipSlot") : "equipSlot_" + std::to_string(i));
+    }
+    std::string Feed(size_t i) const {
+        return SlotPath(kIntensify, "view/consumablesBg/Scroll View/Viewport/equipSlotParent", i);
+    }
+    std::vector<int> ListedIds() {
+        std::vector<int> ids;
+        for (size_t i = 0; EquipSlot* s = Bag()->SlotAt(i); ++i) {
+            if (!s->HasPicture()) continue;
+            ids.push_back(s->equipBaseUI->playerEquipData ? s->equipBaseUI->playerEquipData->equipID
+                                                          : -s->equipBaseUI->playerItemData->itemID);
+        }
+        return ids;
+    }
+};
+
+TEST_F(EquipScreensTest, BagListsByTypeAndKeepsAHerosOwnPiecesForThatHero) {
+    PlayerData::allItems.AddItem(1, 12);
+    for (int id : {101, 102, 103, 501, 511}) PlayerData::allEquips.AddEquip(id, 0, 0);
+    Stack(104, 0, 0);  // an emptied stack is never listed
+    OpenBag();
+    ASSERT_NE(Bag(), nullptr);
+    EXPECT_EQ(ListedIds(), (std::vector<int>{101, 102, 103, -1}));  // hero pieces kept out, the stones last
+    EXPECT_FALSE(Shown(kBag + std::string("wearBar")));
+    ClickAt(kBag + std::string("bottom/tabParent/tab3"));
+    Frames(3);
+    EXPECT_EQ(ListedIds(), (std::vector<int>{103}));  // type 3 only, no items
+    // Hero 1's wear list of type 3 holds its own armour too.
+    Bag()->UpdateShow({3, 1});
+    EXPECT_EQ(ListedIds(), (std::vector<int>{103, 501}));
+    EXPECT_EQ(ConfigManager::Equips.At(501).heroId, 1);
+}
+
+TEST_F(EquipScreensTest, EffectLinesMarkWhatTheStarsHaveNotOpened) {
+    ASSERT_EQ(ConfigManager::Equips.At(401).quality, 4);
+    EXPECT_EQ(EquipParamsUI::RowText({2, 0, 0.05f}, true),
+              ConfigManager::Attributes.At(2).attributeName + ": +5.00%");
+    EXPECT_EQ(EquipParamsUI::RowText({2, 1, 45}, false),
+              ConfigManager::Attributes.At(2).attributeName + ": +45<color=#03D5E6>（未激活）</color>");
+    EXPECT_EQ(EquipParamsUI::RowText({77, 1, 45}, true), "");
+    PlayerData_Equip& piece = PlayerData::allEquips.AddEquip(401, 0, 0);
+    ui().Open("UIEquipInfo", {&piece, static_cast<int>(UIEquipInfo::ShowMode::EquipIntensifyOnly)});
+    Frames(3);
+    for (int row = 1; row <= 4; ++row) {
+        const std::string path = "UIEquipInfo/view/equipParamsUI/ParamItem" + std::to_string(row);
+        ASSERT_TRUE(Shown(path)) << row;
+        EXPECT_EQ(TextAt(path).find("（未激活）") != std::string::npos, row > 1) << TextAt(path);
+        int stars = 0;
+        for (int s = 1; s <= 3; ++s) stars += Shown(path + "/stars/star" + std::to_string(s)) ? 1 : 0;
+        EXPECT_EQ(stars, row - 1) << row;
+    }
+    EXPECT_TRUE(Shown("UIEquipInfo/view/opLayout/btnEquipIntensify"));
+    EXPECT_FALSE(Shown("UIEquipInfo/view/opLayout/btnEquipWear"));
+    EXPECT_FALSE(Shown("UIEquipInfo/view/opLayout/btnEquipStrip"));
+}
+
+TEST_F(EquipScreensTest, AHeroSlotWearsFromTheBagAndTakesOffBackIntoIt) {
+    PlayerData::allEquips.AddEquip(101, 0, 0);
+    PlayerData::allEquips.AddEquip(101, 0, 0);
+    const double bare = PlayerData::GetHeroLobbyData(1)->lastData.atk;
+    OpenHeroes();
+    ClickAt(Panel("equipPoints/slot1"));
+    Frames(5);
+    ASSERT_TRUE(Shown(kBag + std::string("wearBar/btnClose")));
+    EXPECT_EQ(ListedIds(), (std::vector<int>{101}));
+    ClickAt(SlotPath(kBag, kBagSlots, 0) + "/equipPointOffset/equipBaseUI");
+    Frames(5);
+    EXPECT_TRUE(Shown("UIEquipInfo/view/opLayout/btnEquipWear"));
+    EXPECT_FALSE(Shown("UIEquipInfo/view/opLayout/btnEquipStrip"));
+    ClickAt("UIEquipInfo/view/opLayout/btnEquipWear");
+    Frames(5);
+    EXPECT_FALSE(Shown("UIEquipInfo"));
+    EXPECT_FALSE(Shown(kBag));
+    ASSERT_EQ(PlayerData::allHero.GetHero(1)->heroEquips->size(), 1u);
+    EXPECT_EQ(Stack(101, 0, 0).equipCount, 1);
+    EXPECT_TRUE(Shown(Panel("equipPoints/slot1/equipPointOffset/equipBaseUI")));
+    const double sword = ConfigManager::Equips.At(101).effect1->at(2);
+    EXPECT_EQ(TextAt(Panel("textAtk")), "攻击：" + std::to_string(static_cast<int>(bare + sword)));
+    // Worn: the slot opens the details to take it off.
+    ClickAt(Panel("equipPoints/slot1"));
+    Frames(5);
+    EXPECT_TRUE(Shown("UIEquipInfo/view/opLayout/btnEquipStrip"));
+    EXPECT_FALSE(Shown("UIEquipInfo/view/opLayout/btnEquipWear"));
+    ClickAt("UIEquipInfo/view/opLayout/btnEquipStrip");
+    Frames(5);
+    EXPECT_TRUE(PlayerData::allHero.GetHero(1)->heroEquips->empty());
+    EXPECT_EQ(Stack(101, 0, 0).equipCount, 2);
+    EXPECT_FALSE(Shown(Panel("equipPoints/slot1/equipPointOffset/equipBaseUI")));
+}
+
+TEST_F(EquipScreensTest, WorkedExampleOnTheEnhancementScreen) {
+    EditRecord(ConfigManager::EquipStars, 0, [](Configs::EquipStar& s) {
+        s.upgradeCostEquipExp = 100;
+        s.upgradeCostCoinRate = 2;
+        s.upgradeCostDiamondRate = 0.05f;
+    });
+    ASSERT_EQ(ConfigManager::Items.At(1).param, 10);
+    ASSERT_EQ(ConfigManager::EquipQualitys.At(ConfigManager::Equips.At(102).quality).baseEquipExp, 10);
+    PlayerData::allItems.AddItem(1, 5);
+    PlayerData::allEquips.AddEquip(102, 0, 0);
+    PlayerData::allEquips.AddEquip(102, 0, 0);
+    PlayerData_Equip& target = PlayerData::allEquips.AddEquip(101, 0, 30);
+    OpenBag();
+    ui().Open("UIEquipInfo", {&target, static_cast<int>(UIEquipInfo::ShowMode::EquipIntensifyOnly)});
+    Frames(3);
+    ClickAt("UIEquipInfo/view/opLayout/btnEquipIntensify");
+    Frames(5);
+    EXPECT_FALSE(Shown("UIEquipInfo"));
+    EXPECT_EQ(TextAt(kIntensify + std::string("view/starExpBg/textEquipCurrentStarLv")), "当前等级：0");
+    EXPECT_EQ(TextAt(kIntensify + std::string("view/starExpBg/textEquipNextStarLv")), "下一级：1");
+    EXPECT_EQ(TextAt(Feed(0) + "/textEquipCount"), "0/5");
+    Hold(Feed(0), 0.25);  // steps of 1, 2, 2 stones
+    Hold(Feed(1), 0.15);  // two pieces
+    EXPECT_EQ(TextAt(Feed(0) + "/textEquipCount"), "5/5");
+    EXPECT_EQ(ColorAt(Feed(0) + "/textEquipCount"), LobbyStyle::kChosen);
+    EXPECT_EQ(TextAt(kIntensify + std::string("view/textConsumablesExp")),
+              "材料提供经验：70,金币：20,钻石：2");
+    EXPECT_EQ(TextAt(kIntensify + std::string("view/costLayout/textCoin")), "-120");
+    EXPECT_EQ(TextAt(kIntensify + std::string("view/costLayout/textDiamond")), "-1");
+    EXPECT_EQ(TextAt(kIntensify + std::string("view/costLayout/textExp")), "0");
+    EXPECT_EQ(TextAt(kIntensify + std::string("view/starExpBg/textEquipExp")), "(30+70)/100");
+    ClickAt(kIntensify + std::string("view/opLayout/btnEquipIntensify"));
+    Frames(5);
+    EXPECT_NE(PromptText().find("强化成功，多余经验返还为强化石:0个！"), std::string::npos) << PromptText();
+    EXPECT_EQ(PlayerData::coin.value, 100000 - 120);
+    EXPECT_EQ(PlayerData::diamond.value, 10000 - 1);
+    const PlayerData_Equip* now = ui().GetUI<UIEquipIntensify>()->intensify.Target();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->equipID, 101);
+    EXPECT_EQ(now->starLv, 1);
+    EXPECT_EQ(now->starExp, 0);
+    EXPECT_EQ(TextAt(kIntensify + std::string("view/starExpBg/textEquipCurrentStarLv")), "当前等级：1");
+    // Quality 1 stops at one star: capped, nothing offered.
+    EXPECT_EQ(TextAt(kIntensify + std::string("view/starExpBg/textEquipNextStarLv")),
+              "<color=yellow>【已满级】</color>");
+    EXPECT_FALSE(Shown(kIntensify + std::string("view/opLayout/btnEquipIntensify")));
+    EXPECT_FALSE(Shown(Feed(0) + "/equipPointOffset/equipBaseUI"));
+    // Closing tells the bag, which lists the new piece.
+    ClickAt(kIntensify + std::string("MainTop/btnClose"));
+    Frames(3);
+    EXPECT_EQ(ListedIds(), (std::vector<int>{101}));
+}
+
+TEST_F(EquipScreensTest, ConfirmRefusalsAndResetChangeNothing) {
+    PlayerData::allItems.AddItem(1, 50);
+    PlayerData_Equip& target = PlayerData::allEquips.AddEquip(101, 0, 0);
+    ui().Open("UIEquipIntensify", {&target, static_cast<int>(IntensifyTargetType::EqupList)});
+    Frames(3);
+    ClickAt(kIntensify + std::string("view/opLayout/btnEquipIntensify"));
+    Frames(3);
+    EXPECT_NE(PromptText().find("请长按材料或装备增加强化经验！"), std::string::npos);
+    Hold(Feed(0), 0.45);  // 1 + 2 + 2 + 3 + 3
+    EXPECT_EQ(TextAt(Feed(0) + "/textEquipCount"), "11/50");
+    Purse(0, 5, 10000);
+    Msg::UpdateTopAssetUI.Broadcast();
+    Frames(1);
+    EXPECT_EQ(ColorAt(kIntensify + std::string("view/costLayout/textCoin")), LobbyStyle::kRefusal);
+    ClickAt(kIntensify + std::string("view/opLayout/btnEquipIntensify"));
+    Frames(3);
+    EXPECT_NE(PromptText().find("金币不足"), std::string::npos);
+    EXPECT_EQ(PlayerData::allItems.items.front().itemCount, 50);
+    ClickAt(kIntensify + std::string("view/opLayout/btnReset"));
+    Frames(3);
+    EXPECT_EQ(TextAt(Feed(0) + "/textEquipCount"), "0/50");
+    EXPECT_NE(PromptText().find("重置强化材料数量成功"), std::string::npos);
+}
+
+// Unlock, level up, wear and enhance on the screens; what they saved reads back equal.
+TEST_F(EquipScreensTest, EverySpendingIsStoredAtItsCommitPoint) {
+    PlayerData::allItems.AddItem(1, 20);
+    PlayerData::allEquips.AddEquip(102, 0, 0);
+    OpenHeroes();
+    ClickAt(Card(2));
+    Frames(20);
+    ClickAt(Panel("btnUnlock"));
+    Frames(10);
+    ClickAt("UIPromptBool/bg/btnConfirm");
+    Frames(20);
+    Hold(Panel("btnUpgrade"), 0.1);
+    ClickAt(Panel("equipPoints/slot2"));
+    Frames(5);
+    ClickAt(SlotPath(kBag, kBagSlots, 0) + "/equipPointOffset/equipBaseUI");
+    Frames(5);
+    ClickAt("UIEquipInfo/view/opLayout/btnEquipWear");
+    Frames(5);
+    ClickAt(Panel("equipPoints/slot2"));
+    Frames(5);
+    ClickAt("UIEquipInfo/view/opLayout/btnEquipIntensify");
+    Frames(5);
+    Hold(Feed(0), 0.1);
+    ClickAt(kIntensify + std::string("view/opLayout/btnEquipIntensify"));
+    Frames(5);
+    const PlayerData_Hero* hero = PlayerData::allHero.GetHero(2);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->heroLv, 2);
+    ASSERT_EQ(hero->heroEquips->size(), 1u);
+    EXPECT_EQ(hero->heroEquips->front().starExp, 10);
+    const auto heroes = PlayerData::allHero;
+    const auto equips = PlayerData::allEquips;
+    const auto items = PlayerData::allItems;
+    const auto coin = PlayerData::coin, exp = PlayerData::exp, diamond = PlayerData::diamond;
+    PlayerData::allHero = {};
+    PlayerData::allEquips = {};
+    PlayerData::allItems = {};
+    PlayerData::coin = PlayerData::exp = PlayerData::diamond = PlayerData_Currency{};
+    ASSERT_TRUE(PlayerData::Load());
+    EXPECT_EQ(PlayerData::allHero, heroes);
+    EXPECT_EQ(PlayerData::allEquips, equips);
+    EXPECT_EQ(PlayerData::allItems, items);
+    EXPECT_EQ(PlayerData::coin, coin);
+    EXPECT_EQ(PlayerData::exp, exp);
+    EXPECT_EQ(PlayerData::diamond, diamond);
+    EXPECT_EQ(PlayerData::currentSelectedHeroID, 2);
+}
+
+}  // namespace
+}  // namespace lc::test
