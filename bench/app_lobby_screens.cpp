@@ -18,6 +18,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutSystem.h"
 #include "profile/PlayerData.h"
@@ -110,6 +111,8 @@ void BM_HeroUpgradeStep(benchmark::State& state) {
         if (PlayerData::allHero.GetHero(1)->heroLv >= 29) PlayerData::allHero.GetHero(1)->heroLv = 1;
         screen->viewHeroDetailsCS.OnUpgradeStep();
         w.Layout();
+        // The button repeats every 0.2 s: the step's tweens and notices run on meanwhile.
+        engine::TweenManager::Instance().Advance(0.2, 0.2);
     }
     state.counters["new_nodes"] = static_cast<double>(Nodes(AssetManager::Instance().CanvasNode()) - before);
     AssetManager::Instance().Close("UIHeroSelect");

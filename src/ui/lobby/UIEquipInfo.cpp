@@ -59,8 +59,11 @@ void UIEquipInfo::OnShow(const UIArgs& args) {
         currentShowMode = static_cast<ShowMode>(args[1].AsInt());
         ApplyModeButtons();
     }
-    PlayerData_Equip* equip = args.empty() ? nullptr : args[0].Pointer<PlayerData_Equip>();
-    PlayerData_Item* item = args.empty() ? nullptr : args[0].Pointer<PlayerData_Item>();
+    // Loot and award screens hand read-only pieces; their mode offers no action that changes one.
+    auto* equip =
+        args.empty() ? nullptr : const_cast<PlayerData_Equip*>(args[0].Pointer<const PlayerData_Equip>());
+    auto* item =
+        args.empty() ? nullptr : const_cast<PlayerData_Item*>(args[0].Pointer<const PlayerData_Item>());
     if (equip) {
         ShowEquip(*equip);
     } else if (item) {

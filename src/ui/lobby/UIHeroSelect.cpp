@@ -109,9 +109,11 @@ ItemHeroCard* UIHeroSelect::CardOf(int heroId) const {
 }
 
 void UIHeroSelect::SelectCard(ItemHeroCard& card) {
-    if (currentCard && currentCard != &card)
-        engine::Tweens::Scale(currentCard->gameObject, 1.0f, kCardScaleTime);
-    engine::Tweens::Scale(card.gameObject, kViewedCardScale, kCardScaleTime);
+    // Re-selecting the viewed card (every rebuild does) leaves its running scale alone.
+    if (currentCard != &card) {
+        if (currentCard) engine::Tweens::Scale(currentCard->gameObject, 1.0f, kCardScaleTime);
+        engine::Tweens::Scale(card.gameObject, kViewedCardScale, kCardScaleTime);
+    }
     currentCard = &card;
     const int heroId = card.HeroId();
     std::shared_ptr<HeroLobbyData> data = PlayerData::GetHeroLobbyData(heroId);
