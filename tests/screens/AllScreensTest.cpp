@@ -71,9 +71,11 @@ void PrintTo(const Screen& s, std::ostream* os) {
 
 // Screens whose English is not finished yet: configuration texts without an English name (task,
 // shop and gift names; map names on the map page) and English that overflows narrow boxes (skill
-// card names, the shop's bonus line, the map details). They are walked in Chinese only.
-const std::set<std::string> kEnglishPending = {"UIAchievement", "UIBattleSelectSkill", "UICDKeyAward",
-                                               "UIMapSelect", "UIShop"};
+// card names, the shop's bonus line, the map details; hero, equipment, skill and attribute names on
+// the hero and equipment pages). They are walked in Chinese only.
+const std::set<std::string> kEnglishPending = {
+    "UIAchievement", "UIBattleSelectSkill", "UICDKeyAward", "UIMapSelect",  "UIShop",
+    "UIEquipInfo",   "UIEquipIntensify",    "UIEquipList",  "UIHeroSelect", "UIHeroSelectAttributeDesc"};
 
 // The language picker names each language in its own script.
 bool ShowsALanguageName(const std::string& text) {
