@@ -55,21 +55,6 @@ CampaignRow PlayOne(const CampaignSetup& setup, std::uint64_t seed, int player, 
     return row;
 }
 
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> cells;
-    std::stringstream in(line);
-    std::string cell;
-    while (std::getline(in, cell, ',')) cells.push_back(cell);
-    return cells;
-}
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // Runs and game hours each player took to the first row that `reached` accepts.
 CampaignMilestone Measure(const std::string& what, const std::vector<CampaignRow>& rows, int players,
                           const std::function<bool(const CampaignRow&)>& reached) {
@@ -91,8 +76,8 @@ CampaignMilestone Measure(const std::string& what, const std::vector<CampaignRow
         runs.push_back(run);
         hrs.push_back(firstHour[p]);
     }
-    m.medianRuns = Median(runs);
-    m.medianHours = Median(hrs);
+    m.medianRuns = SimulateTable::Median(runs);
+    m.medianHours = SimulateTable::Median(hrs);
     if (!runs.empty()) {
         m.minRuns = static_cast<int>(*std::min_element(runs.begin(), runs.end()));
         m.maxRuns = static_cast<int>(*std::max_element(runs.begin(), runs.end()));
@@ -177,7 +162,7 @@ std::string SimulateCampaign::CsvRow(const CampaignRow& r) {
 }
 
 std::optional<CampaignRow> SimulateCampaign::ParseCsvRow(const std::string& line) {
-    const std::vector<std::string> c = Split(line);
+    const std::vector<std::string> c = SimulateTable::SplitCsv(line);
     if (c.size() <= kRowCells) return std::nullopt;
     std::string rest;
     for (size_t i = kRowCells; i < c.size(); ++i) rest += (i > kRowCells ? "," : "") + c[i];

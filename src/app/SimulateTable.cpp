@@ -17,7 +17,9 @@ std::string Num(double v, const char* format) {
     return buf;
 }
 
-std::vector<std::string> SplitCsv(const std::string& line) {
+}  // namespace
+
+std::vector<std::string> SimulateTable::SplitCsv(const std::string& line) {
     std::vector<std::string> cells;
     std::stringstream in(line);
     std::string cell;
@@ -25,14 +27,12 @@ std::vector<std::string> SplitCsv(const std::string& line) {
     return cells;
 }
 
-double Median(std::vector<int> values) {
+double SimulateTable::Median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
-
-}  // namespace
 
 std::string SimulateTable::CsvHeader() {
     return "seed,layer,outcome,bosses,hero_hp,game_seconds,coins,exp,diamonds,non_finite,settled";
@@ -80,7 +80,7 @@ std::string SimulateTable::Line(const SimulateResult& r) {
 void SimulateTable::PrintSummary(const std::vector<SimulateResult>& results, std::ostream& out) {
     const double n = results.empty() ? 1.0 : static_cast<double>(results.size());
     std::map<std::string, int> outcomes;
-    std::vector<int> layers;
+    std::vector<double> layers;
     double layerSum = 0, coins = 0, exp = 0, diamonds = 0;
     int nonFinite = 0, unsettled = 0;
     for (const SimulateResult& r : results) {

@@ -18,6 +18,11 @@ class SimulateTable {
     static std::string CsvRow(const SimulateResult& r);
     static std::optional<SimulateResult> ParseCsvRow(const std::string& line);
 
+    // The cells of a CSV line (no quoting: simulator cells hold no commas).
+    static std::vector<std::string> SplitCsv(const std::string& line);
+    // The middle value (the mean of the two middle ones for an even count); 0 when empty.
+    static double Median(std::vector<double> values);
+
     static std::string Line(const SimulateResult& r);
     static void PrintSummary(const std::vector<SimulateResult>& results, std::ostream& out);
 };
