@@ -11,6 +11,7 @@
 #include "engine/res/TemplateRegistry.h"
 #include "engine/scene/NodeRef.h"
 #include "engine/scene/Vec2.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Color.h"
 
 namespace lc {
@@ -45,6 +46,17 @@ class TemplateProps : public engine::TemplateReaders {
             (c.*m).clear();
             for (const auto& e : v)
                 if (auto s = ctx.String(e)) (c.*m).push_back(*s);
+        });
+    }
+    // An easing curve by name ("Linear", "OutBack", ...).
+    template <class T>
+    static Reader EaseOf(engine::Ease T::*m) {
+        return engine::TemplateRegistry::Prop<T>([m](T& c, const json& v, Ctx& ctx) {
+            auto e = v.is_string() ? engine::Easing::FromName(v.get<std::string>()) : std::nullopt;
+            if (e)
+                c.*m = *e;
+            else
+                ctx.Error("expected an easing name such as \"OutBack\"");
         });
     }
     // The properties an engine type already reads (a game widget derived from it reuses them).

@@ -1,0 +1,155 @@
+#include "ui/battle/TextShow2D.h"
+
+#include "battle/combat/actors/FightEvents.h"
+#include "battle/combat/actors/FightText.h"
+#include "core/scene/TemplateProps.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/NodeRefs.h"
+#include "engine/ui/Text.h"
+
+namespace lc {
+
+namespace {
+
+TemplateProps::Reader StyleList() {
+    return engine::TemplateRegistry::Prop<TextShow2D>(
+        [](TextShow2D& c, const nlohmann::ordered_json& v, engine::TemplateContext& ctx) {
+            if (!v.is_array()) {
+                ctx.Error("expected a list of {\"templateText\": path, \"typeIndex\": n}");
+                return;
+            }
+            c.styleTemplates.assign(v.size(), {});
+            for (size_t i = 0; i < v.size(); ++i) {
+                const auto& item = v[i];
+                if (!item.is_object() || !item.contains("templateText")) {
+                    ctx.Error("style " + std::to_string(i) + " has no templateText");
+                    continue;
+                }
+                ctx.NodeReference(item["templateText"], c.styleTemplates[i].templateText);
+                c.styleTemplates[i].typeIndex = item.value("typeIndex", static_cast<int>(i));
+            }
+        });
+}
+
+[[maybe_unused]] const bool registered = TemplateProps::Register<TextShow2D>(
+    "TextShow2D", {{"animatorOffset", TemplateProps::Vec(&TextShow2D::animatorOffset)},
+                   {"animatorTime", TemplateProps::Num(&TextShow2D::animatorTime)},
+                   {"easeType", TemplateProps::EaseOf(&TextShow2D::easeType)},
+                   {"randomX", TemplateProps::Num(&TextShow2D::randomX)},
+                   {"isAnimatorScale", TemplateProps::Flag(&TextShow2D::isAnimatorScale)},
+                   {"aniamtorScaleTime", TemplateProps::Num(&TextShow2D::aniamtorScaleTime)},
+                   {"styleTemplates", StyleList()}});
+
+}  // namespace
+
+TextShow2D::TextShow2D(const TextShow2D& other)
+    : engine::Component(other),
+      animatorOffset(other.animatorOffset),
+      animatorTime(other.animatorTime),
+      easeType(other.easeType),
+      randomX(other.randomX),
+      isAnimatorScale(other.isAnimatorScale),
+      aniamtorScaleTime(other.aniamtorScaleTime),
+      styleTemplates(other.styleTemplates) {}
+
+void TextShow2D::RemapReferences(const engine::NodeMap& map) {
+    for (auto& s : styleTemplates) engine::RemapRef(s.templateText, map);
+}
+
+void TextShow2D::OnEnable() {
+    if (listening_) return;
+    listening_ = true;
+    Msg::ShowNumberText.AddListener(this, &TextShow2D::ShowNumberText);
+    Msg::ShowStringText.AddListener(this, &TextShow2D::ShowStringText);
+}
+
+void TextShow2D::OnDisable() {
+    if (!listening_) return;
+    listening_ = false;
+    Msg::ShowNumberText.RemoveListener(this, &TextShow2D::ShowNumberText);
+    Msg::ShowStringText.RemoveListener(this, &TextShow2D::ShowStringText);
+}
+
+std::string TextShow2D::NumberText(double value, std::string& builder) {
+    builder.clear();
+    if (value > 0.0) builder.push_back('+');
+    builder.append(FightText::Fixed(value, 1));
+    return builder;
+}
+
+void TextShow2D::ShowNumberText(engine::Vec2 worldPos, double value, int style) {
+    if (stringBuilders.empty()) stringBuilders.emplace_back();
+    std::string builder = std::move(stringBuilders.back());
+    stringBuilders.pop_back();
+    std::string text = NumberText(value, builder);
+    stringBuilders.push_back(std::move(builder));
+    ShowStringText(worldPos, std::move(text), style);
+}
+
+size_t TextShow2D::IdleCount(int style) const {
+    return style >= 0 && style < static_cast<int>(queueTextList.size()) ? queueTextList[style].size() : 0;
+}
+
+engine::Node* TextShow2D::Take(int style) {
+    auto& queue = queueTextList[style];
+    while (!queue.empty()) {
+        engine::NodeRef ref = queue.back();
+        queue.pop_back();
+        if (engine::Node* n = ref.Get()) return n;
+    }
+    const engine::Node* proto = styleTemplates[style].templateText.Get();
+    if (!proto) return nullptr;
+    engine::Node* copy = GetNode()->AddChild(proto->Clone());
+    copy->SetName(proto->Name() + "_" + std::to_string(created_));
+    copy->SetActive(true);
+    ++created_;
+    return copy;
+}
+
+void TextShow2D::Release(int style, const engine::NodeRef& ref) {
+    engine::Node* n = ref.Get();
+    if (!n) return;
+    if (auto* text = n->GetComponent<engine::Text>()) text->SetText("");
+    n->Rect().localScale = {0.0f, 0.0f};
+    if (style < static_cast<int>(queueTextList.size())) queueTextList[style].push_back(ref);
+}
+
+float TextShow2D::SpreadDraw() {
+    // xorshift32: cheap, repeatable pictures, independent of the fight's draws.
+    spreadState_ ^= spreadState_ << 13;
+    spreadState_ ^= spreadState_ >> 17;
+    spreadState_ ^= spreadState_ << 5;
+    return static_cast<float>(spreadState_ >> 8) / static_cast<float>(1u << 24);
+}
+
+void TextShow2D::ShowStringText(engine::Vec2 worldPos, std::string text, int style) {
+    if (style >= static_cast<int>(queueTextList.size()) && style >= 0) queueTextList.resize(style + 1);
+    if (style < 0 || style >= static_cast<int>(styleTemplates.size())) return;
+    engine::Node* node = Take(style);
+    if (!node) return;
+    const engine::Node* proto = styleTemplates[style].templateText.Get();
+    const engine::Vec2 scale = proto ? proto->Rect().localScale : engine::Vec2{1.0f, 1.0f};
+    node->SetAsLastSibling();  // the newest text draws over the older ones
+    node->Rect().SetWorldPosition(worldPos);
+    if (auto* t = node->GetComponent<engine::Text>()) t->SetText(text);
+    node->Rect().localScale = scale;
+    engine::TweenManager::Instance().KillTarget(node);
+    if (isAnimatorScale) {
+        node->Rect().localScale = {0.0f, 0.0f};
+        engine::Tweens::Scale(node, scale, aniamtorScaleTime);
+    }
+    engine::Vec2 from = node->Rect().WorldPosition();
+    from.x += randomX * (SpreadDraw() - 0.5f);
+    node->Rect().SetWorldPosition(from);
+    engine::NodeRef ref = node->Ref();
+    engine::NodeRef self = GetNode()->Ref();
+    engine::Tweens::Move(node, from + animatorOffset, animatorTime)
+        ->SetEase(easeType)
+        .OnComplete([this, self, ref, style] {
+            if (self.Get()) Release(style, ref);
+        });
+}
+
+}  // namespace lc
