@@ -25,8 +25,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutSystem.h"
+#include "engine/ui/Text.h"
 #include "profile/PlayerData.h"
 #include "roles/HeroLobbyData.h"
+#include "ui/battle/TextShow2D.h"
 
 namespace {
 
@@ -44,6 +46,22 @@ void Frame(engine::Scene& scene, engine::Node& canvas) {
     engine::TweenManager::Instance().Advance(dt, engine::GameTime::UnscaledDeltaTime());
     engine::LayoutSystem::Run(canvas);
     scene.EndFrame();
+}
+
+// The battle screen's floating texts: one template per style, as the screen template has them.
+TextShow2D* AddFloatingTexts(engine::Node* battle) {
+    engine::Node* root = battle->CreateChild("TextShow2D");
+    root->Rect().Stretch();
+    engine::Node* styles = root->CreateChild("styles");
+    styles->SetActive(false);
+    auto* texts = root->AddComponent<TextShow2D>();
+    for (int size : {34, 48, 34, 30}) {
+        engine::Node* style = styles->CreateChild("style" + std::to_string(size));
+        style->Rect().sizeDelta = {320.0f, size + 16.0f};
+        style->AddComponent<engine::Text>()->fontSize = size;
+        texts->styleTemplates.push_back({style->Ref(), static_cast<int>(texts->styleTemplates.size())});
+    }
+    return texts;
 }
 
 // Hero 4 at level 30 (armour break, haste and a timed strike running) against a boss whose
@@ -70,6 +88,7 @@ void BM_FightFrame(benchmark::State& state) {
     battle->Rect().Stretch();
     battle->AddComponent<TimerDriver>();
     engine::Node* pkNode = battle->CreateChild("battlePlayPK");
+    TextShow2D* texts = AddFloatingTexts(battle);
     pkNode->Rect().sizeDelta = {750, 340};
 
     PlayerData::allHero.AddHero(4);
@@ -89,26 +108,41 @@ void BM_FightFrame(benchmark::State& state) {
     boss->lastEnemyData.HPMax = boss->lastEnemyData.HP = 1e12;
     boss->cacheLastEnemyData.HPMax = 1e12;
     Msg::Battle_SetAttackGrid.Broadcast(std::shared_ptr<LevelEnemyData>(boss));
-    for (int i = 0; i < 120; ++i) Frame(scene, *canvas);
-
-    for (auto _ : state) {
+    auto fightFrame = [&] {
         Frame(scene, *canvas);
         if (pk->heroBattleData->battleLastRoleData.HP < 1e11)
             pk->heroBattleData->battleLastRoleData.HP = 1e12;
         if (boss->lastEnemyData.HP < 1e11) boss->lastEnemyData.HP = 1e12;
-    }
+    };
+    // Minutes of fighting: the haste reaches its cap and the text pools hold as many texts as
+    // fly at once.
+    for (int i = 0; i < 24000; ++i) fightFrame();
+    const size_t warmTexts = texts->CreatedCount();
+
+    for (auto _ : state) fightFrame();
     state.counters["timers"] = static_cast<double>(XTimer::Instance().Count());
+    state.counters["textWidgetsNew"] = static_cast<double>(texts->CreatedCount() - warmTexts);
+    // Copies made beyond the most texts of a style in flight at once: a pool that leaks grows this.
+    size_t overPeak = 0;
+    for (int k = 0; k < 4; ++k) overPeak += texts->CreatedCount(k) - texts->PeakInFlight(k);
+    state.counters["textWidgetsOverPeak"] = static_cast<double>(overPeak);
     state.counters["tweens"] = static_cast<double>(engine::TweenManager::Instance().ActiveCount());
+    if (warmTexts == 0) state.SkipWithError("no floating text was shown");
     if (!pk->enemyData || pk->heroBattleData->isDie)
         state.SkipWithError("the fight ended during the benchmark");
 
     pkNode->Destroy();
+    texts->GetNode()->Destroy();
     scene.EndFrame();
     XTimer::Instance().RemoveAll();
     FightServices::Reset();
     BattleDataManager::Instance.reset();
     engine::Log::SetSink({});
 }
-BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_FightFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(10000)
+    ->Repetitions(7)
+    ->DisplayAggregatesOnly(true);
 
 }  // namespace

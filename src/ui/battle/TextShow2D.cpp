@@ -1,5 +1,7 @@
 #include "ui/battle/TextShow2D.h"
 
+#include <algorithm>
+
 #include "battle/combat/actors/FightEvents.h"
 #include "battle/combat/actors/FightText.h"
 #include "core/scene/TemplateProps.h"
@@ -92,6 +94,14 @@ size_t TextShow2D::IdleCount(int style) const {
     return style >= 0 && style < static_cast<int>(queueTextList.size()) ? queueTextList[style].size() : 0;
 }
 
+size_t TextShow2D::CreatedCount(int style) const {
+    return style >= 0 && style < static_cast<int>(counts_.size()) ? counts_[style].created : 0;
+}
+
+size_t TextShow2D::PeakInFlight(int style) const {
+    return style >= 0 && style < static_cast<int>(counts_.size()) ? counts_[style].peak : 0;
+}
+
 engine::Node* TextShow2D::Take(int style) {
     auto& queue = queueTextList[style];
     while (!queue.empty()) {
@@ -105,15 +115,17 @@ engine::Node* TextShow2D::Take(int style) {
     copy->SetName(proto->Name() + "_" + std::to_string(created_));
     copy->SetActive(true);
     ++created_;
+    ++counts_[style].created;
     return copy;
 }
 
 void TextShow2D::Release(int style, const engine::NodeRef& ref) {
+    if (counts_[style].inFlight > 0) --counts_[style].inFlight;
     engine::Node* n = ref.Get();
     if (!n) return;
     if (auto* text = n->GetComponent<engine::Text>()) text->SetText("");
     n->Rect().localScale = {0.0f, 0.0f};
-    if (style < static_cast<int>(queueTextList.size())) queueTextList[style].push_back(ref);
+    queueTextList[style].push_back(ref);
 }
 
 float TextShow2D::SpreadDraw() {
@@ -125,10 +137,15 @@ float TextShow2D::SpreadDraw() {
 }
 
 void TextShow2D::ShowStringText(engine::Vec2 worldPos, std::string text, int style) {
-    if (style >= static_cast<int>(queueTextList.size()) && style >= 0) queueTextList.resize(style + 1);
+    if (style >= static_cast<int>(queueTextList.size()) && style >= 0) {
+        queueTextList.resize(style + 1);
+        counts_.resize(style + 1);
+    }
     if (style < 0 || style >= static_cast<int>(styleTemplates.size())) return;
     engine::Node* node = Take(style);
     if (!node) return;
+    StyleCounts& counts = counts_[style];
+    counts.peak = std::max(counts.peak, ++counts.inFlight);
     const engine::Node* proto = styleTemplates[style].templateText.Get();
     const engine::Vec2 scale = proto ? proto->Rect().localScale : engine::Vec2{1.0f, 1.0f};
     node->SetAsLastSibling();  // the newest text draws over the older ones

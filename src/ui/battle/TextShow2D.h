@@ -45,6 +45,9 @@ class TextShow2D : public engine::Component {
 
     // Text widgets copied from the templates so far (all styles).
     size_t CreatedCount() const { return created_; }
+    size_t CreatedCount(int style) const;
+    // The most texts of a style that were rising at the same moment.
+    size_t PeakInFlight(int style) const;
     size_t IdleCount(int style) const;
 
   protected:
@@ -59,6 +62,12 @@ class TextShow2D : public engine::Component {
     std::vector<std::vector<engine::NodeRef>> queueTextList;
     std::vector<std::string> stringBuilders;
     size_t created_ = 0;
+    struct StyleCounts {
+        size_t created = 0;
+        size_t inFlight = 0;
+        size_t peak = 0;
+    };
+    std::vector<StyleCounts> counts_;
     bool listening_ = false;
     // Only the look depends on it: the gameplay random service is never drawn from here.
     std::uint32_t spreadState_ = 0x9E3779B9u;
