@@ -148,6 +148,12 @@ void UIBattle::BindButtons() {
     open(btnOpenAttributeView, "UIBattleAttributeDesc");
     open(btnLevelAward, "UIBattleOverResult");
     open(btnOpenSetting, "UIBattleSetting");
+    if (btnBattleSpeed) {
+        btnBattleSpeed->onClick.AddListener([this] {
+            if (engine::Node* panel = UIFind::NodeAt(GetNode(), "UIBattleSpeedSetting"))
+                panel->SetActive(!panel->ActiveSelf());
+        });
+    }
     if (toggleAutoSelectSkill) {
         toggleAutoSelectSkill->onValueChanged.AddListener([](bool on) {
             if (BattleDataManager* run = Run()) run->isAutoSelectSkill = on;
@@ -197,6 +203,8 @@ void UIBattle::OnShow(const UIArgs&) {
     PlayerData::battleAD.Init();
     if (toggleAutoSelectSkill) toggleAutoSelectSkill->GetNode()->SetActive(false);
     SetSpeedText(1.0f);
+    if (engine::Node* speedPanel = UIFind::NodeAt(GetNode(), "UIBattleSpeedSetting"))
+        speedPanel->SetActive(false);
     if (btnAuto) btnAuto->GetNode()->SetActive(true);
     if (btnCloseAuto) btnCloseAuto->GetNode()->SetActive(false);
     UpdateTopInfo();
