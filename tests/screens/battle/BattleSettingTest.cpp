@@ -1,0 +1,82 @@
+// The battle settings screen: volumes shown, changed by slider or switch, saved on close.
+#include "../ScreenTestFixture.h"
+#include "core/scene/SoundManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/res/AtlasSpriteCatalog.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "ui/battle/UIBattleSetting.h"
+
+namespace lc::test {
+namespace {
+
+class BattleSettingTest : public ScreenTestFixture {
+  protected:
+    void SetUp() override {
+        ScreenTestFixture::SetUp();
+        engine::AudioSystem::Instance().UseNullBackend();
+        engine::AtlasSpriteCatalog::Install();
+        engine::PrefsStore::Instance().OpenInMemory();
+        engine::PrefsStore::Instance().DeleteAll();
+    }
+    void TearDown() override {
+        engine::PrefsStore::Instance().Close();
+        ScreenTestFixture::TearDown();
+    }
+    SoundManager& sound() { return SoundManager::Instance(); }
+    UIBattleSetting* Show(float soundVol, float musicVol) {
+        sound().UpdateSoundVolume(soundVol);
+        sound().UpdateMusicVolume(musicVol);
+        UIBattleSetting* s = ui().Open<UIBattleSetting>();
+        StepSeconds(0.4);
+        return s;
+    }
+};
+
+TEST_F(BattleSettingTest, ShowsTheVolumesWithSwitchesOnAboveATenth) {
+    struct Case {
+        float soundVol, musicVol;
+        bool soundOn, musicOn;
+    };
+    for (const Case& c :
+         {Case{1.0f, 0.5f, true, true}, Case{0.1f, 0.11f, false, true}, Case{0.0f, 0.05f, false, false}}) {
+        UIBattleSetting* s = Show(c.soundVol, c.musicVol);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FLOAT_EQ(s->sliderSoundVolume->Value(), c.soundVol);
+        EXPECT_FLOAT_EQ(s->sliderMusicVolume->Value(), c.musicVol);
+        EXPECT_EQ(s->toggleSoundVolume->IsOn(), c.soundOn);
+        EXPECT_EQ(s->toggleMusicVolume->IsOn(), c.musicOn);
+        ui().Close<UIBattleSetting>();
+        StepSeconds(0.3);
+    }
+}
+
+TEST_F(BattleSettingTest, SlidersAndSwitchesSetTheVolumesAndEveryCloseButtonSavesThem) {
+    for (const std::string close : {"bg/btnClose", "bg/btnCloseRightTop", "btnCloseBg"}) {
+        SCOPED_TRACE(close);
+        engine::PrefsStore::Instance().DeleteAll();
+        UIBattleSetting* s = Show(1.0f, 1.0f);
+        s->sliderMusicVolume->SetValue(0.4f);
+        EXPECT_FLOAT_EQ(sound().MusicVolume(), 0.4f);
+        s->toggleSoundVolume->SetIsOn(false);
+        EXPECT_FLOAT_EQ(sound().SoundVolume(), 0.0f);
+        EXPECT_FLOAT_EQ(s->sliderSoundVolume->Value(), 0.0f);
+        EXPECT_EQ(engine::PrefsStore::Instance().GetString(SoundManager::soundSettingData_KEY, "<none>"),
+                  "<none>");
+        if (close == "btnCloseBg") {  // a press on the dimmed screen beside the panel
+            input.PointerDown({20.0f, 20.0f});
+            input.PointerUp({20.0f, 20.0f});
+        } else {
+            Click("UIBattleSetting/" + close);
+        }
+        StepSeconds(0.3);
+        const std::string saved =
+            engine::PrefsStore::Instance().GetString(SoundManager::soundSettingData_KEY, "");
+        EXPECT_NE(saved.find("0.4"), std::string::npos) << saved;
+        EXPECT_FALSE(At("UIBattleSetting")->ActiveInHierarchy());
+    }
+}
+
+}  // namespace
+}  // namespace lc::test
