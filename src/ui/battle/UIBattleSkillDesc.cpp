@@ -1,0 +1,124 @@
+#include "ui/battle/UIBattleSkillDesc.h"
+
+#include "battle/combat/BattleSkillData.h"
+#include "battle/combat/actors/BattleActorMonster.h"
+#include "battle/combat/actors/FightEvents.h"
+#include "battle/map/BattleDataManager.h"
+#include "core/scene/ScreenRegistry.h"
+#include "core/scene/UIFind.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Toggle.h"
+#include "roles/LevelEnemyData.h"
+#include "ui/battle/BattleDescTabs.h"
+#include "ui/battle/SkillDescText.h"
+#include "ui/widgets/UIText.h"
+
+namespace lc {
+
+LC_REGISTER_SCREEN(UIBattleSkillDesc, {})
+
+namespace {
+constexpr float kMonsterRefreshDelay = 0.1f;  // the new opponent's skills are loaded by then
+}
+
+// ---- one view ----
+
+void UIBattleSkillDesc::SkillViewUI::InitFind(engine::Node* view) {
+    textRoleName = Find<UIText>(view, "roleNameBg/textRoleName");
+    textSkillName = Find<UIText>(view, "textSkillName");
+    textSkillDesc = Find<UIText>(view, "textSkillDesc");
+    cards = std::make_shared<ItemAry<BattleSkillMiniCard>>(UIFind::NodeAt(view, "skillCardParent"));
+}
+
+void UIBattleSkillDesc::SkillViewUI::Show(const BattleSkillDatas::SkillList& skills,
+                                          const std::string& roleName) {
+    if (textRoleName) {
+        if (roleName.empty())
+            textRoleName->SetKey("battle_no_monster");
+        else
+            textRoleName->SetText(roleName);
+    }
+    if (textSkillName) textSkillName->SetText("");
+    if (textSkillDesc) {
+        if (skills.empty())
+            textSkillDesc->SetKey("battle_no_skills");
+        else
+            textSkillDesc->SetText("");
+    }
+    dicSkillIdAndSkillDatas.clear();
+    if (!cards) return;
+    cards->SetActiveAll(false);
+    filling_ = true;
+    for (size_t i = 0; i < skills.size(); ++i) {
+        BattleSkillMiniCard* card = cards->GetItem(i);
+        if (!card) break;
+        dicSkillIdAndSkillDatas[skills[i]->skill_ID] = skills[i];
+        card->onClick_ToggleItem = [this](BattleSkillMiniCard* c, bool on) {
+            if (on && !filling_ && c->skillData) ShowDetails(*c->skillData);
+        };
+        card->Show(skills[i]);
+        if (card->toggle) card->toggle->SetIsOnWithoutNotify(i == 0);
+    }
+    filling_ = false;
+    if (!skills.empty()) ShowDetails(*skills.front());
+}
+
+void UIBattleSkillDesc::SkillViewUI::ShowDetails(const BattleSkillData& skill) {
+    if (textSkillName) textSkillName->SetText(skill.configSkill ? skill.configSkill->skillName : "");
+    if (textSkillDesc) textSkillDesc->SetText(SkillDescText::Build(skill.skill_ID, skill.skill_Lv));
+}
+
+// ---- the screen ----
+
+void UIBattleSkillDesc::InitFind() {
+    if (found_) return;
+    found_ = true;
+    engine::Node* root = GetNode();
+    heroSkillView.InitFind(UIFind::NodeAt(root, "heroSkillView"));
+    monsterSkillView.InitFind(UIFind::NodeAt(root, "monsterSkillView"));
+    BattleDescTabs::Bind(root, BattleDescTabs::kSkillScreen);
+}
+
+void UIBattleSkillDesc::OnEnable() {
+    if (listening_) return;
+    listening_ = true;
+    Msg::Battle_OnSelectLevelSkill.AddListener(this, &UIBattleSkillDesc::OnSelectLevelSkill);
+    Msg::Battle_SetAttackGrid.AddListener(this, &UIBattleSkillDesc::OnSetAttackGrid);
+}
+
+void UIBattleSkillDesc::OnDisable() {
+    if (monsterTimer_) XTimer::Instance().Remove(monsterTimer_);
+    monsterTimer_.reset();
+    if (!listening_) return;
+    listening_ = false;
+    Msg::Battle_OnSelectLevelSkill.RemoveListener(this, &UIBattleSkillDesc::OnSelectLevelSkill);
+    Msg::Battle_SetAttackGrid.RemoveListener(this, &UIBattleSkillDesc::OnSetAttackGrid);
+}
+
+void UIBattleSkillDesc::OnShow(const UIArgs&) {
+    InitFind();
+    RefreshHeroView();
+    RefreshMonsterView();
+}
+
+void UIBattleSkillDesc::RefreshHeroView() {
+    const BattleDataManager* run = BattleDataManager::Instance.get();
+    heroName = run && run->currentHeroConfig ? run->currentHeroConfig->heroName : "";
+    const auto& book = BattleSkillDatas::InstHeroSkill;
+    heroSkillView.Show(book ? book->AllSkills() : BattleSkillDatas::SkillList{}, heroName);
+}
+
+void UIBattleSkillDesc::RefreshMonsterView() {
+    monsterName = BattleActorMonster::monsterName;
+    monsterSkillView.Show(BattleActorMonster::bossSkillDatas.AllSkills(), monsterName);
+}
+
+void UIBattleSkillDesc::OnSetAttackGrid(std::shared_ptr<LevelEnemyData>) {
+    if (monsterTimer_) XTimer::Instance().Remove(monsterTimer_);
+    engine::NodeRef self = GetNode()->Ref();
+    monsterTimer_ = XTimer::Instance().In(kMonsterRefreshDelay, 1, [this, self](XTimer::TimerAction&) {
+        if (self.Get()) RefreshMonsterView();
+    });
+}
+
+}  // namespace lc
