@@ -77,7 +77,7 @@ TEST_F(SpeedPanelTest, ANewPlayerLearnsTheThirdLayerRuleFromTheLock) {
     OpenPanel();
     EXPECT_EQ(Shown(), "x1 x2#");
     EXPECT_TRUE(panel()->Item(0)->toggle->IsOn());
-    Click("UIBattle/UIBattleSpeedSetting/speedItemParent/speedItem (1)/btnUnlock");
+    Click("UIBattle/UIBattleSpeedSetting/speedItemParent/speedItem1/btnUnlock");
     Step(1);
     EXPECT_TRUE(PromptShown("加速x2 功能将在通过第三层以后开启！"));
     EXPECT_EQ(engine::GameTime::TimeScale(), 1.0);
@@ -92,7 +92,7 @@ TEST_F(SpeedPanelTest, PassingLayerThreeOfTheFirstMapUnlocksX2ForGood) {
     PlayerData::battleAD.lastResetTime = ProfileDay::Now() - 24LL * 3600 * 1000;
     OpenPanel();
     EXPECT_EQ(Shown(), "x1 x2 x3#");
-    Click("UIBattle/UIBattleSpeedSetting/speedItemParent/speedItem (1)");
+    Click("UIBattle/UIBattleSpeedSetting/speedItemParent/speedItem1");
     EXPECT_EQ(engine::GameTime::TimeScale(), 2.0);
     EXPECT_EQ(battle->btnBattleSpeed_Text->text, "加速 x2");
     Click("UIBattle/UIBattleSpeedSetting/btnOk");
@@ -159,7 +159,7 @@ class SpeedFightTest : public SpeedPanelTest {
 TEST_F(SpeedFightTest, AtX4AFightTakesAQuarterOfTheRealTimeWithTheSameOutcome) {
     const Result x1 = Fight(0, "speedItem");
     StepSeconds(2.0);
-    const Result x4 = Fight(1, "speedItem (3)");
+    const Result x4 = Fight(1, "speedItem3");
     ASSERT_LT(x1.frames, 60 * 120) << "the first fight did not end";
     EXPECT_GT(x1.frames, 600);  // a real fight of more than ten seconds
     EXPECT_NEAR(x1.gameSeconds * 60.0, x1.frames, 1.0);

@@ -86,7 +86,7 @@ TEST_F(UIBattleAdvertTest, AFailingAdvertIsReportedAndLeavesAutomaticBattleOff) 
 // Speed x3 by an advert: asked, watched, unlocked for today and chosen; a failing advert leaves
 // it locked with the failure prompt.
 TEST_F(UIBattleAdvertTest, AnAdvertUnlocksSpeedX3ForTheDayOrReportsItsFailure) {
-    const std::string lock = "UIBattle/UIBattleSpeedSetting/speedItemParent/speedItem (2)/btnUnlock";
+    const std::string lock = "UIBattle/UIBattleSpeedSetting/speedItemParent/speedItem2/btnUnlock";
     for (auto [fill, prefix] :
          {std::pair{AdTestFill::Success, ""}, std::pair{AdTestFill::LoadFail, "加载广告失败：\n"},
           std::pair{AdTestFill::PlayFail, "播放广告失败：\n"}}) {
