@@ -2,6 +2,7 @@
 
 #include "battle/combat/actors/BattleActorMonster.h"
 #include "battle/map/BattleDataManager.h"
+#include "config/ConfigManager.h"
 #include "core/LocalizationManager.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
@@ -34,7 +35,11 @@ void UIBattleAttributeDesc::OnShow(const UIArgs&) {
         run && run->current_HeroData ? &run->current_HeroData->battleLastRoleData : nullptr;
     const BaseRoleData* monster =
         run && run->current_MonsterData ? &run->current_MonsterData->lastEnemyData : nullptr;
-    const std::string heroName = run && run->currentHeroConfig ? run->currentHeroConfig->heroName : "";
+    const std::string heroName =
+        run && run->currentHeroConfig
+            ? ConfigManager::LanguageMag.Name("hero_name_" + std::to_string(run->currentHeroConfig->heroId),
+                                              run->currentHeroConfig->heroName)
+            : "";
     ShowSide(heroLines.get(), textHeroName, hero, heroName, "battle_no_hero");
     ShowSide(monsterLines.get(), textMonsterName, monster, BattleActorMonster::monsterName,
              "battle_no_monster");

@@ -4,6 +4,7 @@
 #include "battle/combat/actors/BattleActorMonster.h"
 #include "battle/combat/actors/FightEvents.h"
 #include "battle/map/BattleDataManager.h"
+#include "config/ConfigManager.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
 #include "engine/scene/Node.h"
@@ -64,7 +65,11 @@ void UIBattleSkillDesc::SkillViewUI::Show(const BattleSkillDatas::SkillList& ski
 }
 
 void UIBattleSkillDesc::SkillViewUI::ShowDetails(const BattleSkillData& skill) {
-    if (textSkillName) textSkillName->SetText(skill.configSkill ? skill.configSkill->skillName : "");
+    if (textSkillName)
+        textSkillName->SetText(skill.configSkill ? ConfigManager::LanguageMag.Name(
+                                                       "skill_name_" + std::to_string(skill.skill_ID),
+                                                       skill.configSkill->skillName)
+                                                 : "");
     if (textSkillDesc) textSkillDesc->SetText(SkillDescText::Build(skill.skill_ID, skill.skill_Lv));
 }
 
@@ -103,7 +108,11 @@ void UIBattleSkillDesc::OnShow(const UIArgs&) {
 
 void UIBattleSkillDesc::RefreshHeroView() {
     const BattleDataManager* run = BattleDataManager::Instance.get();
-    heroName = run && run->currentHeroConfig ? run->currentHeroConfig->heroName : "";
+    heroName =
+        run && run->currentHeroConfig
+            ? ConfigManager::LanguageMag.Name("hero_name_" + std::to_string(run->currentHeroConfig->heroId),
+                                              run->currentHeroConfig->heroName)
+            : "";
     const auto& book = BattleSkillDatas::InstHeroSkill;
     heroSkillView.Show(book ? book->AllSkills() : BattleSkillDatas::SkillList{}, heroName);
 }
