@@ -1,5 +1,6 @@
 #include "app/AppMain.h"
 
+#include <exception>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -7,11 +8,22 @@
 #include "app/GameSession.h"
 #include "app/ProfileDumpCommand.h"
 #include "app/SimulateCommand.h"
+#include "engine/platform/Application.h"
 
 namespace lc::app {
 
-int AppMain(int argc, char** argv) {
+namespace {
+
+int Dispatch(int argc, char** argv) {
     CommandLine cl = CommandLine::Parse(argc, argv);
+    if (cl.help) {
+        std::cout << Usage();
+        return 0;
+    }
+    if (cl.version) {
+        std::cout << "layercrawl " << engine::Application::Version() << "\n";
+        return 0;
+    }
     if (!cl.error.empty()) {
         std::cerr << "layercrawl: " << cl.error << "\n" << Usage();
         return 2;
@@ -24,6 +36,21 @@ int AppMain(int argc, char** argv) {
     if (cl.subcommand.empty()) return RunGame(cl);  // play, in a window or --headless
     std::cerr << "layercrawl: '" << (cl.subcommand.empty() ? "play" : cl.subcommand)
               << "' is not available in this build yet\n";
+    return 1;
+}
+
+}  // namespace
+
+// The last catch: whatever escapes a command is printed and ends the program with an error
+// code instead of an abort.
+int AppMain(int argc, char** argv) {
+    try {
+        return Dispatch(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "layercrawl: stopped by an error: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "layercrawl: stopped by an unknown error\n";
+    }
     return 1;
 }
 

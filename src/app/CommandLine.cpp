@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace lc::app {
 
@@ -26,15 +27,23 @@ bool IsExtra(const std::string& name) {
     return false;
 }
 
+// Options that name a file or folder: an empty one would quietly mean the default.
+const std::vector<std::string> kPathOptions = {"data-dir",   "settings",   "script",
+                                               "screenshot", "config-dir", "out"};
+
 // Applies one option that takes a value; returns an error text or "".
 std::string ApplyValue(CommandLine& cl, const std::string& name, const std::string& value) {
+    for (const auto& p : kPathOptions) {
+        if (p == name && value.empty()) return "--" + name + " needs a non-empty path";
+    }
     if (name == "frames") {
         int n = 0;
         if (!ParseNumber(value, n) || n < 0) return "--frames needs a whole number >= 0";
         cl.frames = n;
     } else if (name == "dt") {
         double d = 0;
-        if (!ParseNumber(value, d) || d <= 0) return "--dt needs a positive number of seconds";
+        if (!ParseNumber(value, d) || !std::isfinite(d) || d <= 0 || d > kMaxDt)
+            return "--dt needs a number of seconds above 0 and at most 0.1";
         cl.dt = d;
     } else if (name == "seed") {
         std::uint64_t s = 0;
@@ -73,6 +82,19 @@ std::string ApplyValue(CommandLine& cl, const std::string& name, const std::stri
     return "";
 }
 
+// Only config-dump takes a word (its table); any other stray word is a typo, not a request.
+std::string CheckPositional(const CommandLine& cl) {
+    const std::size_t allowed = cl.subcommand == "config-dump" ? 1 : 0;
+    if (cl.positional.size() <= allowed) return "";
+    const std::string& stray = cl.positional[allowed];
+    if (cl.subcommand.empty()) {
+        std::string known;
+        for (const auto& s : kSubcommands) known += (known.empty() ? "" : ", ") + s;
+        return "unknown command '" + stray + "' (commands: " + known + ")";
+    }
+    return cl.subcommand + ": unexpected argument '" + stray + "'";
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -88,6 +110,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     for (; i < args.size() && cl.error.empty(); ++i) {
         const std::string& a = args[i];
+        if (a == "-h" || a == "--help") {
+            cl.help = true;
+            continue;
+        }
+        if (a == "--version") {
+            cl.version = true;
+            continue;
+        }
         if (a.rfind("--", 0) != 0) {
             cl.positional.push_back(a);
             continue;
@@ -108,6 +138,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         }
         cl.error = ApplyValue(cl, name, args[++i]);
     }
+    if (cl.error.empty()) cl.error = CheckPositional(cl);
     return cl;
 }
 
@@ -138,7 +169,8 @@ std::string Usage() {
            "                      [--players P] [--runs-per-day K] [--seed S] [--jobs J] [--out FILE]\n"
            "  layercrawl simulate --soak --runs N [--seed S] [--jobs J] [--out FILE]\n"
            "  layercrawl simulate --balance [--players P] [--runs N] [--maps M] [--seed S] [--jobs J]\n"
-           "  layercrawl profile-dump\n";
+           "  layercrawl profile-dump\n"
+           "  layercrawl --help | -h | --version\n";
 }
 
 }  // namespace lc::app

@@ -14,6 +14,8 @@ struct CommandLine {
     std::vector<std::string> positional;  // arguments after the subcommand that are not options
 
     bool headless = false;
+    bool help = false;     // --help or -h: print the usage, exit 0
+    bool version = false;  // --version
     std::optional<int> frames;
     double dt = 1.0 / 60.0;
     std::optional<std::uint64_t> seed;
@@ -38,5 +40,8 @@ struct CommandLine {
 };
 
 std::string Usage();
+
+// A fixed step longer than this would skip whole timed steps of a fight.
+constexpr double kMaxDt = 0.1;
 
 }  // namespace lc::app

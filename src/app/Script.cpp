@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace lc::app {
@@ -26,6 +28,7 @@ constexpr KindInfo kKinds[] = {
     {"shot", Kind::Shot},
     {"dump", Kind::Dump},
     {"quit", Kind::Quit},
+    {"disk", Kind::Disk},
 };
 
 std::string Trim(const std::string& s) {
@@ -59,19 +62,24 @@ std::string NextWord(std::string& rest) {
 bool ParseSeconds(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= 0 && std::isfinite(out);
+    return ec == std::errc() && ptr == end && out >= 0 && out <= Script::kMaxSeconds;
+}
+
+std::string SecondsRange() {
+    return " (0 to " + std::to_string(static_cast<int>(Script::kMaxSeconds)) + ")";
 }
 
 // Fills the command's arguments from the rest of the line; returns an error text or "".
 std::string ParseArgs(ScriptCommand& c, std::string rest) {
     switch (c.kind) {
         case Kind::Wait:
-            if (!ParseSeconds(NextWord(rest), c.seconds) || !rest.empty()) return "wait needs SECONDS";
+            if (!ParseSeconds(NextWord(rest), c.seconds) || !rest.empty())
+                return "wait needs SECONDS" + SecondsRange();
             return "";
         case Kind::Press:
             c.path = NextWord(rest);
             if (c.path.empty() || !ParseSeconds(NextWord(rest), c.seconds) || !rest.empty())
-                return "press needs PATH SECONDS";
+                return "press needs PATH SECONDS" + SecondsRange();
             return "";
         case Kind::Drag:
             c.path = NextWord(rest);
@@ -86,6 +94,9 @@ std::string ParseArgs(ScriptCommand& c, std::string rest) {
             return "";
         case Kind::Quit:
             return rest.empty() ? "" : "quit takes no argument";
+        case Kind::Disk:
+            c.text = NextWord(rest);
+            return (c.text == "full" || c.text == "free") && rest.empty() ? "" : "disk needs full or free";
         default:  // click, expect-visible, shot, dump: one argument
             c.path = NextWord(rest);
             if (c.path.empty() || !rest.empty())
@@ -134,16 +145,19 @@ Script Script::Parse(const std::string& text, const std::string& name) {
 }
 
 Script Script::Load(const std::string& file) {
+    std::error_code ec;
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // A folder opens as a stream on this system but reads nothing.
+    std::string text;
+    if (std::filesystem::is_regular_file(file, ec) && in)
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!std::filesystem::is_regular_file(file, ec) || !in || in.bad()) {
         Script s;
         s.name = file;
-        s.error = file + ": cannot be read";
+        s.error = file + ": cannot be read" + (std::filesystem::is_directory(file, ec) ? " (a folder)" : "");
         return s;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), file);
+    return Parse(text, file);
 }
 
 }  // namespace lc::app

@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include "engine/prefs/FullDiskVfs.h"
+
 namespace lc::app {
 
 using Kind = ScriptCommand::Kind;
@@ -69,6 +71,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             break;
         case Kind::Quit:
             state_ = State::Finished;
+            return true;
+        case Kind::Disk:
+            engine::FullDiskVfs::SetFull(c.text == "full");
             return true;
     }
     return err.empty() || Fail(c, err);

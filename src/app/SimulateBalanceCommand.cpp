@@ -12,7 +12,7 @@ int RunSimulateBalance(const CommandLine& cl, std::ostream& out, std::ostream& e
     BalanceSample s;
     std::string why;
     if (!WholeOption(cl, "players", s.players, 1, s.players, why) ||
-        !WholeOption(cl, "runs", s.runs, 1, s.runs, why) ||
+        !WholeOption(cl, "runs", s.runs, 1, s.runs, why, kMaxSimulateRuns) ||
         !WholeOption(cl, "jobs", s.jobs, 1, s.jobs, why) || !WholeOption(cl, "maps", 0, 0, s.lastMap, why)) {
         err << "layercrawl: " << why << "\n";
         return 2;

@@ -22,7 +22,7 @@ struct CampaignOptions {
 
 bool ReadOptions(const CommandLine& cl, CampaignOptions& o, std::string& why) {
     CampaignSetup& s = o.setup;
-    if (!WholeOption(cl, "runs", 0, 1, s.runs, why) || !WholeOption(cl, "players", 1, 1, o.players, why) ||
+    if (!WholeOption(cl, "runs", 0, 1, s.runs, why, kMaxSimulateRuns) || !WholeOption(cl, "players", 1, 1, o.players, why) ||
         !WholeOption(cl, "jobs", 1, 1, o.jobs, why) ||
         !WholeOption(cl, "runs-per-day", s.runsPerDay, 1, s.runsPerDay, why) ||
         !WholeOption(cl, "layers", s.run.layerCap, 1, s.run.layerCap, why))

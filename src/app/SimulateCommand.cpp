@@ -3,6 +3,7 @@
 #include "app/CommonOptions.h"
 
 #include <charconv>
+#include <climits>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@
 namespace lc::app {
 
 bool WholeOption(const CommandLine& cl, const std::string& name, int fallback, int min, int& value,
-                 std::string& why) {
+                 std::string& why, int max) {
     const std::string text = cl.Extra(name);
     if (text.empty()) {
         if (fallback < min) {
@@ -30,8 +31,10 @@ bool WholeOption(const CommandLine& cl, const std::string& name, int fallback, i
         return true;
     }
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || value < min) {
-        why = "--" + name + " needs a whole number >= " + std::to_string(min);
+    if (ec != std::errc() || ptr != text.data() + text.size() || value < min || value > max) {
+        why = "--" + name + " needs a whole number " +
+              (max == INT_MAX ? ">= " + std::to_string(min)
+                              : "from " + std::to_string(min) + " to " + std::to_string(max));
         return false;
     }
     return true;
@@ -48,9 +51,9 @@ struct SimulateOptions {
 
 bool ReadOptions(const CommandLine& cl, SimulateOptions& o, std::string& why) {
     SimulateSetup& s = o.setup;
-    if (!WholeOption(cl, "runs", 0, 1, o.runs, why) || !WholeOption(cl, "hero", 0, 1, s.hero, why) ||
-        !WholeOption(cl, "map", 0, 1, s.map, why) || !WholeOption(cl, "jobs", 1, 1, o.jobs, why) ||
-        !WholeOption(cl, "level", 1, 1, s.heroLevel, why) ||
+    if (!WholeOption(cl, "runs", 0, 1, o.runs, why, kMaxSimulateRuns) ||
+        !WholeOption(cl, "hero", 0, 1, s.hero, why) || !WholeOption(cl, "map", 0, 1, s.map, why) ||
+        !WholeOption(cl, "jobs", 1, 1, o.jobs, why) || !WholeOption(cl, "level", 1, 1, s.heroLevel, why) ||
         !WholeOption(cl, "layers", s.layerCap, 1, s.layerCap, why))
         return false;
     s.dt = cl.dt;

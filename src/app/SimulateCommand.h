@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,10 +16,13 @@ namespace lc::app {
 // exit code: 0 on success, 1 when the data cannot be loaded or a run failed, 2 on a bad option.
 int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err);
 
-// A whole-number option >= `min` (`fallback` when absent; absent and `fallback` < `min`: the
-// option is required); false with the reason in `why`.
+// Beyond this a list of runs alone outgrows the memory of a designer's machine.
+constexpr int kMaxSimulateRuns = 1000000;
+
+// A whole-number option in [min, max] (`fallback` when absent; absent and `fallback` < `min`:
+// the option is required); false with the reason in `why`.
 bool WholeOption(const CommandLine& cl, const std::string& name, int fallback, int min, int& value,
-                 std::string& why);
+                 std::string& why, int max = INT_MAX);
 // Only errors of the runs reach `err`; loads the game data. False (reason written) on failure.
 bool PrepareSimulation(const CommandLine& cl, std::ostream& err);
 // The header and the rows as a CSV file; false when it cannot be written.

@@ -47,7 +47,7 @@ SimulateSetup SoakSetup(int i, const std::vector<int>& heroes, const std::vector
 int RunSimulateSoak(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     int runs = 0, jobs = 1;
     std::string why, outFile = cl.Extra("out");
-    if (!WholeOption(cl, "runs", 0, 1, runs, why) || !WholeOption(cl, "jobs", 1, 1, jobs, why)) {
+    if (!WholeOption(cl, "runs", 0, 1, runs, why, kMaxSimulateRuns) || !WholeOption(cl, "jobs", 1, 1, jobs, why)) {
         err << "layercrawl: " << why << "\n";
         return 2;
     }

@@ -43,9 +43,37 @@ std::string Int(int v) {
     return std::to_string(v);
 }
 
-void NeedAttributeArray(ConfigProblems& p, const ConfigPlace& at, std::string_view field,
+// Beyond these a number is a typo, and the fight arithmetic loses its meaning.
+constexpr double kMaxHpOrAttack = 1e9;
+constexpr int kMaxLevelCap = 1000;
+
+bool NeedAttributeArray(ConfigProblems& p, const ConfigPlace& at, std::string_view field,
                         const Configs::ConfigArray<double>& a) {
-    p.NeedArray(at, field, a, kAttributeArraySize, kAttributeArraySize);
+    return p.NeedArray(at, field, a, kAttributeArraySize, kAttributeArraySize);
+}
+
+// A fighter's numbers: element 0 is HP, 1 attack, 2 attack speed.
+void NeedSaneFighter(ConfigProblems& p, const ConfigPlace& at, std::string_view field,
+                     const Configs::ConfigArray<double>& a, bool initial) {
+    if (!NeedAttributeArray(p, at, field, a)) return;
+    const double hp = (*a)[0], atk = (*a)[1], atkSpeed = (*a)[2];
+    if (initial) {
+        p.Require(hp >= 0, at, field, "HP " + NumberText(hp) + " is negative");
+        p.Require(atkSpeed >= 0, at, field, "attack speed " + NumberText(atkSpeed) + " is negative");
+    }
+    p.Require(hp <= kMaxHpOrAttack, at, field, "HP " + NumberText(hp) + " is above 1e9");
+    p.Require(atk <= kMaxHpOrAttack, at, field, "attack " + NumberText(atk) + " is above 1e9");
+}
+
+void NeedLevelCap(ConfigProblems& p, const ConfigPlace& at, int maxLv) {
+    p.Require(maxLv <= kMaxLevelCap, at, "maxLv", Int(maxLv) + " is above " + Int(kMaxLevelCap));
+}
+
+void CheckRepeatedMembers(ConfigProblems& p) {
+    for (const ConfigTableInfo& t : ConfigRegistry::Tables()) {
+        for (const auto& r : M::RepeatedMembersOf(t.recordName))
+            p.Add(ConfigPlace{t.recordName, r.key}, r.member, "written twice in one record");
+    }
 }
 
 void NeedBetween(ConfigProblems& p, const ConfigPlace& at, std::string_view field, int v, int lo, int hi) {
@@ -139,6 +167,8 @@ void CheckLevelTables(ConfigProblems& p) {
 
 void CheckRequiredRecords(ConfigProblems& p) {
     p.Require(!M::Heros.empty(), WholeTable("Hero"), "", "needs at least one hero (the new player's)");
+    p.Require(!M::Monsters.empty(), WholeTable("Monster"), "",
+              "needs at least one monster (every layer has nine)");
     p.Require(M::Maps.Contains(1), WholeTable("Map"), "mapId", "map 1 is missing");
     p.Require(M::Items.Contains(1), WholeTable("Item"), "itemId",
               "item 1 (the enhancement stone) is missing");
@@ -150,9 +180,9 @@ void CheckMonsters(ConfigProblems& p) {
         NeedBetween(p, at, "type", m->type, 1, 3);
         NeedBetween(p, at, "shape", m->shape, 1, 3);
         NeedBetween(p, at, "color", m->color, 1, 3);
-        NeedAttributeArray(p, at, "initAttributes", m->initAttributes);
-        NeedAttributeArray(p, at, "layerGrowthAttributes", m->layerGrowthAttributes);
-        NeedAttributeArray(p, at, "bossNumGrowthAttributes", m->bossNumGrowthAttributes);
+        NeedSaneFighter(p, at, "initAttributes", m->initAttributes, true);
+        NeedSaneFighter(p, at, "layerGrowthAttributes", m->layerGrowthAttributes, false);
+        NeedSaneFighter(p, at, "bossNumGrowthAttributes", m->bossNumGrowthAttributes, false);
     }
 }
 
@@ -160,8 +190,8 @@ void CheckBosses(ConfigProblems& p) {
     for (const auto& [id, b] : M::Bosss) {
         const ConfigPlace at = At("Boss", "bossId", id);
         NeedBetween(p, at, "bossType", b->bossType, 1, 3);
-        NeedAttributeArray(p, at, "initAttributes", b->initAttributes);
-        NeedAttributeArray(p, at, "bossNumGrowthAttributes", b->bossNumGrowthAttributes);
+        NeedSaneFighter(p, at, "initAttributes", b->initAttributes, true);
+        NeedSaneFighter(p, at, "bossNumGrowthAttributes", b->bossNumGrowthAttributes, false);
         if (p.NeedArray(at, "inbornSkills", b->inbornSkills, 0, SIZE_MAX))
             p.NeedIds(at, "inbornSkills", b->inbornSkills, M::Skills, "Skills");
         if (p.NeedArray(at, "acquiredSkills", b->acquiredSkills, 0, SIZE_MAX)) {
@@ -178,8 +208,9 @@ void CheckHeroQualitiesAndLevels(ConfigProblems& p) {
     for (const auto& [q, hq] : M::HeroQualitys) {
         const ConfigPlace at = At("HeroQuality", "heroQualityLv", q);
         p.Require(hq->maxLv >= 1, at, "maxLv", Int(hq->maxLv) + " is below 1");
+        NeedLevelCap(p, at, hq->maxLv);
         NeedNotNegative(p, at, "upgradeCostRate", hq->upgradeCostRate);
-        for (int lv = 1; lv < hq->maxLv; ++lv) {
+        for (int lv = 1; hq->maxLv <= kMaxLevelCap && lv < hq->maxLv; ++lv) {
             if (!M::HeroLvs.Contains(lv))
                 p.Add(at, "maxLv",
                       "HeroLv has no level " + Int(lv) + " (every level below the cap is priced)");
@@ -228,8 +259,8 @@ void CheckHeroes(ConfigProblems& p) {
         p.NeedId(at, "quality", M::HeroQualitys, h->quality, "HeroQualitys");
         if (p.NeedArray(at, "inbornSkills", h->inbornSkills, 1, kHeroSkillColumns))
             CheckHeroSkills(p, at, id, *h->inbornSkills);
-        NeedAttributeArray(p, at, "initAttributes", h->initAttributes);
-        NeedAttributeArray(p, at, "growthAttributes", h->growthAttributes);
+        NeedSaneFighter(p, at, "initAttributes", h->initAttributes, true);
+        NeedSaneFighter(p, at, "growthAttributes", h->growthAttributes, false);
     }
 }
 
@@ -302,6 +333,7 @@ void CheckSkillStatus(ConfigProblems& p, const ConfigPlace& at, const Configs::S
 void CheckSkills(ConfigProblems& p) {
     for (const auto& [id, s] : M::Skills) {
         const ConfigPlace at = At("Skill", "skillId", id);
+        NeedLevelCap(p, at, s->maxLv);
         p.NeedText(at, "desc", s->desc);
         if (s->heroId > 0) p.NeedId(at, "heroId", M::Heros, s->heroId, "Heros");
         if (s->bossId > 0) p.NeedId(at, "bossId", M::Bosss, s->bossId, "Bosss");
@@ -494,6 +526,7 @@ void CheckEquips(ConfigProblems& p) {
 std::vector<ConfigProblem> ConfigChecker::Check() {
     ConfigProblems p;
     CheckFilesPresent(p);
+    CheckRepeatedMembers(p);
     CheckRequiredRecords(p);
     CheckAttributes(p);
     CheckCombineAwards(p);

@@ -3,13 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigLoadError.h"
+#include "engine/res/JsonLimits.h"
 
 namespace lc {
 
 namespace {
 
 // Builds the value tree from nlohmann's SAX events. Only the innermost open container grows,
-// so the pointers to the outer ones stay valid.
+// so the pointers to the outer ones stay valid. Nesting stops at the shared depth limit, which
+// also bounds the recursion of the tree's destruction and of every walk over it.
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
   public:
     explicit TreeBuilder(ConfigJsonValue& root) : root_(root) {}
@@ -63,6 +65,7 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
         return false;
     }
 
+    bool TooDeep() const { return tooDeep_; }
     std::size_t ErrorPosition() const { return errorPosition_; }
     const std::string& ErrorMessage() const { return errorMessage_; }
 
@@ -81,6 +84,10 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
         return &parent.members.back().second;
     }
     bool Open(ConfigJsonValue::Kind kind) {
+        if (stack_.size() >= static_cast<std::size_t>(engine::JsonLimits::kMaxDepth)) {
+            tooDeep_ = true;
+            return false;
+        }
         ConfigJsonValue v;
         v.kind = kind;
         stack_.push_back(Put(std::move(v)));
@@ -96,6 +103,7 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     std::string key_;
     std::size_t errorPosition_ = 0;
     std::string errorMessage_;
+    bool tooDeep_ = false;
 };
 
 }  // namespace
@@ -132,6 +140,7 @@ ConfigJsonValue ConfigJsonValue::Parse(std::string_view json, const std::string&
     ConfigJsonValue root;
     TreeBuilder builder(root);
     if (!nlohmann::json::sax_parse(json, &builder)) {
+        if (builder.TooDeep()) throw ConfigLoadError(fileName, engine::JsonLimits::TooDeepText());
         throw ConfigLoadError(fileName, "malformed JSON: " + builder.ErrorMessage(), builder.ErrorPosition());
     }
     return root;

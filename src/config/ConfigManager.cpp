@@ -166,8 +166,19 @@ std::string ConfigManager::SourceFileOf(std::string_view recordName) {
     return it == SourceFiles().end() ? "" : it->second;
 }
 
+std::vector<ConfigManager::RepeatedMember>& ConfigManager::RepeatedMembersOf(std::string_view recordName) {
+    static std::map<std::string, std::vector<RepeatedMember>, std::less<>> repeated;
+    auto it = repeated.find(recordName);
+    if (it == repeated.end())
+        it = repeated.emplace(std::string(recordName), std::vector<RepeatedMember>{}).first;
+    return it->second;
+}
+
 void ConfigManager::ClearAll() {
-    for (const ConfigTableInfo& table : ConfigRegistry::Tables()) table.clear();
+    for (const ConfigTableInfo& table : ConfigRegistry::Tables()) {
+        table.clear();
+        RepeatedMembersOf(table.recordName).clear();
+    }
     SourceFiles().clear();
 }
 

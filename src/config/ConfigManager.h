@@ -77,6 +77,14 @@ class ConfigManager {
     // The file that filled the table of this record type at the last load; "" when none did.
     static std::string SourceFileOf(std::string_view recordName);
 
+    // A member written twice in one record of a table (the later one was used): key text and
+    // member name, from the table's last load. The checker reports them.
+    struct RepeatedMember {
+        std::string key;
+        std::string member;
+    };
+    static std::vector<RepeatedMember>& RepeatedMembersOf(std::string_view recordName);
+
     // Empties every table (tests).
     static void ClearAll();
 };

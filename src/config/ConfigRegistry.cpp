@@ -26,10 +26,22 @@ const ConfigJsonValue& ExpectArray(const ConfigJsonValue& root, const std::strin
     return root;
 }
 
+// The first member whose name (without regard to case, as fields are matched) repeats, or "".
+std::string RepeatedMemberName(const ConfigJsonValue& object) {
+    const auto& members = object.members;
+    for (std::size_t i = 1; i < members.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (config_json::EqualsIgnoreCase(members[i].first, members[j].first)) return members[i].first;
+        }
+    }
+    return "";
+}
+
 template <typename K, typename R>
-void LoadKeyed(ConfigTable<K, R>& table, std::string_view keyField, const ConfigJsonValue& root,
-               const std::string& file) {
+void LoadKeyed(ConfigTable<K, R>& table, std::string_view recordName, std::string_view keyField,
+               const ConfigJsonValue& root, const std::string& file) {
     ConfigTable<K, R> fresh;
+    std::vector<ConfigManager::RepeatedMember> repeated;
     const auto& items = ExpectArray(root, file).items;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ConfigJsonValue& element = items[i];
@@ -47,12 +59,15 @@ void LoadKeyed(ConfigTable<K, R>& table, std::string_view keyField, const Config
         } catch (const config_json::ConversionError& e) {
             ThrowInRecord(file, i, e.what());
         }
+        if (std::string member = RepeatedMemberName(element); !member.empty())
+            repeated.push_back({std::string(keyField) + " " + KeyText(key), std::move(member)});
         if (!fresh.Add(key, std::move(record))) {
             engine::Log::Error("加载配置错误：" + file +
                                ": an item with the same key has already been added. Key: " + KeyText(key));
         }
     }
     table = std::move(fresh);
+    ConfigManager::RepeatedMembersOf(recordName) = std::move(repeated);
 }
 
 template <typename R>
@@ -73,8 +88,8 @@ ConfigTableInfo Keyed(std::string_view tableName, std::string_view recordName, s
     info.tableName = tableName;
     info.recordName = recordName;
     info.keyField = keyField;
-    info.load = [&table, keyField](const ConfigJsonValue& root, const std::string& file) {
-        LoadKeyed(table, keyField, root, file);
+    info.load = [&table, recordName, keyField](const ConfigJsonValue& root, const std::string& file) {
+        LoadKeyed(table, recordName, keyField, root, file);
     };
     info.count = [&table] { return table.size(); };
     info.dump = [&table] {

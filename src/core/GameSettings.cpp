@@ -1,6 +1,7 @@
 #include "core/GameSettings.h"
 
 #include "core/SettingsJson.h"
+#include "engine/res/JsonLimits.h"
 
 #include <array>
 #include <functional>
@@ -24,7 +25,7 @@ E ReadEnum(const json& v, const std::array<std::string_view, N>& names) {
         for (std::size_t i = 0; i < N; ++i)
             if (names[i] == s) return static_cast<E>(i);
     }
-    throw std::invalid_argument("unknown value " + v.dump());
+    throw std::invalid_argument("unknown value " + engine::JsonLimits::Describe(v));
 }
 
 constexpr std::array<std::string_view, 2> kModeNames{"Debug", "Release"};

@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include "engine/res/JsonLimits.h"
 
 namespace lc {
 
@@ -19,10 +20,8 @@ template <typename T>
 bool ApplySettingsJson(const std::string& text, const SettingReaders<T>& readers, T& target,
                        std::string* error) {
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        if (error) *error = std::string("not valid JSON: ") + e.what();
+    if (std::string why; !engine::JsonLimits::Parse(text, doc, &why)) {
+        if (error) *error = "not valid JSON: " + why;
         return false;
     }
     if (!doc.is_object()) {

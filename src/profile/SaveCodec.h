@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/GameSettings.h"
+#include "engine/res/JsonLimits.h"
 #include "profile/JsonWriter.h"
 #include "profile/OrderedDict.h"
 #include "profile/SaveMember.h"
@@ -87,7 +88,7 @@ bool ReadInteger(const SaveJson& j, I& out, std::string& error) {
             return true;
         }
     }
-    error = "expected an integer, found " + j.dump();
+    error = "expected an integer, found " + engine::JsonLimits::Describe(j);
     return false;
 }
 
@@ -356,9 +357,9 @@ std::string ToSaveJson(const T& v) {
 // Parses `text` and converts it to T; false with `error` when it is not JSON or does not fit.
 template <typename T>
 bool FromSaveJson(std::string_view text, T& out, std::string& error) {
-    SaveJson j = SaveJson::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        error = "not JSON";
+    SaveJson j;
+    if (std::string why; !engine::JsonLimits::Parse(text, j, &why)) {
+        error = "not JSON: " + why;
         return false;
     }
     return SaveCodec<T>::Read(j, out, error);

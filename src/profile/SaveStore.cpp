@@ -4,6 +4,7 @@
 #include "core/GameSettings.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/res/JsonLimits.h"
 
 namespace lc {
 
@@ -121,8 +122,8 @@ bool SaveStore::ReadAllInOne(std::vector<std::optional<std::string>>& texts,
     if (stored.empty()) return false;
     std::optional<std::string> plain = Plain(key, stored);
     if (!plain || plain->empty()) return false;
-    SaveJson all = SaveJson::parse(*plain, nullptr, false);
-    if (all.is_discarded() || !all.is_object()) {
+    SaveJson all;
+    if (!engine::JsonLimits::Parse(*plain, all, nullptr) || !all.is_object()) {
         Log::Error("存档无法读取, 键:" + key);
         KeepUnreadableCopy(key);
         return false;

@@ -29,6 +29,20 @@ TEST(CommandLine, AcceptsAndRejectsLines) {
         {{"--screen", "0x10"}, "--screen"},
         {{"--screen", "10x99999"}, "--screen"},
         {{"simulate", "--runs", "5", "--hero", "1", "--map", "2", "--jobs", "4"}, ""},
+        // Stray words, empty paths and steps that would stall or skip the game.
+        {{"confg-check"}, "unknown command 'confg-check'"},
+        {{"profile-dump", "x"}, "profile-dump: unexpected argument 'x'"},
+        {{"config-dump", "Hero", "Map"}, "unexpected argument 'Map'"},
+        {{"--headless", "stray", "--frames", "2"}, "unknown command 'stray'"},
+        {{"--data-dir", ""}, "--data-dir needs a non-empty path"},
+        {{"--script", ""}, "--script needs a non-empty path"},
+        {{"simulate", "--out", ""}, "--out needs a non-empty path"},
+        {{"--dt", "0.1"}, ""},
+        {{"--dt", "0.2"}, "at most 0.1"},
+        {{"--dt", "inf"}, "--dt"},
+        {{"--dt", "nan"}, "--dt"},
+        {{"--dt", "1e308"}, "--dt"},
+        {{"--dt", "-0.01"}, "--dt"},
     };
     for (const auto& c : cases) {
         CommandLine cl = CommandLine::Parse(c.args);
@@ -40,6 +54,18 @@ TEST(CommandLine, AcceptsAndRejectsLines) {
             EXPECT_NE(cl.error.find(c.error), std::string::npos) << line << " -> " << cl.error;
         }
     }
+}
+
+TEST(CommandLine, HelpAndVersionAreFlags) {
+    for (const char* flag : {"--help", "-h"}) {
+        CommandLine cl = CommandLine::Parse({flag});
+        EXPECT_TRUE(cl.help) << flag;
+        EXPECT_EQ(cl.error, "") << flag;
+    }
+    CommandLine v = CommandLine::Parse({"--version"});
+    EXPECT_TRUE(v.version);
+    EXPECT_FALSE(v.help);
+    EXPECT_NE(Usage().find("--version"), std::string::npos);
 }
 
 TEST(CommandLine, KeepsTheValues) {

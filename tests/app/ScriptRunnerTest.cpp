@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 #include <map>
 
 namespace lc::app {
@@ -85,12 +90,17 @@ TEST(Script, ParsesEveryCommand) {
 TEST(Script, RejectsBadLinesWithFileAndLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"jump UIDemo/a", "s.txt:1: unknown command 'jump'"},
-        {"wait\n", "s.txt:1: wait needs SECONDS"},
-        {"wait -1", "s.txt:1: wait needs SECONDS"},
+        {"wait\n", "s.txt:1: wait needs SECONDS (0 to 3600)"},
+        {"wait -1", "s.txt:1: wait needs SECONDS (0 to 3600)"},
+        {"wait inf", "s.txt:1: wait needs SECONDS (0 to 3600)"},
+        {"wait nan", "s.txt:1: wait needs SECONDS (0 to 3600)"},
+        {"wait 1e308", "s.txt:1: wait needs SECONDS (0 to 3600)"},
         // An endless wait or hold would never let the script end (found by fuzzing).
-        {"wait inf", "s.txt:1: wait needs SECONDS"},
-        {"press UIDemo/a infinity", "s.txt:1: press needs PATH SECONDS"},
-        {"click a\npress UIDemo/a", "s.txt:2: press needs PATH SECONDS"},
+        {"press UIDemo/a infinity", "s.txt:1: press needs PATH SECONDS (0 to 3600)"},
+        {"press UIDemo/a 1e308", "s.txt:1: press needs PATH SECONDS (0 to 3600)"},
+        {"click a\npress UIDemo/a", "s.txt:2: press needs PATH SECONDS (0 to 3600)"},
+        {"disk", "s.txt:1: disk needs full or free"},
+        {"disk empty", "s.txt:1: disk needs full or free"},
         {"drag UIDemo/a", "s.txt:1: drag needs PATH PATH"},
         {"click", "s.txt:1: click needs PATH"},
         {"click a b", "s.txt:1: click needs PATH"},
@@ -145,6 +155,23 @@ TEST(ScriptRunner, QuitStopsBeforeLaterLines) {
     ScriptRunner r(Script::Parse("quit\nclick UIDemo/panel/btnOk", "s"), t);
     EXPECT_EQ(r.Step(0.016), ScriptRunner::State::Finished);
     EXPECT_TRUE(t.log.empty());
+}
+
+// A folder or a file that cannot be read is an error, not an empty script that passes.
+TEST(Script, UnreadableFilesAreErrors) {
+    const auto dir = std::filesystem::temp_directory_path() / ("lc_script_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const auto& [file, error] : std::vector<std::pair<std::filesystem::path, std::string>>{
+             {dir, "cannot be read (a folder)"}, {dir / "missing.txt", "cannot be read"}}) {
+        Script s = Script::Load(file.string());
+        EXPECT_NE(s.error.find(error), std::string::npos) << s.error;
+        FakeTarget t;
+        EXPECT_EQ(ScriptRunner(s, t).GetState(), ScriptRunner::State::Failed);
+    }
+    std::ofstream(dir / "empty.txt").close();
+    EXPECT_EQ(Script::Load((dir / "empty.txt").string()).error, "")
+        << "an empty file is a script of no lines";
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptRunner, ParseErrorIsAFailureFromTheStart) {

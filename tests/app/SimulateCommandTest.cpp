@@ -130,7 +130,9 @@ TEST_F(SimulateCommandTest, RefusesBadOptions) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--hero", "1", "--map", "1"}, "simulate needs --runs"},
         {{"--runs", "2", "--map", "1"}, "simulate needs --hero"},
-        {{"--runs", "0", "--hero", "1", "--map", "1"}, "--runs needs a whole number >= 1"},
+        {{"--runs", "0", "--hero", "1", "--map", "1"}, "--runs needs a whole number from 1 to 1000000"},
+        {{"--runs", "2147483647", "--hero", "1", "--map", "1"},
+         "--runs needs a whole number from 1 to 1000000"},
         {{"--runs", "1", "--hero", "1", "--map", "1", "--level", "0"}, "--level needs a whole number >= 1"},
         {{"--runs", "1", "--hero", "1", "--map", "1", "--jobs", "x"}, "--jobs needs a whole number >= 1"},
         {{"--runs", "1", "--hero", "1", "--map", "99"}, "there is no map 99"},

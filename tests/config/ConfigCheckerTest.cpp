@@ -39,6 +39,16 @@ TEST_F(ConfigCheckerTest, ShippedDataHoldsEveryInvariant) {
 }
 
 // Each line names one fault planted in tests/data/config_faults; nothing else may be reported.
+TEST_F(ConfigCheckerTest, AnEmptyMonsterTableIsAnError) {
+    ConfigLoadResult r = ConfigManager::TryInitLoadAllConfig(test::PlainOptions(test::ShippedConfigFolder()));
+    ASSERT_TRUE(r.ok) << r.error;
+    ConfigManager::Monsters.Clear();
+    const std::vector<std::string> problems = Lines(ConfigChecker::Check());
+    EXPECT_EQ(problems,
+              std::vector<std::string>{"monster.json: needs at least one monster (every layer has nine)"})
+        << Joined(problems);
+}
+
 TEST_F(ConfigCheckerTest, FindsEverySeededFaultAndNothingElse) {
     ConfigLoadResult r = ConfigManager::TryInitLoadAllConfig(
         test::PlainOptions(std::filesystem::path(LC_TEST_DATA_DIR) / "config_faults"));
@@ -80,6 +90,12 @@ TEST_F(ConfigCheckerTest, FindsEverySeededFaultAndNothingElse) {
         R"(map.json: mapId 2: preMapId: the chain of predecessors loops)",
         R"(map.json: mapId 3: preMapId: the chain of predecessors loops)",
         R"(monster.json: monsterId 1: color: 4 is outside 1..3)",
+        R"(monster.json: monsterId 2: Color: written twice in one record)",
+        R"(monster.json: monsterId 2: initAttributes: HP -5 is negative)",
+        R"(monster.json: monsterId 2: initAttributes: attack speed -1 is negative)",
+        R"(monster.json: monsterId 2: initAttributes: attack 2e+09 is above 1e9)",
+        R"(monster.json: monsterId 2: layerGrowthAttributes: HP 4e+09 is above 1e9)",
+        R"(skill.json: skillId 5: maxLv: 5000 is above 1000)",
         R"(shop.json: shopItemId 1: firstBonusRate: range starts above its end)",
         R"(shop.json: shopItemId 4: equipIds: id 555 is not in Equips)",
         R"(skill.json: skillId 1011: desc: text id "skill_missing" is not in Descs)",

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include "engine/res/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,8 +36,8 @@ std::string SoundSettingData::ToJson() const {
 }
 
 std::optional<SoundSettingData> SoundSettingData::FromJson(std::string_view text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    nlohmann::json doc;
+    if (!engine::JsonLimits::Parse(text, doc, nullptr) || !doc.is_object()) return std::nullopt;
     SoundSettingData d;
     d.soundVolume = Member(doc, "soundVolume").value_or(d.soundVolume);
     d.musicVolume = Member(doc, "musicVolume").value_or(d.musicVolume);

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include "engine/res/JsonLimits.h"
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
@@ -38,8 +40,10 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& json
     };
     std::ifstream in(jsonPath);
     if (!in) return fail("cannot be read");
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return fail("is not a JSON object");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    nlohmann::json j;
+    if (std::string why; !JsonLimits::Parse(text, j, &why)) return fail("is not JSON: " + why);
+    if (!j.is_object()) return fail("is not a JSON object");
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
     atlas->name_ = j.value("name", jsonPath.stem().string());
     atlas->width_ = j.value("width", 0);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include "engine/res/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -175,9 +176,9 @@ Template::~Template() = default;
 
 std::unique_ptr<Template> Template::Parse(std::string_view text, const std::string& fileName,
                                           std::vector<std::string>& errors, const SpriteCatalog* sprites) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        errors.push_back(fileName + ": not valid JSON");
+    json doc;
+    if (std::string why; !JsonLimits::Parse(text, doc, &why)) {
+        errors.push_back(fileName + ": not valid JSON: " + why);
         return nullptr;
     }
     TemplateContext ctx(fileName, sprites);
