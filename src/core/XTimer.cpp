@@ -65,6 +65,12 @@ XTimer::Timer XTimer::In(float countdown, TimerAction::Callback onTimerEndAction
 XTimer::Timer XTimer::In(float countdown, int invokeCountMax, TimerAction::Callback onTimerEndAction) {
     countdown = std::clamp(countdown, kMinCountdown, kMaxCountdown);
     Timer timer(new TimerAction(this, countdown, invokeCountMax, std::move(onTimerEndAction)));
+    if (updating_) {
+        timer->bornInPass_ = pass_;
+        // A timer made by one that this pass made itself waits for the next pass: otherwise a
+        // chain of timers shorter than the step (a high game speed) never lets the pass end.
+        if (stepping_ && stepping_->bornInPass_ == pass_) timer->heldInPass_ = pass_;
+    }
     timers_.push_back(timer);
     return timer;
 }
@@ -75,10 +81,17 @@ void XTimer::Update() {
 
 void XTimer::Update(float dt) {
     ++updating_;
-    // By position, re-reading the length: timers made by a callback are stepped in this pass.
+    ++pass_;
+    // By position, re-reading the length: a timer made by a callback is stepped in this pass,
+    // unless its maker was made in this pass too.
     for (std::size_t i = 0; i < timers_.size();) {
         Timer timer = timers_[i];  // keeps it alive while its callback runs
-        if (timer) timer->UpdateTime(dt);
+        if (timer && timer->heldInPass_ != pass_) {
+            TimerAction* outer = stepping_;
+            stepping_ = timer.get();
+            timer->UpdateTime(dt);
+            stepping_ = outer;
+        }
         if (i < timers_.size() && !timers_[i])
             timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(i));
         else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,6 +50,8 @@ class XTimer : public Singleton<XTimer> {
         Callback onTimerEndAction_;
         bool cancelled_ = false;
         bool invoking_ = false;
+        std::uint64_t bornInPass_ = 0;  // the pass that made it, 0 outside a pass
+        std::uint64_t heldInPass_ = 0;  // the pass that must not step it
     };
     using Timer = std::shared_ptr<TimerAction>;
 
@@ -73,6 +76,8 @@ class XTimer : public Singleton<XTimer> {
 
     std::vector<Timer> timers_;  // in order of creation; an empty slot is a timer cancelled mid-pass
     int updating_ = 0;
+    std::uint64_t pass_ = 0;
+    TimerAction* stepping_ = nullptr;  // the timer being stepped by the current pass
 };
 
 }  // namespace lc

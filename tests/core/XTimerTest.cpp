@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "engine/platform/GameTime.h"
 
 using lc::XTimer;
@@ -120,3 +125,47 @@ TEST(XTimer, StepsWithScaledGameTimeAndRemoveAllCancels) {
     EXPECT_TRUE(t->IsCancelled());
     EXPECT_TRUE(timers.listUpdateAction().empty());
 }
+
+namespace lc {
+namespace {
+
+// A callback that starts the next step of a chain: the new timer is stepped in the same pass,
+// but one made by it waits for the next pass, so a pass longer than the chain's step (a high
+// game speed) ends instead of looping for ever.
+TEST(XTimer, APassStepsTimersItMadeButNotTheirChildren) {
+    XTimer timers;
+    int links = 0;
+    std::function<void()> link = [&] {
+        timers.In(1.0f, 1, [&](XTimer::TimerAction&) {
+            ++links;
+            link();
+        });
+    };
+    link();
+    struct Step {
+        float dt;
+        int linksAfter;
+    };
+    for (const Step& s : {Step{0.5f, 0}, Step{0.5f, 1}, Step{100.0f, 3}, Step{1e30f, 5},
+                          Step{std::numeric_limits<float>::infinity(), 7}}) {
+        timers.Update(s.dt);
+        EXPECT_EQ(links, s.linksAfter) << "dt " << s.dt;
+        EXPECT_EQ(timers.Count(), 1u) << "one link waits";
+    }
+    // A zero delay made by a callback still runs in the same frame, as the fights rely on.
+    XTimer other;
+    std::vector<std::string> order;
+    XTimer::Timer victim = other.In(1.0f, [](XTimer::TimerAction&) {});
+    other.In(0.5f, 1, [&](XTimer::TimerAction&) {
+        order.push_back("first");
+        victim->Cancel();
+        other.In(0.0f, 1, [&](XTimer::TimerAction&) { order.push_back("zero delay"); });
+    });
+    other.Update(1.0f / 60);
+    other.Update(0.5f);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "zero delay"}));
+    EXPECT_EQ(other.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace lc
