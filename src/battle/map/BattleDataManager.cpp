@@ -34,10 +34,17 @@ std::shared_ptr<BattleDataManager> BattleDataManager::CreateNewData() {
 }
 
 std::shared_ptr<BattleDataManager> BattleDataManager::StartNewRun(int selectedMapId, int heroId) {
-    const int mapId = ConfigManager::Maps.Contains(selectedMapId) ? selectedMapId : 1;
+    int mapId = ConfigManager::Maps.Contains(selectedMapId) ? selectedMapId : 1;
     PlayerData_MapLevel* record = PlayerData::allMapLevel.GetMap(mapId);
+    if (record == nullptr && mapId != 1) {
+        // Starting is no way to unlock a map: a locked selection plays the first map.
+        engine::Log::Warning("map " + std::to_string(mapId) + " is not unlocked; the run starts on map 1");
+        mapId = 1;
+        record = PlayerData::allMapLevel.GetMap(mapId);
+    }
     if (record == nullptr) {
-        engine::Log::Warning("starting a run on map " + std::to_string(mapId) + " that was not unlocked");
+        // Every player owns the first map; a profile without it gets it back.
+        engine::Log::Warning("the profile had no record of map 1");
         record = &PlayerData::allMapLevel.AddMap(mapId);
     }
     record->mapLevelLayer = 1;

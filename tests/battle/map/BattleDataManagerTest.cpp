@@ -91,6 +91,16 @@ TEST_F(RunStateTest, StartNewRunFallsBackToMapOneAndResetsTheLayer) {
     EXPECT_EQ(started->currentMapLayer, PlayerData::allMapLevel.GetMap(1));
     EXPECT_EQ(started->currentMapLayer->mapLevelLayer, 1);
     EXPECT_EQ(started->skillMaxLv, 5);
+
+    // A map of the table that the player has not unlocked is not unlocked by starting it.
+    Configs::Map locked;
+    locked.mapId = 2;
+    ConfigManager::Maps.Add(2, locked);
+    auto onLocked = BattleDataManager::StartNewRun(2, 3);
+    EXPECT_EQ(onLocked->mapConfig->mapId, 1);
+    EXPECT_EQ(onLocked->currentMapLayer, PlayerData::allMapLevel.GetMap(1));
+    EXPECT_EQ(PlayerData::allMapLevel.GetMap(2), nullptr);
+    EXPECT_EQ(PlayerData::allMapLevel.maps.size(), 1u);
     PlayerData::allMapLevel.maps.clear();
 }
 
