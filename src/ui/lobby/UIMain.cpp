@@ -225,11 +225,16 @@ UIMain::InterruptedRun UIMain::CheckInterruptedRun() {
         engine::Log::Info("该找回关卡数据已经领取过了， 不再弹出显示");
         return InterruptedRun::AlreadyTaken;
     }
+    // Once per bundle: a player who closed the offer may start a new run over it.
+    if (offeredBundleTime_ == bundle.lastTime) return InterruptedRun::AlreadyOffered;
+    offeredBundleTime_ = bundle.lastTime;
     AssetManager::Instance().Open("UIBattleErrorAward");
     return InterruptedRun::Offered;
 }
 
 void UIMain::OnClick_btnStartGame() {
+    // A new run writes its own bundle: one still waiting for its offer is offered first.
+    if (CheckInterruptedRun() == InterruptedRun::Offered) return;
     if (!ConfigManager::Maps.Contains(PlayerData::currentSelectedMapID)) PlayerData::currentSelectedMapID = 1;
     BattleDataManager::StartNewRun(PlayerData::currentSelectedMapID, PlayerData::currentSelectedHeroID);
     engine::Log::Info("OnClick_btnStartGame");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,8 +63,9 @@ class UIMain : public UIBase {
     void UpdateMapRedDot();
     // A cleared map whose first-clear award is still waiting.
     static bool HasFirstClearAwardWaiting();
-    // Offers the loot of an interrupted run once.
-    enum class InterruptedRun { Nothing, AlreadyTaken, Offered };
+    // Offers the loot of an interrupted run once per bundle (by the start-up delay or by the
+    // start button, whichever comes first).
+    enum class InterruptedRun { Nothing, AlreadyTaken, AlreadyOffered, Offered };
     static InterruptedRun CheckInterruptedRun();
 
   protected:
@@ -71,6 +75,7 @@ class UIMain : public UIBase {
     void OnDestroy() override;
 
   private:
+    static inline std::optional<std::int64_t> offeredBundleTime_;  // the bundle last offered
     void InitFind();
     void BindButtons();
     void StartMapPulse();

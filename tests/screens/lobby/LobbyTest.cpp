@@ -138,6 +138,32 @@ TEST_F(LobbyTest, InterruptedRunIsOfferedOnlyOnce) {
     PlayerData::allMapLevel.lastGetFindErrorAwardTime = 0;
 }
 
+// Start pressed before the start-up check offered a waiting bundle: the offer comes first and
+// the bundle is left as it was; once offered (and closed), the next press starts a run.
+TEST_F(LobbyTest, StartOffersAWaitingBundleBeforeAnyNewRun) {
+    BattleAwardDatas& bundle = PlayerData::cacheBattleAwardDatas;
+    bundle = {};
+    bundle.isCanGet = true;
+    bundle.coin = 500;
+    bundle.lastTime = 77;
+    const BattleAwardDatas waiting = bundle;
+    BattleDataManager::Instance.reset();
+    Click("UIMain/center/btnStartGame");
+    Step(1);
+    EXPECT_EQ(BattleDataManager::Instance, nullptr) << "no run was started over the waiting bundle";
+    EXPECT_TRUE(Shown("UIBattleErrorAward/bg/btnReceiveAward"));
+    EXPECT_EQ(PlayerData::cacheBattleAwardDatas, waiting);
+    EXPECT_EQ(UIMain::CheckInterruptedRun(), UIMain::InterruptedRun::AlreadyOffered)
+        << "the start-up check does not offer it a second time";
+
+    ui().Close("UIBattleErrorAward");  // the player closes the offer without taking it
+    Step(1);
+    Click("UIMain/center/btnStartGame");
+    Step(1);
+    EXPECT_NE(BattleDataManager::Instance, nullptr);
+    bundle = {};
+}
+
 TEST_F(LobbyTest, BottomBarPlacesTheCampsiteInTheCentreView) {
     Click("UIMain/bottom/btnCampsite");
     Step(1);
