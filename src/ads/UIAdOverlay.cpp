@@ -39,6 +39,8 @@ void UIAdOverlay::OnShow(const UIArgs& args) {
     info_ = *info;
     presentation_ = *presentation;
     presenting_ = true;
+    // The advert takes the whole screen: the game behind it waits, as on a phone.
+    engine::GameTime::SetPaused(true);
     completed_ = false;
     remaining_ = info_.seconds;
     shownSecond_ = -1;
@@ -105,6 +107,7 @@ void UIAdOverlay::OnDisable() {
 void UIAdOverlay::Finish(bool early) {
     if (!presenting_) return;
     presenting_ = false;
+    engine::GameTime::SetPaused(false);
     if (presentation_.closed) presentation_.closed(early);
 }
 

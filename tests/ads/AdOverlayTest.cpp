@@ -62,6 +62,23 @@ TEST_F(AdOverlayTest, WatchedToTheEndRewardsThenClosesOnTheButton) {
     EXPECT_FALSE(AdService::Instance().DefaultReward->IsPlaying());
 }
 
+// Behind a full-screen advert the game waits (an automatic battle must not play on unseen),
+// through the countdown and while the card waits for 关闭; the speed setting survives.
+TEST_F(AdOverlayTest, GameTimeStandsStillWhileTheAdvertIsUp) {
+    engine::GameTime::SetTimeScale(3.0);
+    Watch();
+    const double start = engine::GameTime::Time();
+    Seconds(3.1);  // the countdown ends
+    EXPECT_EQ(calls, (std::vector<std::string>{"playSuccess", "reward"}));
+    Seconds(5.0);  // waiting for 关闭
+    EXPECT_EQ(engine::GameTime::Time(), start);
+    Click("UIAdOverlay/btnClose");
+    Seconds(1.0);
+    EXPECT_FALSE(engine::GameTime::Paused());
+    EXPECT_NEAR(engine::GameTime::Time() - start, 3.0, 0.1) << "one second at speed 3 after the close";
+    engine::GameTime::SetTimeScale(1.0);
+}
+
 TEST_F(AdOverlayTest, TheCountdownIgnoresTheGameSpeed) {
     engine::GameTime::SetTimeScale(3.0);
     Watch();

@@ -12,6 +12,7 @@ std::atomic<double> timeNow{0.0};
 std::atomic<double> unscaledTime{0.0};
 std::atomic<double> timeScale{1.0};
 std::atomic<long long> frameCount{0};
+std::atomic<bool> paused{false};
 
 }  // namespace
 
@@ -38,9 +39,17 @@ void GameTime::SetTimeScale(double s) {
     timeScale.store(s < 0.0 ? 0.0 : s);
 }
 
+void GameTime::SetPaused(bool p) {
+    paused.store(p);
+}
+
+bool GameTime::Paused() {
+    return paused.load();
+}
+
 void GameTime::Advance(double unscaledDt) {
     if (unscaledDt < 0.0) unscaledDt = 0.0;
-    const double scaled = unscaledDt * timeScale.load();
+    const double scaled = paused.load() ? 0.0 : unscaledDt * timeScale.load();
     unscaledDeltaTime.store(unscaledDt);
     deltaTime.store(scaled);
     unscaledTime.store(unscaledTime.load() + unscaledDt);
@@ -55,6 +64,7 @@ void GameTime::Reset() {
     unscaledTime.store(0.0);
     timeScale.store(1.0);
     frameCount.store(0);
+    paused.store(false);
 }
 
 }  // namespace lc::engine
