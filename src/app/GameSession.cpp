@@ -283,6 +283,8 @@ int GameSession::Run() {
         engine::Log::Error(error);
         if (!cl_.headless)
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Layer Crawl", error.c_str(), nullptr);
+        // A start that stopped stores nothing of what it began.
+        engine::PrefsStore::Instance().DiscardPendingChanges();
         if (engine::PrefsStore::Instance().IsOpen()) engine::PrefsStore::Instance().Close();
         return 1;
     }

@@ -8,6 +8,7 @@
 #include "battle/combat/actors/FightServices.h"
 #include "battle/map/BattleDataManager.h"
 #include "battle/map/BattleSettlement.h"
+#include "config/ConfigChecker.h"
 #include "config/ConfigManager.h"
 #include "core/MainThreadQueue.h"
 #include "core/Messenger.h"
@@ -155,6 +156,8 @@ std::string SimulateRun::PrepareProcess(const std::string& configDir) {
     options.leaveOverrideFolder = true;
     const ConfigLoadResult config = ConfigManager::TryInitLoadAllConfig(options);
     if (!config.ok) return config.error;
+    // Data the game would refuse to start on would only crash or mislead the runs.
+    if (std::string problems = ConfigChecker::StartupError(); !problems.empty()) return problems;
     engine::AudioSystem::Instance().UseNullBackend();
     MainThreadQueue::Initialize();
     engine::AtlasSpriteCatalog::Install();

@@ -545,4 +545,16 @@ std::vector<ConfigProblem> ConfigChecker::Check() {
     return p.All();
 }
 
+std::string ConfigChecker::StartupError(std::size_t maxLines) {
+    const std::vector<ConfigProblem> problems = Check();
+    if (problems.empty()) return "";
+    std::string text = "the game data has " + std::to_string(problems.size()) +
+                       (problems.size() == 1 ? " problem" : " problems") +
+                       " (layercrawl config-check lists them):";
+    for (std::size_t i = 0; i < problems.size() && i < maxLines; ++i) text += "\n  " + problems[i].ToString();
+    if (problems.size() > maxLines)
+        text += "\n  ... and " + std::to_string(problems.size() - maxLines) + " more";
+    return text;
+}
+
 }  // namespace lc

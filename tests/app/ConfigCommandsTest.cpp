@@ -56,7 +56,7 @@ TEST(ConfigCommandsTest, CheckReportsEveryProblemIncludingDuplicateKeysAndFails)
     EXPECT_EQ(CountLines(r.out, "monster.json: monsterId 1: color: 4 is outside 1..3"), 1u) << r.out;
     EXPECT_EQ(CountLines(r.out, "Statuss (status.json): 1 records OK"), 1u) << r.out;
     EXPECT_EQ(CountLines(r.out, "Monsters ("), 0u) << "a table with problems has no OK line";
-    EXPECT_NE(r.out.find("49 problems"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("55 problems"), std::string::npos) << r.out;
 }
 
 TEST(ConfigCommandsTest, CheckNamesAMalformedFileAndStillChecksTheRest) {

@@ -2,6 +2,7 @@
 
 #include "ads/AdService.h"
 #include "compliance/SignInService.h"
+#include "config/ConfigChecker.h"
 #include "config/ConfigManager.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/SoundManager.h"
@@ -39,6 +40,10 @@ bool Launch::Run(std::string* error) {
     const ConfigLoadResult loaded = ConfigManager::TryInitLoadAllConfig();
     if (!loaded.ok) {
         if (error) *error = "the game data cannot be loaded: " + loaded.error;
+        return false;
+    }
+    if (std::string problems = ConfigChecker::StartupError(); !problems.empty()) {
+        if (error) *error = problems;
         return false;
     }
     StartSplash();

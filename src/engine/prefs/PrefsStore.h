@@ -70,6 +70,11 @@ class PrefsStore {
     // The stored text of a key of either kind (integers as their digits), or none.
     std::optional<std::string> GetStoredText(const std::string& key) const;
     bool IsStringEntry(const std::string& key) const;
+    // Forgets every change not yet flushed (memory goes back to the stored state at next Open).
+    void DiscardPendingChanges() {
+        pending_.clear();
+        deleteAllPending_ = false;
+    }
     // Flushes and closes; the in-memory values are dropped. False when held changes could not
     // be written and are lost.
     bool Close();
