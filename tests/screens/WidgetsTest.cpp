@@ -174,6 +174,20 @@ TEST_F(WidgetsTest, ToggleShowsOnAndOffInItsLabel) {
     EXPECT_TRUE(n->GetComponent<engine::Image>()->Enabled());
 }
 
+TEST_F(WidgetsTest, ToggleWithAStateTextLeavesItsCaptionAlone) {
+    engine::Node* n = Widget("toggle");
+    auto* caption = n->CreateChild("label")->AddComponent<engine::Text>();
+    caption->text = "自动选择";
+    auto* state = n->CreateChild("state")->AddComponent<engine::Text>();
+    auto* toggle = n->AddComponent<UIToggle>();
+    Step();
+    EXPECT_EQ(state->text, "关");
+    ASSERT_TRUE(input.Click(n));
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_EQ(state->text, "开");
+    EXPECT_EQ(caption->text, "自动选择");
+}
+
 TEST_F(WidgetsTest, TextFormatsKeysAndOutlines) {
     engine::Node* n = Widget("text");
     auto* text = n->AddComponent<UIText>();

@@ -464,7 +464,7 @@ void UIBattle::FitLayout() {
          {RowItem{"btnEnterNextLayer", 150.0f, false}, RowItem{"btnMonsterAttributeSwitch", 305.0f, false},
           // The switch's caption runs to its right; the path button takes the token's start
           // place, which is empty while a path is being walked.
-          RowItem{"bottom/toggleAutoSelectSkill", -125.0f, true},
+          RowItem{"bottom/toggleAutoSelectSkill", -140.0f, true},
           RowItem{"bottom/btnClearDragPathway", -258.0f, true}}) {
         engine::Node* n = root->Find(item.path);
         if (!n) continue;

@@ -24,14 +24,19 @@ void UIToggle::OnPointerClick(engine::PointerEvent& e) {
 void UIToggle::UpdateStateStyle() {
     engine::Node* target = targetGraphic ? targetGraphic.Get() : GetNode();
     if (auto* image = target ? target->GetComponent<engine::Image>() : nullptr) image->SetEnabled(!IsOn());
-    std::vector<engine::Text*> texts;
-    GetNode()->GetComponentsInChildren(texts, true);
-    if (texts.empty()) return;
+    // A child "state" text takes the word, so a caption beside the switch keeps its own text.
+    engine::Text* state = GetNode()->Find<engine::Text>(kStatePath);
+    if (!state) {
+        std::vector<engine::Text*> texts;
+        GetNode()->GetComponentsInChildren(texts, true);
+        state = texts.empty() ? nullptr : texts.front();
+    }
+    if (!state) return;
     const char* key = IsOn() ? kOnKey : kOffKey;
-    if (auto* text = dynamic_cast<UIText*>(texts.front()))
+    if (auto* text = dynamic_cast<UIText*>(state))
         text->SetKey(key);  // follows a change of language
     else
-        texts.front()->SetText(LocalizationManager::Instance().GetText(key));
+        state->SetText(LocalizationManager::Instance().GetText(key));
 }
 
 namespace {

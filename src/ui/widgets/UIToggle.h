@@ -7,11 +7,13 @@
 namespace lc {
 
 // An on/off switch whose look follows its state: the target image hides while on, and the
-// first text below shows the language table's "common_on" (开) or "common_off" (关).
+// child text "state" (else the first text below) shows the language table's "common_on" (开) or
+// "common_off" (关).
 class UIToggle : public engine::Toggle {
   public:
     static constexpr const char* kOnKey = "common_on";
     static constexpr const char* kOffKey = "common_off";
+    static constexpr const char* kStatePath = "state";
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
     void OnPointerClick(engine::PointerEvent& e) override;

@@ -26,8 +26,8 @@ class BattleGridsManager : public engine::Component {
     static constexpr const char* kGridParentPath = "battleGridParent";
     static constexpr const char* kHeroTokenPath = "imgPlayerHero";
     static constexpr const char* kMoveSound = "huaDongDaoXiaYiGe";
-    static constexpr float kCellPitch = 172.0f;  // cell 160 + gap 12: one board unit
-    static constexpr float kHeroIconScale = 0.7f;
+    static constexpr float kCellPitch = 172.0f;    // cell 160 + gap 12: one board unit
+    static constexpr float kHeroIconScale = 0.5f;  // 100 px: the start row under the frame holds it
     static constexpr const char* kBusyPrompt = "正在战斗，不能进行该操作";
     static constexpr const char* kUnreachablePrompt = "该区域暂时不能到达！";
     static constexpr const char* kAwardLeftPrompt = "消灭左侧全部怪物自动获得该奖励！";

@@ -38,6 +38,13 @@ TEST_F(UIBattleTest, AutomaticBattleUnlockedForTheDayPicksTargetsByItself) {
     EXPECT_TRUE(Node("bottom/btnCloseAuto")->ActiveSelf());
     EXPECT_FALSE(Node("bottom/btnAuto")->ActiveSelf());  // the two share one place
     EXPECT_TRUE(Node("bottom/toggleAutoSelectSkill")->ActiveSelf());
+    // The switch answers clicks both ways (while on, its own image is hidden).
+    const bool pick = run->isAutoSelectSkill;
+    ASSERT_TRUE(Click("UIBattle/bottom/toggleAutoSelectSkill"));
+    EXPECT_NE(run->isAutoSelectSkill, pick);
+    ASSERT_TRUE(Click("UIBattle/bottom/toggleAutoSelectSkill"));
+    EXPECT_EQ(run->isAutoSelectSkill, pick);
+    EXPECT_EQ(At("UIBattle/bottom/toggleAutoSelectSkill/label")->GetComponent<engine::Text>()->text, "自动选择");
     StepSeconds(1.3);
     EXPECT_EQ(board->currentAtkGrid, Cell(0, 0));
     Click("UIBattle/bottom/btnCloseAuto");
