@@ -6,11 +6,13 @@
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/SoundManager.h"
 #include "core/scene/TextSizeSetting.h"
+#include "core/scene/UIFind.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/NodeRefs.h"
 #include "engine/ui/Slider.h"
 #include "profile/PlayerData.h"
+#include "ui/lobby/PictureCredits.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIText.h"
 #include "ui/widgets/UIToggle.h"
@@ -62,6 +64,9 @@ void UIMainSetting::BindWidgets() {
     OnClick(btnCloseBg, [this] { OnClick_btnClose(); });
     OnClick(btnCloseRightTop, [this] { OnClick_btnClose(); });
     OnClick(btnClearData, [this] { OnClick_btnClearData(); });
+    if (auto* credits = Find<UIButton>(GetNode(), "bg/btnCredits"))
+        credits->onClick.AddListener(
+            [] { AssetManager::Instance().Open("UIPromptConfirm", {PictureCredits::Text()}); });
     BindVolume(sliderMusicVolume, toggleMusicVolume, true);
     BindVolume(sliderSoundVolume, toggleSoundVolume, false);
     BindChoice(toggleChinese,

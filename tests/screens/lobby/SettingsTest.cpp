@@ -199,3 +199,19 @@ TEST_F(SettingsTest, LargeTextScalesEveryTextByOneFifteenthAndIsStored) {
 
 }  // namespace
 }  // namespace lc::test
+
+namespace lc::test {
+namespace {
+
+TEST_F(SettingsTest, CreditsButtonListsThePictureSets) {
+    OpenSettings();
+    EXPECT_EQ(TextAt("UIMainSetting/bg/btnCredits/label"), "致谢");
+    ASSERT_TRUE(Click("UIMainSetting/bg/btnCredits"));
+    Frames(3);
+    const std::string shown = VisibleTexts("UIPromptConfirm");
+    for (const char* must : {"Twemoji", "CC-BY 4.0", "Game Icons", "CC BY 3.0"})
+        EXPECT_NE(shown.find(must), std::string::npos) << must << " not in: " << shown;
+}
+
+}  // namespace
+}  // namespace lc::test
