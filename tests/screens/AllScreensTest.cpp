@@ -18,6 +18,7 @@
 #include "core/scene/TemplateProps.h"
 #include "core/scene/TextSizeSetting.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/RandomService.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/AtlasSpriteCatalog.h"
 #include "engine/sdl/SdlTextMeasurer.h"
@@ -92,6 +93,8 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
   protected:
     void SetUp() override {
         ScreenTestFixture::SetUp();
+        // Screens that draw samples (skill cards, awards) show the same ones on every run.
+        engine::RandomService::Instance().Seed(1);
         engine::AudioSystem::Instance().UseNullBackend();
         engine::AtlasSpriteCatalog::Install();
         engine::SdlTextMeasurer::Install();

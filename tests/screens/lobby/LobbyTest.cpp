@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -232,7 +233,9 @@ TEST_F(LobbyTest, LobbyMusicStartsATenthOfASecondAfterShowing) {
 // The developer buttons for configuration files edited on the device, in a Debug build.
 class DebugLobbyTest : public LobbyFixture {
   protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "lc_lobby_testconfig";
+    // One folder per process: suites of other checkouts may run beside this one.
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lc_lobby_testconfig_" + std::to_string(::getpid()));
     void SetUp() override {
         LobbyFixture::SetUp();
         std::filesystem::remove_all(folder);
