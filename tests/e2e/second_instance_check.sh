@@ -7,7 +7,11 @@ set -u
 exe=$1 work=$2
 rm -rf "$work" && mkdir -p "$work"
 data="$work/data"
-printf 'wait 600\nquit\n' > "$work/long.txt"
+# Headless frames run as fast as they can: ten hours of game time keep the first game up
+# until the end of the check, which kills it.
+i=0
+while [ $i -lt 10 ]; do echo 'wait 3600'; i=$((i + 1)); done > "$work/long.txt"
+echo quit >> "$work/long.txt"
 "$exe" --headless --seed 1 --data-dir "$data" --script "$work/long.txt" > "$work/first.out" 2>&1 &
 first=$!
 # The first game holds the folder once its store exists and its id is in the lock file.

@@ -9,6 +9,7 @@
 #include "core/GameSettings.h"
 #include "core/MsgKey.h"
 #include "core/scene/SoundManager.h"
+#include "engine/platform/Paths.h"
 #include "engine/ui/Image.h"
 #include "ui/lobby/TopAssetUI.h"
 #include "ui/lobby/UILoading.h"
@@ -239,6 +240,9 @@ class DebugLobbyTest : public LobbyFixture {
     void SetUp() override {
         LobbyFixture::SetUp();
         std::filesystem::remove_all(folder);
+        // Every configuration load re-reads the data folder, so point that here and not at the
+        // per-user folder that other tests in parallel may clear.
+        engine::Paths::SetDataFolder(folder);
         TestCanChangeConfig::SetDataFolder(folder);
         GameSettings::Instance().Mode = RuntimeMode::Debug;
         StartGame(true);
@@ -246,6 +250,7 @@ class DebugLobbyTest : public LobbyFixture {
     }
     void TearDown() override {
         TestCanChangeConfig::SetDataFolder({});
+        engine::Paths::SetDataFolder({});
         std::filesystem::remove_all(folder);
         LobbyFixture::TearDown();
     }
