@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "LobbyBenchServices.h"
+
 #include "config/ConfigManager.h"
 #include "core/GameSettings.h"
 #include "core/scene/AssetManager.h"
@@ -34,18 +36,7 @@ using namespace lc;
 struct World {
     engine::Scene scene;
     World() {
-        engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
-        GameSettings::ResetInstance();
-        engine::ResourceCache::Instance().SetRoot(engine::Paths::ResourceRoot());
-        engine::AudioSystem::Instance().UseNullBackend();
-        engine::PrefsStore::Instance().OpenInMemory();
-        ConfigLoadOptions options;
-        options.configFolder = std::string(LC_SOURCE_DIR) + "/assets/config";
-        options.leaveOverrideFolder = true;
-        ConfigManager::InitLoadAllConfig(options);
-        engine::AtlasSpriteCatalog::Install();
-        engine::SdlTextMeasurer::Install();
-        TemplateProps::ApplyPending();
+        bench::InstallLobbyBenchServices();
         HeroLobbyData::InstallHeroLobbyBuilder();
         PlayerData::InitNewPlayerData();
         PlayerData::InitRuntimeData();

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "LobbyBenchServices.h"
+
 #include "config/ConfigManager.h"
 #include "core/GameSettings.h"
 #include "core/scene/AssetManager.h"
@@ -34,19 +36,8 @@ using namespace lc;
 
 engine::Scene& World() {
     static engine::Scene* scene = [] {
-        engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
-        GameSettings::ResetInstance();
+        bench::InstallLobbyBenchServices();
         GameSettings::Instance().PrefabPath = "ui";
-        engine::ResourceCache::Instance().SetRoot(engine::Paths::ResourceRoot());
-        engine::AudioSystem::Instance().UseNullBackend();
-        engine::PrefsStore::Instance().OpenInMemory();
-        ConfigLoadOptions options;
-        options.configFolder = std::string(LC_SOURCE_DIR) + "/assets/config";
-        options.leaveOverrideFolder = true;
-        ConfigManager::InitLoadAllConfig(options);
-        engine::AtlasSpriteCatalog::Install();
-        engine::SdlTextMeasurer::Install();
-        TemplateProps::ApplyPending();
         auto* s = new engine::Scene();
         AssetManager::Instance().GetCanvas()->SetScreenSize({750, 1334});
         InitPlayerData();
