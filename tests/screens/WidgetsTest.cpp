@@ -143,6 +143,15 @@ TEST_F(LongPressTest, ShortTapGivesOneTrueAndOneFalse) {
     EXPECT_EQ(steps, (std::vector<bool>{true, false}));
 }
 
+// A quick tap can bring press and release in one frame's events, before any Update.
+TEST_F(LongPressTest, PressAndReleaseInOneFrameStillStepOnce) {
+    input.PointerDown(Centre(node));
+    input.PointerUp(Centre(node));
+    Step(30);
+    EXPECT_EQ(steps, (std::vector<bool>{true, false}));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(LongPressTest, HiddenWhileHeldStopsWithoutAFalseStep) {
     input.PointerDown(Centre(node));
     StepSeconds(0.25);

@@ -13,11 +13,14 @@ ButtonLongPress::ButtonLongPress(const ButtonLongPress& other)
 void ButtonLongPress::OnPointerDown(engine::PointerEvent& e) {
     UIButton::OnPointerDown(e);
     repeating_ = true;
+    steppedSincePress_ = false;
     untilStep_ = kFirstStepDelay;
 }
 
 void ButtonLongPress::OnPointerUp(engine::PointerEvent& e) {
     UIButton::OnPointerUp(e);
+    // Press and release in one frame's events: the tap still counts as one step.
+    if (repeating_ && !steppedSincePress_) Step();
     engine::Log::Info("Up");
     repeating_ = false;
     onClickLongPress.Invoke(false);
@@ -38,6 +41,7 @@ void ButtonLongPress::Step() {
         repeating_ = false;
         return;
     }
+    steppedSincePress_ = true;
     engine::Log::Info("Down");
     onClickLongPress.Invoke(true);
 }

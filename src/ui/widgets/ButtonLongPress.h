@@ -31,6 +31,7 @@ class ButtonLongPress : public UIButton {
   private:
     void Step();
     bool repeating_ = false;
+    bool steppedSincePress_ = false;
     double untilStep_ = 0;
 };
 
