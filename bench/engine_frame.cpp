@@ -1,4 +1,5 @@
-// One frame of a 300-node screen: component updates, tweens, layout and the draw list.
+// One frame of a 300-node screen: component updates, tweens, layout and the draw list; busy
+// (pulsing cells, 50 changing texts), with one changing text, and still.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -27,16 +28,19 @@ using namespace lc::engine;
 class Ticker : public Component {
   public:
     Text* label = nullptr;
+    bool everyFrame = false;  // a new value each frame, not each tenth of a second
 
   protected:
     void Update(float dt) override {
         t_ += dt;
-        if (label)
-            label->text = "<color=yellow>" + std::to_string(static_cast<int>(t_ * 10) % 100) + "</color> 秒";
+        ++frames_;
+        const int value = everyFrame ? frames_ % 100 : static_cast<int>(t_ * 10) % 100;
+        if (label) label->text = "<color=yellow>" + std::to_string(value) + "</color> 秒";
     }
 
   private:
     float t_ = 0;
+    int frames_ = 0;
 };
 
 Node* Add(Node* parent, const std::string& name, Vec2 size) {
@@ -50,7 +54,9 @@ struct Screen {
     Canvas* canvas = nullptr;
     int nodes = 0;
 
-    Screen() {
+    // `tickers`: rows whose value text counts tenths of seconds (`everyFrame`: frames); `pulse`:
+    // cells scaling in a loop.
+    explicit Screen(int tickers = 50, bool pulse = true, bool everyFrame = false) {
         Node* c = scene.Root()->CreateChild("Canvas");
         canvas = c->AddComponent<Canvas>();
         canvas->SetScreenSize({750, 1334});
@@ -77,7 +83,7 @@ struct Screen {
             t->fontSize = 24;
             t->bold = true;
             t->outlineWidth = 2;
-            if (i % 3 == 0)
+            if (pulse && i % 3 == 0)
                 Tweens::Scale(cell, 1.1f, 0.3f)->SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
         }
         // A scrolling list of rows with buttons and changing texts.
@@ -100,7 +106,12 @@ struct Screen {
                 "第" + std::to_string(i + 1) + "件装备：<color=#A259FF>史诗</color>长剑";
             Node* value = Add(row, "txtValue", {120, 40});
             auto* vt = value->AddComponent<Text>();
-            row->AddComponent<Ticker>()->label = vt;
+            vt->text = "0 秒";
+            if (i < tickers) {
+                auto* ticker = row->AddComponent<Ticker>();
+                ticker->label = vt;
+                ticker->everyFrame = everyFrame;
+            }
             Node* btn = Add(row, "btnUse", {120, 70});
             btn->AddComponent<Image>()->sprite = "SA_UI/btn_primary";
             btn->AddComponent<Button>();
@@ -126,8 +137,7 @@ struct Screen {
     }
 };
 
-void BM_Frame300Nodes(benchmark::State& state) {
-    Screen screen;
+void RunFrames(benchmark::State& state, Screen& screen) {
     DrawList list;
     screen.Frame(list);  // first frame: Start, first layout of every text
     for (auto _ : state) {
@@ -138,6 +148,21 @@ void BM_Frame300Nodes(benchmark::State& state) {
     state.counters["draws"] = static_cast<double>(list.commands.size());
     TweenManager::Instance().KillAll();
 }
+
+void BM_Frame300Nodes(benchmark::State& state) {
+    Screen screen;
+    RunFrames(state, screen);
+}
+void BM_Frame300NodesOneText(benchmark::State& state) {
+    Screen screen(1, false, true);
+    RunFrames(state, screen);
+}
+void BM_Frame300NodesStill(benchmark::State& state) {
+    Screen screen(0, false);
+    RunFrames(state, screen);
+}
 BENCHMARK(BM_Frame300Nodes)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Frame300NodesOneText)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Frame300NodesStill)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
