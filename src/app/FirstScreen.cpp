@@ -1,8 +1,8 @@
 #include "app/FirstScreen.h"
 
-#include "core/scene/Launch.h"
-#include "core/scene/LaunchScene.h"
-#include "core/scene/LaunchSettings.h"
+#include "startup/Launch.h"
+#include "startup/LaunchScene.h"
+#include "startup/LaunchSettings.h"
 
 namespace lc::app {
 

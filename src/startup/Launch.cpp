@@ -1,7 +1,6 @@
-#include "core/scene/Launch.h"
+#include "startup/Launch.h"
 
 #include "ads/AdService.h"
-#include "compliance/SignInService.h"
 #include "config/ConfigChecker.h"
 #include "config/ConfigManager.h"
 #include "core/scene/AssetManager.h"
@@ -13,6 +12,7 @@
 #include "profile/InitPlayerData.h"
 #include "profile/PlayerData.h"
 #include "roles/HeroLobbyData.h"
+#include "ui/lobby/SignInGate.h"
 
 namespace lc {
 
@@ -91,21 +91,7 @@ void Launch::ShowSignInWidgets() {
 }
 
 void Launch::OnClick_btnEnterGame() {
-    SignInService& signIn = SignInService::Instance();
-    const SignInService::Account* account = signIn.CurrentAccount();
-    if (!account) {
-        AssetManager::Instance().Open(
-            "UIPromptConfirm", {kNoAccountText, UIArg::Action([] { engine::Application::RequestQuit(); })});
-        return;
-    }
-    if (account->status != SignInStatus::Account) {
-        AssetManager::Instance().Open("UIPromptConfirm", {kGuestText});
-        return;
-    }
-    if (signIn.HasStatusWidget()) signIn.HideStatusWidget();
-    AssetManager::Instance().Open("UIMain");
-    AssetManager::Instance().Close("UIGameMainBg");
-    engine::Log::Info(account->userId);
+    SignInGate::Enter();
 }
 
 }  // namespace lc

@@ -9,14 +9,10 @@
 namespace lc {
 
 // The program's entry, on the first scene: brings the subsystems up in order (configuration,
-// splash advert, sound, profile), then opens the sign-in background or the lobby. Also the
-// enter-game handler of the sign-in screen.
+// splash advert, sound, profile), then opens the sign-in background or the lobby. It sits above
+// the game's subsystems: nothing below the start-up folder includes it.
 class Launch : public engine::Component {
   public:
-    static constexpr const char* kNoAccountText = "ID异常，即将退出！";
-    static constexpr const char* kGuestText =
-        "为响应防沉迷号召暂不支持游客登录，请点击用户，关联邮箱或手机登录以便防沉迷验证";
-
     bool isJumpPlayerIdV = false;
     engine::NodeRef playerIdObj_1;
     engine::NodeRef playerIdObj_2;
@@ -35,7 +31,7 @@ class Launch : public engine::Component {
     // Loads the profile, or creates and stores a new one; rebuilds the heroes' lobby numbers.
     static void InitPlayerData();
 
-    // The sign-in gate.
+    // The sign-in gate (SignInGate), as the sign-in background's button runs it.
     void OnClick_btnEnterGame();
 
   protected:

@@ -1,4 +1,4 @@
-#include "core/scene/LaunchScene.h"
+#include "startup/LaunchScene.h"
 
 #include "ads/AdOverlayPresenter.h"
 #include "ads/AdSettings.h"
@@ -8,7 +8,6 @@
 #include "compliance/TestAntiAddiction.h"
 #include "core/GameSettings.h"
 #include "core/scene/AssetManager.h"
-#include "core/scene/Launch.h"
 #include "core/scene/TemplateProps.h"
 #include "core/scene/UIFind.h"
 #include "engine/res/ResourceCache.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "startup/Launch.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIText.h"
 

@@ -1,4 +1,4 @@
-#include "core/scene/LaunchSettings.h"
+#include "startup/LaunchSettings.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "LobbyTestSupport.h"
+#include "../screens/lobby/LobbyTestSupport.h"
 #include "compliance/ComplianceClient.h"
 #include "compliance/TestAntiAddiction.h"
 #include "core/GameSettings.h"
 #include "ui/lobby/PictureCredits.h"
+#include "ui/lobby/SignInGate.h"
 #include "ui/lobby/UIMain.h"
 
 #include <filesystem>
@@ -81,10 +82,10 @@ TEST_F(LaunchTest, GuestsAndMissingAccountsStayAtTheGate) {
         bool quitsOnConfirm;
     };
     const std::vector<Case> cases = {
-        {std::nullopt, Launch::kNoAccountText, true},
-        {SignInService::Account{"g1", SignInStatus::Anonymous}, Launch::kGuestText, false},
-        {SignInService::Account{"g2", SignInStatus::SigningIn}, Launch::kGuestText, false},
-        {SignInService::Account{"g3", SignInStatus::NotSignedIn}, Launch::kGuestText, false},
+        {std::nullopt, SignInGate::kNoAccountText, true},
+        {SignInService::Account{"g1", SignInStatus::Anonymous}, SignInGate::kGuestText, false},
+        {SignInService::Account{"g2", SignInStatus::SigningIn}, SignInGate::kGuestText, false},
+        {SignInService::Account{"g3", SignInStatus::NotSignedIn}, SignInGate::kGuestText, false},
     };
     StartGame();
     for (const auto& c : cases) {

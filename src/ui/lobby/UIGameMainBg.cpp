@@ -1,11 +1,11 @@
 #include "ui/lobby/UIGameMainBg.h"
 
 #include "core/scene/AssetManager.h"
-#include "core/scene/Launch.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
 #include "engine/platform/Application.h"
 #include "ui/lobby/PictureCredits.h"
+#include "ui/lobby/SignInGate.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIText.h"
 
@@ -30,7 +30,7 @@ void UIGameMainBg::OnClick_btnCredits() {
 }
 
 void UIGameMainBg::OnClick_btnEnterGame() {
-    if (Launch* launch = Launch::Current()) launch->OnClick_btnEnterGame();
+    SignInGate::Enter();
 }
 
 }  // namespace lc
