@@ -24,6 +24,11 @@ struct GoldenCase {
     std::string file;
 };
 
+// Test names in ctest show the table, not the bytes of the case.
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.file;
+}
+
 std::vector<GoldenCase> Cases() {
     std::vector<GoldenCase> cases;
     for (int hero = 1; hero <= 5; ++hero) {
