@@ -2,7 +2,6 @@
 
 #include "core/LocalizationManager.h"
 #include "core/scene/AssetManager.h"
-#include "core/scene/Launch.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/SoundManager.h"
 #include "core/scene/TextSizeSetting.h"
@@ -11,7 +10,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/NodeRefs.h"
 #include "engine/ui/Slider.h"
+#include "profile/InitPlayerData.h"
 #include "profile/PlayerData.h"
+#include "roles/HeroLobbyData.h"
 #include "ui/lobby/PictureCredits.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIText.h"
@@ -164,7 +165,8 @@ void UIMainSetting::OnClick_btnClearData() {
 void UIMainSetting::ClearAllProgress() {
     PlayerData::ClearAllData();
     SoundManager::Instance().InitVolume();
-    Launch::InitPlayerData();
+    HeroLobbyData::InstallHeroLobbyBuilder();
+    InitPlayerData();
 }
 
 void UIMainSetting::OnClearConfirmed() {
