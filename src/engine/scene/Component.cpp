@@ -10,7 +10,13 @@ Component::Component(const Component& other) : enabled_(other.enabled_) {}
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Node::BumpStructure();
     SyncState();
+}
+
+void Component::Update(float) {
+    updateless_ = true;
+    Node::BumpStructure();  // the scene's update list drops it
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -20,6 +26,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    if (node_) node_->ComponentsChanged();
     Scene::QueueDestroy(this);
 }
 

@@ -14,7 +14,8 @@ using NodeMap = std::unordered_map<const Node*, Node*>;
 //  Awake      once, the first time the node is active in a scene hierarchy
 //  OnEnable   each time node active in hierarchy + component enabled becomes true
 //  Start      once, right before the first Update
-//  Update     every frame while active and enabled, in tree order
+//  Update     every frame while active and enabled, in tree order (a component that does not
+//             override it is not visited again after its first frame)
 //  OnDisable  each time that stops being true (also before OnDestroy)
 //  OnDestroy  once, when the component or its node is destroyed (only if it was awoken)
 // Nodes outside a scene (a freshly loaded template, a clone) get no callbacks until attached.
@@ -48,7 +49,8 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
+    // Overrides must not call this base version: it marks the component as having no update.
+    virtual void Update(float dt);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -72,6 +74,7 @@ class Component {
     bool started_ = false;
     bool destroyed_ = false;
     bool tornDown_ = false;
+    bool updateless_ = false;  // the base Update ran: nothing to do each frame
     std::shared_ptr<const void> token_ = std::make_shared<char>(0);
 };
 

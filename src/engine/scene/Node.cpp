@@ -21,9 +21,11 @@ Node::Node(std::string name) : name_(std::move(name)), rect_(this), life_(std::m
 }
 
 Node::~Node() {
+    BumpStructure();
     for (auto& c : components_) c->Teardown();
     // Children go while this node is still whole, so their callbacks may look upwards.
     while (!children_.empty()) children_.pop_back();
+    lookups_.clear();  // no answer may point at a component being freed
     components_.clear();
     life_->node = nullptr;
     --gLiveNodes;
@@ -33,18 +35,23 @@ long long Node::LiveCount() {
     return gLiveNodes;
 }
 
-bool Node::ActiveInHierarchy() const {
-    if (!scene_) return false;
-    for (const Node* n = this; n; n = n->parent_) {
-        if (!n->active_ || n->destroyed_) return false;
-    }
-    return true;
-}
-
 void Node::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    BumpStructure();
+    RefreshActiveInHierarchy();
     SyncSubtree();
+}
+
+void Node::RefreshActiveInHierarchy() {
+    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+    activeInHierarchy_ = scene_ && active_ && !destroyed_ && parentActive;
+    for (auto& c : children_) c->RefreshActiveInHierarchy();
+}
+
+void Node::ComponentsChanged() {
+    lookups_.clear();
+    BumpStructure();
 }
 
 int Node::SiblingIndex() const {
@@ -62,6 +69,7 @@ void Node::SetSiblingIndex(int index) {
     int from = SiblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
     if (from == to) return;
+    BumpStructure();
     auto moving = std::move(sib[from]);
     sib.erase(sib.begin() + from);
     sib.insert(sib.begin() + to, std::move(moving));
@@ -79,7 +87,9 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
     } else {
         children_.insert(children_.begin() + index, std::move(child));
     }
+    BumpStructure();
     raw->SetSceneRecursive(scene_);
+    raw->RefreshActiveInHierarchy();
     raw->SyncSubtree();
     return raw;
 }
@@ -103,6 +113,7 @@ void Node::SetParent(Node* newParent, int index) {
     } else {
         return;  // a detached root is owned by its holder; attach it with AddChild
     }
+    BumpStructure();
     // No sync in between: a move that keeps the node active fires nothing.
     parent_ = newParent;
     auto& dst = newParent->children_;
@@ -112,6 +123,7 @@ void Node::SetParent(Node* newParent, int index) {
         dst.insert(dst.begin() + index, std::move(self));
     }
     SetSceneRecursive(newParent->scene_);
+    RefreshActiveInHierarchy();
     SyncSubtree();
 }
 
@@ -128,8 +140,10 @@ std::unique_ptr<Node> Node::Detach() {
     auto it = std::find_if(sib.begin(), sib.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     sib.erase(it);
+    BumpStructure();
     parent_ = nullptr;
     SetSceneRecursive(nullptr);
+    RefreshActiveInHierarchy();
     SyncSubtree();
     return self;
 }
@@ -198,6 +212,7 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     raw->SyncState();
     return raw;
 }
@@ -205,12 +220,14 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
 void Node::Destroy() {
     if (destroyed_) return;
     if (scene_ && scene_->Root() == this) return;  // the root survives everything
+    BumpStructure();
     MarkDestroyed();
     Scene::QueueDestroy(this);
 }
 
 void Node::MarkDestroyed() {
     destroyed_ = true;
+    activeInHierarchy_ = false;
     for (auto& c : children_) c->MarkDestroyed();
 }
 
@@ -220,6 +237,7 @@ void Node::RemoveDestroyedComponents() {
         if (c->destroyed_) removed.push_back(std::move(c));
     }
     std::erase_if(components_, [](const auto& c) { return !c; });
+    ComponentsChanged();
     for (auto& c : removed) c->Teardown();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,8 +29,9 @@ class Node {
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
     bool ActiveSelf() const { return active_; }
-    // Active itself, every ancestor active, and inside a scene.
-    bool ActiveInHierarchy() const;
+    // Active itself, every ancestor active, not destroyed, and inside a scene (a flag kept up to
+    // date by SetActive, re-parenting and Destroy).
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     RectTransform& Rect() { return rect_; }
@@ -89,12 +91,18 @@ class Node {
 
     // Every node created or destroyed, for leak checks in tests.
     static long long LiveCount();
+    // Changes on every edit of what a frame walks: a node added, moved, (de)activated or
+    // destroyed; a component added, enabled, disabled or destroyed.
+    static std::uint64_t StructureVersion() { return structureVersion_; }
 
   private:
     friend class Scene;
     friend class Component;
     std::unique_ptr<Node> Detach();
     void SetSceneRecursive(Scene* scene);
+    void RefreshActiveInHierarchy();
+    void ComponentsChanged();
+    static void BumpStructure() { ++structureVersion_; }
     // Lifecycle transitions for this subtree after an activity-changing edit.
     void SyncSubtree();
     void CollectComponents(std::vector<Component*>& out) const;
@@ -102,9 +110,23 @@ class Node {
     void RemoveDestroyedComponents();
     void ReportMissing(std::string_view path) const;
 
+    // A GetComponent answer by type: dynamic_cast runs once per type until the components change.
+    struct Lookup {
+        const void* type;
+        const void* found;
+    };
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     std::string name_;
     std::string tag_;
     bool active_ = true;
+    bool activeInHierarchy_ = false;
+    mutable std::vector<Lookup> lookups_;
+    static inline std::uint64_t structureVersion_ = 0;
     bool destroyed_ = false;
     bool keepOnSceneChange_ = false;
     Node* parent_ = nullptr;
@@ -128,11 +150,17 @@ T* Node::AddComponent(Args&&... args) {
 
 template <class T>
 T* Node::GetComponent() const {
+    const void* type = TypeKey<T>();
+    for (const Lookup& l : lookups_) {
+        if (l.type == type) return static_cast<T*>(const_cast<void*>(l.found));
+    }
+    T* found = nullptr;
     for (const auto& c : components_) {
         if (c->IsDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if ((found = dynamic_cast<T*>(c.get()))) break;
     }
-    return nullptr;
+    lookups_.push_back({type, found});
+    return found;
 }
 
 template <class T>

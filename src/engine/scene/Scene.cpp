@@ -21,6 +21,7 @@ std::vector<PendingComponent> gPendingComponents;
 
 Scene::Scene() : root_(std::make_unique<Node>("Root")) {
     root_->SetSceneRecursive(this);
+    root_->RefreshActiveInHierarchy();
     root_->Rect().anchorMin = root_->Rect().anchorMax = root_->Rect().pivot = {0, 0};
     root_->Rect().sizeDelta = {0, 0};
     gCurrent = this;
@@ -38,14 +39,19 @@ Scene* Scene::Current() {
 void Scene::CollectUpdatable(Node* node) {
     if (!node->ActiveSelf() || node->IsDestroyed()) return;
     for (const auto& c : node->Components()) {
-        if (c->Enabled() && !c->IsDestroyed()) updateList_.push_back(c.get());
+        if (c->Enabled() && !c->IsDestroyed() && !c->updateless_) updateList_.push_back(c.get());
     }
     for (size_t i = 0; i < node->ChildCount(); ++i) CollectUpdatable(node->Child(i));
 }
 
 void Scene::Update(float dt) {
-    updateList_.clear();
-    CollectUpdatable(root_.get());
+    // The walk is the same while nothing was added, moved, switched or destroyed.
+    if (!listValid_ || listVersion_ != Node::StructureVersion()) {
+        updateList_.clear();
+        CollectUpdatable(root_.get());
+        listVersion_ = Node::StructureVersion();
+        listValid_ = true;
+    }
     // Nothing is freed during the frame, so the pointers stay valid through the walk.
     for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->RunFrame(dt);
 }

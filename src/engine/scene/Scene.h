@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,7 +41,9 @@ class Scene {
     void CollectUpdatable(Node* node);
 
     std::unique_ptr<Node> root_;
-    std::vector<Component*> updateList_;
+    std::vector<Component*> updateList_;  // in tree order; rebuilt when the structure changes
+    std::uint64_t listVersion_ = 0;
+    bool listValid_ = false;
 };
 
 }  // namespace lc::engine

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace lc::engine {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Base : public Component {};
+class Derived : public Base {};
+class Other : public Component {};
+
+// Writes "name" on each Update, "name:Start" on Start.
+class Ticker : public Component {
+  public:
+    Ticker(Log* log, std::string name) : log_(log), name_(std::move(name)) {}
+
+  protected:
+    void Start() override { log_->push_back(name_ + ":Start"); }
+    void Update(float) override { log_->push_back(name_); }
+
+  private:
+    Log* log_;
+    std::string name_;
+};
+
+// Overrides Start only: it must still start once, though it is not updated afterwards.
+class StartOnly : public Component {
+  public:
+    explicit StartOnly(int* starts) : starts_(starts) {}
+
+  protected:
+    void Start() override { ++*starts_; }
+
+  private:
+    int* starts_;
+};
+
+TEST(NodeActiveFlag, FollowsSetActiveReparentingCopiesAndDestroy) {
+    Scene scene;
+    Node* root = scene.Root();
+    Node* a = root->CreateChild("a");
+    Node* b = a->CreateChild("b");
+    Node* c = b->CreateChild("c");
+    Node* hidden = root->CreateChild("hidden");
+    hidden->SetActive(false);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool a, b, c;
+    };
+    const std::vector<Step> steps = {
+        {"start", [] {}, true, true, true},
+        {"b off", [&] { b->SetActive(false); }, true, false, false},
+        {"b off again", [&] { b->SetActive(false); }, true, false, false},
+        {"c out from under b", [&] { c->SetParent(a); }, true, false, true},
+        {"c back under b", [&] { c->SetParent(b); }, true, false, false},
+        {"b on", [&] { b->SetActive(true); }, true, true, true},
+        {"a off", [&] { a->SetActive(false); }, false, false, false},
+        {"b to the root", [&] { b->SetParent(root); }, false, true, true},
+        {"b under hidden", [&] { b->SetParent(hidden); }, false, false, false},
+        {"hidden on", [&] { hidden->SetActive(true); }, false, true, true},
+        {"c off, then b off and on",
+         [&] {
+             c->SetActive(false);
+             b->SetActive(false);
+             b->SetActive(true);
+         },
+         false, true, false},
+        {"c on", [&] { c->SetActive(true); }, false, true, true},
+        {"b destroyed", [&] { b->Destroy(); }, false, false, false},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(a->ActiveInHierarchy(), s.a) << s.what;
+        EXPECT_EQ(b->ActiveInHierarchy(), s.b) << s.what;
+        EXPECT_EQ(c->ActiveInHierarchy(), s.c) << s.what;
+    }
+    scene.EndFrame();
+}
+
+TEST(NodeActiveFlag, ACopyIsInactiveUntilAttachedToAnActiveParent) {
+    Scene scene;
+    Node* tpl = scene.Root()->CreateChild("tpl");
+    tpl->CreateChild("child");
+    auto copy = tpl->Clone();
+    Node* copyChild = copy->Find("child");
+    EXPECT_FALSE(copy->ActiveInHierarchy());
+    EXPECT_FALSE(copyChild->ActiveInHierarchy());
+    Node* off = scene.Root()->CreateChild("off");
+    off->SetActive(false);
+    Node* placed = off->AddChild(std::move(copy));
+    EXPECT_FALSE(copyChild->ActiveInHierarchy());
+    off->SetActive(true);
+    EXPECT_TRUE(placed->ActiveInHierarchy());
+    EXPECT_TRUE(copyChild->ActiveInHierarchy());
+}
+
+TEST(NodeComponentLookup, AnswersFollowAddsAndDestroys) {
+    Scene scene;
+    Node* n = scene.Root()->CreateChild("n");
+    // Misses are remembered too; adding must forget them.
+    EXPECT_EQ(n->GetComponent<Base>(), nullptr);
+    EXPECT_EQ(n->GetComponent<Derived>(), nullptr);
+    auto* other = n->AddComponent<Other>();
+    auto* derived = n->AddComponent<Derived>();
+    EXPECT_EQ(n->GetComponent<Base>(), derived);
+    EXPECT_EQ(n->GetComponent<Derived>(), derived);
+    EXPECT_EQ(n->GetComponent<Other>(), other);
+    auto* plain = n->AddComponent<Base>();
+    EXPECT_EQ(n->GetComponent<Base>(), derived);  // the first match wins
+    derived->Destroy();
+    EXPECT_EQ(n->GetComponent<Base>(), plain);  // at once, before the end of the frame
+    EXPECT_EQ(n->GetComponent<Derived>(), nullptr);
+    scene.EndFrame();
+    EXPECT_EQ(n->GetComponent<Base>(), plain);
+    EXPECT_EQ(n->Components().size(), 2u);
+    plain->Destroy();
+    scene.EndFrame();
+    EXPECT_EQ(n->GetComponent<Base>(), nullptr);
+    EXPECT_EQ(n->GetComponent<Other>(), other);
+    // A copy answers with its own components.
+    auto copy = n->Clone();
+    EXPECT_EQ(copy->GetComponent<Other>(), nullptr);  // Other is not copyable: Clone() gives null
+    EXPECT_EQ(n->GetComponent<Other>(), other);
+}
+
+TEST(SceneUpdateList, FollowsReorderingActivationEnablingAndDestroy) {
+    Log log;
+    Scene scene;
+    Node* a = scene.Root()->CreateChild("a");
+    Node* b = scene.Root()->CreateChild("b");
+    a->AddComponent<Ticker>(&log, "a");
+    auto* tb = b->AddComponent<Ticker>(&log, "b");
+    int starts = 0;
+    a->AddComponent<StartOnly>(&starts);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Log frame;
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [] {}, {"a:Start", "a", "b:Start", "b"}},
+        {"same", [] {}, {"a", "b"}},
+        {"b first", [&] { b->SetAsFirstSibling(); }, {"b", "a"}},
+        {"b disabled", [&] { tb->SetEnabled(false); }, {"a"}},
+        {"b enabled", [&] { tb->SetEnabled(true); }, {"b", "a"}},
+        {"a hidden", [&] { a->SetActive(false); }, {"b"}},
+        {"a shown", [&] { a->SetActive(true); }, {"b", "a"}},
+        {"a moved under b", [&] { a->SetParent(b, 0); }, {"b", "a"}},
+        {"c added before a",
+         [&] { b->AddChild(std::make_unique<Node>("c"), 0)->AddComponent<Ticker>(&log, "c"); },
+         {"b", "c:Start", "c", "a"}},
+        {"b's ticker destroyed", [&] { tb->Destroy(); }, {"c", "a"}},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        scene.EndFrame();
+        log.clear();
+        scene.Update(0.016f);
+        EXPECT_EQ(log, s.frame) << s.what;
+    }
+    EXPECT_EQ(starts, 1);
+}
+
+}  // namespace
+}  // namespace lc::engine
