@@ -54,6 +54,9 @@ class Component {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // Layout groups and size fitters say so, so the layout pass finds them without a tree walk.
+    void SetLaysOut() { laysOut_ = true; }
+
     // Implements Clone() for a copy-constructible component type.
     template <class T>
     static std::unique_ptr<Component> CloneAs(const T& self) {
@@ -74,6 +77,7 @@ class Component {
     bool started_ = false;
     bool destroyed_ = false;
     bool tornDown_ = false;
+    bool laysOut_ = false;
     bool updateless_ = false;  // the base Update ran: nothing to do each frame
     std::shared_ptr<const void> token_ = std::make_shared<char>(0);
 };

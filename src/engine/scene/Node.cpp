@@ -49,6 +49,11 @@ void Node::RefreshActiveInHierarchy() {
     for (auto& c : children_) c->RefreshActiveInHierarchy();
 }
 
+void Node::AddLayoutCount(int delta) {
+    if (delta == 0) return;
+    for (Node* n = this; n; n = n->parent_) n->layoutCount_ += delta;
+}
+
 void Node::ComponentsChanged() {
     lookups_.clear();
     BumpStructure();
@@ -88,6 +93,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
         children_.insert(children_.begin() + index, std::move(child));
     }
     BumpStructure();
+    AddLayoutCount(raw->layoutCount_);
     raw->SetSceneRecursive(scene_);
     raw->RefreshActiveInHierarchy();
     raw->SyncSubtree();
@@ -114,6 +120,7 @@ void Node::SetParent(Node* newParent, int index) {
         return;  // a detached root is owned by its holder; attach it with AddChild
     }
     BumpStructure();
+    parent_->AddLayoutCount(-layoutCount_);
     // No sync in between: a move that keeps the node active fires nothing.
     parent_ = newParent;
     auto& dst = newParent->children_;
@@ -122,6 +129,7 @@ void Node::SetParent(Node* newParent, int index) {
     } else {
         dst.insert(dst.begin() + index, std::move(self));
     }
+    newParent->AddLayoutCount(layoutCount_);
     SetSceneRecursive(newParent->scene_);
     RefreshActiveInHierarchy();
     SyncSubtree();
@@ -141,6 +149,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*it);
     sib.erase(it);
     BumpStructure();
+    parent_->AddLayoutCount(-layoutCount_);
     parent_ = nullptr;
     SetSceneRecursive(nullptr);
     RefreshActiveInHierarchy();
@@ -213,6 +222,7 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
     raw->node_ = this;
     components_.push_back(std::move(component));
     ComponentsChanged();
+    if (raw->laysOut_) AddLayoutCount(1);
     raw->SyncState();
     return raw;
 }
@@ -238,6 +248,9 @@ void Node::RemoveDestroyedComponents() {
     }
     std::erase_if(components_, [](const auto& c) { return !c; });
     ComponentsChanged();
+    for (auto& c : removed) {
+        if (c->laysOut_) AddLayoutCount(-1);
+    }
     for (auto& c : removed) c->Teardown();
 }
 

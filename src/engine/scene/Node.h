@@ -94,6 +94,8 @@ class Node {
     // Changes on every edit of what a frame walks: a node added, moved, (de)activated or
     // destroyed; a component added, enabled, disabled or destroyed.
     static std::uint64_t StructureVersion() { return structureVersion_; }
+    // Layout groups and size fitters in this subtree (the layout pass skips subtrees without).
+    int LayoutComponentCount() const { return layoutCount_; }
 
   private:
     friend class Scene;
@@ -102,6 +104,7 @@ class Node {
     void SetSceneRecursive(Scene* scene);
     void RefreshActiveInHierarchy();
     void ComponentsChanged();
+    void AddLayoutCount(int delta);
     static void BumpStructure() { ++structureVersion_; }
     // Lifecycle transitions for this subtree after an activity-changing edit.
     void SyncSubtree();
@@ -125,6 +128,7 @@ class Node {
     std::string tag_;
     bool active_ = true;
     bool activeInHierarchy_ = false;
+    int layoutCount_ = 0;
     mutable std::vector<Lookup> lookups_;
     static inline std::uint64_t structureVersion_ = 0;
     bool destroyed_ = false;

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
 
 namespace lc::engine {
 
@@ -22,6 +23,39 @@ void ContentSizeFitter::Fit() {
     if (horizontalFit == FitMode::PreferredSize) size.x = preferred.x;
     if (verticalFit == FitMode::PreferredSize) size.y = preferred.y;
     n->Rect().SetSize(size);
+}
+
+// The node's placement, and the group's children or the text's look: what Fit reads.
+bool ContentSizeFitter::AppendKey(LayoutKey& key) const {
+    const Node* n = GetNode();
+    const RectTransform& rt = n->Rect();
+    key.Add(static_cast<int>(horizontalFit));
+    key.Add(static_cast<int>(verticalFit));
+    key.Add(rt.anchorMin);
+    key.Add(rt.anchorMax);
+    key.Add(rt.sizeDelta);
+    key.Add(n->Parent() ? n->Parent()->Rect().Size() : Vec2{});
+    if (auto* g = n->GetComponent<LayoutGroup>(); g && g->Enabled()) {
+        key.Add(static_cast<const void*>(g));
+        return g->AppendKey(key, false);
+    }
+    if (auto* t = n->GetComponent<Text>()) {
+        key.Add(static_cast<const void*>(t));
+        key.Add(std::string_view(t->text));
+        key.Add(t->fontSize);
+        key.Add(t->bold);
+        key.Add(static_cast<int>(t->alignment));
+        key.Add(t->lineSpacing);
+        key.Add(t->richText);
+        key.Add(t->wrap);
+        key.Add(Text::SizeScale());
+        key.Add(static_cast<std::uint32_t>(TextMeasurer::Generation()));
+    }
+    return true;
+}
+
+bool ContentSizeFitter::FitIfChanged() {
+    return cache_.RunIfChanged([this](LayoutKey& key) { return AppendKey(key); }, [this] { Fit(); });
 }
 
 }  // namespace lc::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutCache.h"
 
 namespace lc::engine {
 
@@ -12,8 +13,17 @@ class ContentSizeFitter : public Component {
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
+    ContentSizeFitter() { SetLaysOut(); }
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
     void Fit();
+    // Fits unless nothing it reads or writes changed since the last time; true when it ran.
+    bool FitIfChanged();
+
+  private:
+    // False when the layout group it follows does not describe its settings.
+    bool AppendKey(LayoutKey& key) const;
+
+    LayoutCache cache_;
 };
 
 }  // namespace lc::engine

@@ -25,6 +25,16 @@ void GridLayoutGroup::GridShape(int count, int& columns, int& rows) const {
     }
 }
 
+bool GridLayoutGroup::AppendSettings(LayoutKey& key) const {
+    key.Add(cellSize);
+    key.Add(cellSpacing);
+    key.Add(static_cast<int>(startCorner));
+    key.Add(static_cast<int>(startAxis));
+    key.Add(static_cast<int>(constraint));
+    key.Add(constraintCount);
+    return true;
+}
+
 void GridLayoutGroup::Arrange() {
     auto children = LayoutChildren();
     if (children.empty()) return;

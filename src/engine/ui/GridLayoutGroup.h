@@ -25,6 +25,9 @@ class GridLayoutGroup : public LayoutGroup {
     Vec2 PreferredSize() const override;
     // Columns and rows used for count children.
     void GridShape(int count, int& columns, int& rows) const;
+
+  protected:
+    bool AppendSettings(LayoutKey& key) const override;
 };
 
 }  // namespace lc::engine

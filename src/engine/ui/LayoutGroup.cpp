@@ -21,6 +21,37 @@ void LayoutGroup::Place(Node& child, float x, float yDown, Vec2 size) {
     rt.anchoredPosition = {x + rt.pivot.x * size.x, -yDown - (1.0f - rt.pivot.y) * size.y};
 }
 
+bool LayoutGroup::AppendKey(LayoutKey& key, bool placement) const {
+    const Node* n = GetNode();
+    key.Add(n->Rect().Size());
+    key.Add(padding.left);
+    key.Add(padding.right);
+    key.Add(padding.top);
+    key.Add(padding.bottom);
+    key.Add(spacing);
+    key.Add(static_cast<int>(childAlignment));
+    const bool described = AppendSettings(key);
+    for (size_t i = 0; i < n->ChildCount(); ++i) {
+        const Node* c = n->Child(i);
+        if (!c->ActiveSelf() || c->IsDestroyed()) continue;
+        const RectTransform& rt = c->Rect();
+        key.Add(static_cast<const void*>(c));
+        key.Add(rt.anchorMin);
+        key.Add(rt.anchorMax);
+        key.Add(rt.sizeDelta);
+        if (placement) {
+            key.Add(rt.pivot);
+            key.Add(rt.anchoredPosition);
+        }
+    }
+    return described;
+}
+
+bool LayoutGroup::ArrangeIfChanged() {
+    return cache_.RunIfChanged([this](LayoutKey& key) { return AppendKey(key, true); },
+                               [this] { Arrange(); });
+}
+
 Vec2 LayoutGroup::InnerSize() const {
     Vec2 s = GetNode()->Rect().Size();
     return {s.x - padding.left - padding.right, s.y - padding.top - padding.bottom};

@@ -14,6 +14,13 @@ Vec2 LinearLayoutGroup::ChildSize(const Node& child, Vec2 inner, size_t count) c
     return s;
 }
 
+bool LinearLayoutGroup::AppendSettings(LayoutKey& key) const {
+    key.Add(childControlWidth);
+    key.Add(childControlHeight);
+    key.Add(axis_);
+    return true;
+}
+
 void LinearLayoutGroup::Arrange() {
     auto children = LayoutChildren();
     if (children.empty()) return;

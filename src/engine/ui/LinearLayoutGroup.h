@@ -17,6 +17,7 @@ class LinearLayoutGroup : public LayoutGroup {
 
   protected:
     explicit LinearLayoutGroup(int axis) : axis_(axis) {}
+    bool AppendSettings(LayoutKey& key) const override;
 
   private:
     Vec2 ChildSize(const Node& child, Vec2 inner, size_t count) const;

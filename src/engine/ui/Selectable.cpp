@@ -8,7 +8,24 @@
 namespace lc::engine {
 
 bool Selectable::IsInteractable() const {
-    return interactable && IsActiveAndEnabled() && CanvasGroup::IsInteractable(GetNode());
+    return interactable && IsActiveAndEnabled() && GroupsAllowInteraction();
+}
+
+bool Selectable::GroupsAllowInteraction() const {
+    if (!caches_.groupsValid || caches_.groupsVersion != Node::StructureVersion()) {
+        caches_.groups.clear();
+        for (const Node* n = GetNode(); n; n = n->Parent()) {
+            if (auto* g = n->GetComponent<CanvasGroup>(); g && g->Enabled()) caches_.groups.push_back(g);
+        }
+        caches_.groupsVersion = Node::StructureVersion();
+        caches_.groupsValid = true;
+    }
+    // As CanvasGroup::IsInteractable: upwards until a group refuses or ignores its parents.
+    for (const CanvasGroup* g : caches_.groups) {
+        if (!g->interactable) return false;
+        if (g->ignoreParentGroups) break;
+    }
+    return true;
 }
 
 void Selectable::RemapReferences(const NodeMap& map) {
@@ -20,9 +37,15 @@ Graphic* Selectable::TargetGraphic() const {
     return n ? n->GetComponent<Graphic>() : nullptr;
 }
 
+Selectable::TintState Selectable::CurrentTint() const {
+    return {TargetGraphic(), IsInteractable(), pressed_, normalColor, pressedColor, disabledColor};
+}
+
 void Selectable::ApplyTint() {
-    if (Graphic* g = TargetGraphic())
-        g->tint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
+    caches_.tinted = CurrentTint();
+    caches_.tintValid = true;
+    if (Graphic* g = caches_.tinted.graphic)
+        g->tint = !caches_.tinted.interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
 }
 
 void Selectable::OnPointerDown(PointerEvent&) {
@@ -37,11 +60,12 @@ void Selectable::OnPointerUp(PointerEvent&) {
 
 void Selectable::OnDisable() {
     pressed_ = false;
+    caches_.tintValid = false;
     if (Graphic* g = TargetGraphic()) g->tint = normalColor;
 }
 
 void Selectable::Update(float) {
-    ApplyTint();
+    if (!caches_.tintValid || !(CurrentTint() == caches_.tinted)) ApplyTint();
 }
 
 }  // namespace lc::engine

@@ -24,24 +24,15 @@ float Text::SizeScale() {
 }
 
 Text::CacheKey Text::Key(Vec2 size, bool wrapped) const {
-    return {text,
-            fontSize,
-            bold,
-            alignment,
-            lineSpacing,
-            richText,
-            wrap && wrapped,
-            color,
-            size,
-            sizeScale,
-            TextMeasurer::Generation()};
+    return {fontSize,        bold,  alignment, lineSpacing, richText,
+            wrap && wrapped, color, size,      sizeScale,   TextMeasurer::Generation()};
 }
 
 const TextLayout& Text::Cached(bool wrapped) const {
     Vec2 size = GetNode() ? GetNode()->Rect().Size() : Vec2{};
     CacheKey key = Key(size, wrapped);
     Cache& c = cache_[wrapped ? 1 : 0];
-    if (!c.valid || !(key == c.key)) {
+    if (!c.valid || !(key == c.key) || c.text != text) {
         RichSpan base{{}, color, fontSize, bold};
         auto spans = richText ? RichText::Parse(text, base) : RichText::Plain(text, base);
         if (sizeScale != 1.0f) {
@@ -50,7 +41,8 @@ const TextLayout& Text::Cached(bool wrapped) const {
         }
         TextLayoutOptions opt{size.x, size.y, alignment, lineSpacing, key.wrap};
         c.layout = TextLayout::Build(spans, base, opt, TextMeasurer::Current());
-        c.key = std::move(key);
+        c.key = key;
+        c.text = text;
         c.valid = true;
     }
     return c.layout;

@@ -43,8 +43,8 @@ class Text : public Graphic {
     static float SizeScale();
 
   private:
+    // The text itself is kept beside the key, so checking a still text copies nothing.
     struct CacheKey {
-        std::string text;
         int fontSize = 0;
         bool bold = false;
         TextAnchor alignment = TextAnchor::UpperLeft;
@@ -59,6 +59,7 @@ class Text : public Graphic {
     };
     struct Cache {
         CacheKey key;
+        std::string text;
         TextLayout layout;
         bool valid = false;
     };

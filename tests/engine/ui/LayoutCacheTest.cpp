@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/input/PointerEvent.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace lc::engine {
+namespace {
+
+class CountingColumn : public VerticalLayoutGroup {
+  public:
+    int runs = 0;
+    std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+    void Arrange() override {
+        ++runs;
+        VerticalLayoutGroup::Arrange();
+    }
+};
+
+// The layout pass as it was before it skipped anything: every fitter and group, every time.
+void FullLayout(Node& n) {
+    if (!n.ActiveSelf() || n.IsDestroyed()) return;
+    for (size_t i = 0; i < n.ChildCount(); ++i) FullLayout(*n.Child(i));
+    if (auto* f = n.GetComponent<ContentSizeFitter>(); f && f->Enabled()) f->Fit();
+}
+void FullArrange(Node& n) {
+    if (!n.ActiveSelf() || n.IsDestroyed()) return;
+    if (auto* g = n.GetComponent<LayoutGroup>(); g && g->Enabled()) g->Arrange();
+    for (size_t i = 0; i < n.ChildCount(); ++i) FullArrange(*n.Child(i));
+}
+
+// One screen: a column that fits its rows, one row a wrapped text that fits its height, and a
+// grid of cells beside it.
+struct Screen {
+    Node* canvas = nullptr;
+    Node* column = nullptr;
+    CountingColumn* group = nullptr;
+    Text* text = nullptr;
+    Node* grid = nullptr;
+
+    Screen(Scene& scene, const std::string& name) {
+        canvas = scene.Root()->CreateChild(name);
+        canvas->AddComponent<Canvas>()->SetScreenSize({750, 1334});
+        column = canvas->CreateChild("column");
+        column->Rect().sizeDelta = {400, 100};
+        group = column->AddComponent<CountingColumn>();
+        group->spacing = 10;
+        group->padding = {5, 5, 5, 5};
+        group->childControlWidth = true;
+        column->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+        for (int i = 0; i < 3; ++i)
+            column->CreateChild("row" + std::to_string(i))->Rect().sizeDelta = {100, 50};
+        Node* para = column->Find("row1");
+        text = para->AddComponent<Text>();
+        text->fontSize = 20;
+        text->text = "一二三四五六七八九十一二三四五六七八九十一二三";
+        para->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+        grid = canvas->CreateChild("grid");
+        grid->Rect().sizeDelta = {330, 400};
+        auto* g = grid->AddComponent<GridLayoutGroup>();
+        g->cellSize = {100, 100};
+        g->cellSpacing = {10, 10};
+        for (int i = 0; i < 5; ++i) grid->CreateChild("cell" + std::to_string(i));
+    }
+};
+
+void CollectRects(const Node& n, std::vector<std::string>& out) {
+    if (n.IsDestroyed()) return;
+    const Rect r = n.Rect().WorldRect();
+    out.push_back(n.Name() + " " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+                  std::to_string(r.w) + "x" + std::to_string(r.h));
+    for (size_t i = 0; i < n.ChildCount(); ++i) CollectRects(*n.Child(i), out);
+}
+std::vector<std::string> Rects(const Node& n) {
+    std::vector<std::string> out;
+    CollectRects(n, out);
+    return out;
+}
+
+TEST(LayoutOnChange, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
+    Scene scene;
+    Screen cached(scene, "cached"), full(scene, "full");
+    struct Change {
+        const char* what;
+        std::function<void(Screen&)> apply;
+        bool moves;  // the change alters the laid-out picture
+    };
+    const std::vector<Change> changes = {
+        {"column width", [](Screen& s) { s.column->Rect().sizeDelta.x = 300; }, true},
+        {"text", [](Screen& s) { s.text->text += "四五六七八九十一二三四五六七八九十"; }, true},
+        {"text size", [](Screen& s) { s.text->fontSize = 30; }, true},
+        {"text size setting", [](Screen&) { Text::SetSizeScale(1.25f); }, true},
+        {"row added",
+         [](Screen& s) {
+             s.column->CreateChild("row3")->Rect().sizeDelta = {100, 70};
+         },
+         true},
+        {"row removed", [](Screen& s) { s.column->Find("row0")->Destroy(); }, true},
+        {"row hidden", [](Screen& s) { s.column->Find("row2")->SetActive(false); }, true},
+        {"row shown", [](Screen& s) { s.column->Find("row2")->SetActive(true); }, true},
+        {"row order", [](Screen& s) { s.column->Find("row2")->SetAsFirstSibling(); }, true},
+        {"row anchors moved by hand",
+         [](Screen& s) {
+             RectTransform& rt = s.column->Find("row2")->Rect();
+             rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
+         },
+         false},
+        {"row height", [](Screen& s) { s.column->Find("row2")->Rect().sizeDelta.y = 90; }, true},
+        {"spacing", [](Screen& s) { s.group->spacing = 30; }, true},
+        {"column anchors",
+         [](Screen& s) {
+             s.column->Rect().anchorMin.x = 0;
+             s.column->Rect().anchorMax.x = 1;
+         },
+         true},
+        {"screen size",
+         [](Screen& s) {
+             s.canvas->GetComponent<Canvas>()->SetScreenSize({600, 1334});
+         },
+         true},
+        {"cell added", [](Screen& s) { s.grid->CreateChild("cell5"); }, true},
+        {"grid narrower", [](Screen& s) { s.grid->Rect().sizeDelta.x = 220; }, true},
+        {"cell size",
+         [](Screen& s) {
+             s.grid->GetComponent<GridLayoutGroup>()->cellSize = {90, 90};
+         },
+         true},
+        {"cell hidden", [](Screen& s) { s.grid->Find("cell0")->SetActive(false); }, true},
+    };
+    // A change may take a second pass to settle (new widths re-wrap a text); each step starts
+    // from a settled screen, so a step the cache wrongly skips shows.
+    const auto settle = [&] {
+        for (int i = 0; i < 3; ++i) {
+            LayoutSystem::Run(*cached.canvas);
+            FullLayout(*full.canvas);
+            FullArrange(*full.canvas);
+        }
+    };
+    settle();
+    for (const Change& c : changes) {
+        const std::vector<std::string> before = Rects(*full.canvas);
+        c.apply(cached);
+        c.apply(full);
+        scene.EndFrame();
+        settle();
+        const std::vector<std::string> want = Rects(*full.canvas);
+        std::vector<std::string> got = Rects(*cached.canvas);
+        got.front() = want.front();  // the two canvases differ by name only
+        EXPECT_EQ(got, want) << c.what;
+        if (c.moves) {
+            EXPECT_NE(want, before) << c.what << ": the case does not test anything";
+        }
+    }
+    Text::SetSizeScale(1.0f);
+}
+
+TEST(LayoutOnChange, AStillScreenIsNotArrangedAgain) {
+    Scene scene;
+    Screen s(scene, "screen");
+    // The rows' new widths re-wrap the text, whose new height moves the rows: two passes settle it.
+    for (int i = 0; i < 3; ++i) LayoutSystem::Run(*scene.Root());
+    const int runs = s.group->runs;
+    EXPECT_GE(runs, 1);
+    for (int i = 0; i < 3; ++i) LayoutSystem::Run(*scene.Root());
+    EXPECT_EQ(s.group->runs, runs);
+    s.text->text = "短";
+    LayoutSystem::Run(*scene.Root());
+    EXPECT_GT(s.group->runs, runs);  // the row's new height moves the rows below it
+}
+
+TEST(LayoutOnChange, ACopyLaysItselfOut) {
+    Scene scene;
+    Screen s(scene, "screen");
+    LayoutSystem::Run(*scene.Root());
+    auto copy = s.column->Clone();
+    copy->Rect().sizeDelta.x = 200;
+    Node* placed = s.canvas->AddChild(std::move(copy));
+    LayoutSystem::Run(*scene.Root());
+    EXPECT_EQ(placed->Find("row0")->Rect().Size().x, 190);
+    EXPECT_EQ(s.column->Find("row0")->Rect().Size().x, 390);
+}
+
+TEST(LayoutOnChange, SubtreeCountsOfGroupsAndFittersFollowTheTree) {
+    Scene scene;
+    Node* root = scene.Root();
+    Node* a = root->CreateChild("a");
+    Node* b = root->CreateChild("b");
+    auto tree = std::make_unique<Node>("tree");
+    auto* fitter = tree->AddComponent<ContentSizeFitter>();
+    Node* list = tree->CreateChild("list");
+    list->AddComponent<VerticalLayoutGroup>();
+    Node* placed = a->AddChild(std::move(tree));
+    EXPECT_EQ(root->LayoutComponentCount(), 2);
+    EXPECT_EQ(a->LayoutComponentCount(), 2);
+    placed->SetParent(b);
+    EXPECT_EQ(a->LayoutComponentCount(), 0);
+    EXPECT_EQ(b->LayoutComponentCount(), 2);
+    b->AddChild(placed->Clone());
+    EXPECT_EQ(b->LayoutComponentCount(), 4);
+    fitter->Destroy();
+    scene.EndFrame();
+    EXPECT_EQ(b->LayoutComponentCount(), 3);
+    list->Destroy();
+    scene.EndFrame();
+    EXPECT_EQ(placed->LayoutComponentCount(), 0);
+    EXPECT_EQ(root->LayoutComponentCount(), 2);  // the copy's
+}
+
+// A button on an image under a canvas group; each step changes one thing the tint shows.
+TEST(ButtonTint, FollowsPressedInteractableGroupsAndColours) {
+    Scene scene;
+    Node* panel = scene.Root()->CreateChild("panel");
+    auto* group = panel->AddComponent<CanvasGroup>();
+    Node* inner = panel->CreateChild("inner");
+    Node* node = inner->CreateChild("button");
+    auto* image = node->AddComponent<Image>();
+    auto* button = node->AddComponent<Button>();
+    Node* icon = node->CreateChild("icon");
+    auto* iconImage = icon->AddComponent<Image>();
+    PointerEvent e;
+    const Color normal = button->normalColor, pressed = button->pressedColor,
+                disabled = button->disabledColor;
+    const Color red{1, 0, 0, 1};
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Color want;
+    };
+    const std::vector<Step> steps = {
+        {"start", [] {}, normal},
+        {"pressed", [&] { button->OnPointerDown(e); }, pressed},
+        {"not interactable while pressed", [&] { button->interactable = false; }, disabled},
+        {"interactable again", [&] { button->interactable = true; }, pressed},
+        {"released", [&] { button->OnPointerUp(e); }, normal},
+        {"group refuses", [&] { group->interactable = false; }, disabled},
+        {"group faded", [&] { group->alpha = 0.5f; }, disabled},  // alpha multiplies in when drawn
+        {"group disabled", [&] { group->SetEnabled(false); }, normal},
+        {"group enabled", [&] { group->SetEnabled(true); }, disabled},
+        {"inner group ignores its parents",
+         [&] { inner->AddComponent<CanvasGroup>()->ignoreParentGroups = true; }, normal},
+        {"inner group removed", [&] { inner->GetComponent<CanvasGroup>()->Destroy(); }, disabled},
+        {"moved out of the group", [&] { node->SetParent(scene.Root()); }, normal},
+        {"normal colour", [&] { button->normalColor = red; }, red},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        scene.EndFrame();
+        scene.Update(0.016f);
+        EXPECT_EQ(image->tint, s.want) << s.what;
+    }
+    button->targetGraphic = icon->Ref();  // another graphic: tinted at once, though nothing else changed
+    scene.Update(0.016f);
+    EXPECT_EQ(iconImage->tint, red);
+}
+
+}  // namespace
+}  // namespace lc::engine
