@@ -11,7 +11,8 @@ namespace lc::app {
 
 // Plays the runs of a sweep. The scene, the bus, the timers and the game's singletons are not
 // thread-safe, so parallel runs go to fork()ed worker processes (after the game data is loaded)
-// that send their results back as text through pipes. Results come back in input order either way.
+// that take the next task from a shared queue whenever they are free and send their results back
+// as text through pipes. Results come back in input order either way.
 class SimulatePool {
   public:
     // `jobs` <= 1: every run in this process. `error` gets the reason when a worker failed.

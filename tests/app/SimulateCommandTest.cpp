@@ -107,11 +107,16 @@ TEST_F(SimulateCommandTest, SameSeedSameTableOtherSeedOtherRuns) {
 }
 
 TEST_F(SimulateCommandTest, ForkedWorkersGiveTheSameTableAsOneProcess) {
-    const Result one = Simulate(With(kShort, {"--seed", "21"}));
-    const Result three = Simulate(With(kShort, {"--seed", "21", "--jobs", "3"}));
-    ASSERT_EQ(three.code, 0) << three.err;
-    EXPECT_EQ(one.csv, three.csv);
-    EXPECT_EQ(one.out, three.out);
+    const std::vector<std::string> runs = {"--runs", "9",        "--hero", "2",      "--map",
+                                           "1",      "--layers", "4",      "--seed", "21"};
+    const Result one = Simulate(runs);
+    ASSERT_EQ(one.code, 0) << one.err;
+    for (const char* jobs : {"3", "8"}) {
+        const Result many = Simulate(With(runs, {"--jobs", jobs}));
+        ASSERT_EQ(many.code, 0) << many.err;
+        EXPECT_EQ(one.csv, many.csv) << jobs << " jobs";
+        EXPECT_EQ(one.out, many.out) << jobs << " jobs";
+    }
 }
 
 TEST_F(SimulateCommandTest, PrintsALinePerRunAndTheSummary) {
