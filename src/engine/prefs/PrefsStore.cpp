@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <strings.h>
 #include <array>
 #include <cerrno>
@@ -139,6 +140,23 @@ std::string CauseText(PrefsStore::WriteCause cause) {
     }
 }
 
+PrefsStore::WriteCause CauseOfErrno(int err) {
+    if (err == ENOSPC || err == EDQUOT) return PrefsStore::WriteCause::DiskFull;
+    if (err == EROFS || err == EACCES || err == EPERM) return PrefsStore::WriteCause::ReadOnly;
+    return PrefsStore::WriteCause::Other;
+}
+
+// fdatasync of a file or a folder; errno is kept for the caller.
+bool SyncPath(const fs::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = fdatasync(fd) == 0;
+    const int err = errno;
+    close(fd);
+    errno = err;
+    return ok;
+}
+
 }  // namespace
 
 PrefsStore::~PrefsStore() {
@@ -166,14 +184,20 @@ bool PrefsStore::Open(const fs::path& dataFolder, std::string* error, Mode mode)
         path_ = path;
         return true;
     }
+    const bool created = !existed && mode == Mode::ReadWrite;
+    if (created && !CreateFile(path, &why)) {
+        Reset();
+        if (error) *error = "preference store " + path.string() + " cannot be used (left untouched): " + why;
+        return false;
+    }
     if (existed &&
         (!fs::is_regular_file(path, ec) || (fs::file_size(path, ec) > 0 && !HasSqliteHeader(path)))) {
         why = "not an SQLite database";
-    } else if (bool hasPrefs = false; OpenFile(path, existed, &hasPrefs, &why) &&
-                                      (!hasPrefs || ReadAll(&why)) &&
+    } else if (bool hasPrefs = false; OpenFile(path, true, &hasPrefs, &why) && (!hasPrefs || ReadAll(&why)) &&
                                       (mode == Mode::ReadOnly || PrepareForWrites(hasPrefs, &why))) {
         path_ = path;
-        if (mode == Mode::ReadWrite) CheckWritable();
+        // Making the file was the real write that proves the disk takes writes.
+        if (mode == Mode::ReadWrite && !created) CheckWritable();
         return true;
     }
     Reset();
@@ -242,6 +266,34 @@ bool PrefsStore::PrepareForWrites(bool hasPrefs, std::string* error) {
     if (!Exec(db_, "PRAGMA journal_mode=WAL", &why) || !Exec(db_, "PRAGMA synchronous=FULL", &why))
         return fail(why);
     return hasPrefs || Exec(db_, kCreateTable, &why) || fail(why);
+}
+
+// A new store is made whole under a temporary name without syncs, synced once and renamed into
+// place: a crash never leaves a half-made store, and making one costs two syncs, not eight.
+bool PrefsStore::CreateFile(const fs::path& path, std::string* error) {
+    const fs::path temp = path.string() + ".new";
+    std::error_code ec;
+    for (const char* end : {"", "-wal", "-shm"}) fs::remove(temp.string() + end, ec);
+    bool hasPrefs = false;
+    std::string why;
+    bool made = OpenFile(temp, false, &hasPrefs, &why);
+    if (made && !(Exec(db_, "PRAGMA synchronous=OFF", &why) && Exec(db_, "PRAGMA journal_mode=WAL", &why) &&
+                  Exec(db_, kCreateTable, &why))) {
+        why = CauseText(CauseOf(db_)) + " (" + why + ")";
+        made = false;
+    }
+    const bool closed = db_ && sqlite3_close(db_) == SQLITE_OK;
+    db_ = nullptr;
+    if (made && closed) {
+        if (SyncPath(temp) && rename(temp.c_str(), path.c_str()) == 0 && SyncPath(path.parent_path()))
+            return true;
+        why = CauseText(CauseOfErrno(errno)) + " (" + std::strerror(errno) + ")";
+    } else if (made) {
+        why = "cannot close the new file";
+    }
+    for (const char* end : {"", "-wal", "-shm"}) fs::remove(temp.string() + end, ec);
+    *error = why;
+    return false;
 }
 
 // One real write at open, so a full disk or a read-only file is known before the player plays

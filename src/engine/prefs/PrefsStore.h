@@ -87,6 +87,7 @@ class PrefsStore {
     };
 
     bool OpenFile(const std::filesystem::path& path, bool existed, bool* hasPrefs, std::string* error);
+    bool CreateFile(const std::filesystem::path& path, std::string* error);
     bool ReadAll(std::string* error);
     bool PrepareForWrites(bool hasPrefs, std::string* error);
     void CheckWritable();

@@ -272,3 +272,27 @@ TEST_F(PrefsStoreTest, EmptyFileBecomesAStore) {
     ASSERT_TRUE(s.Flush());
     EXPECT_EQ(Rows().at("a"), std::make_pair(1, std::string("3")));
 }
+
+// A store is made under a temporary name and renamed into place; what a crash left of an earlier
+// attempt is replaced.
+TEST_F(PrefsStoreTest, ANewStoreIsMadeWholeUnderATemporaryName) {
+    const fs::path temp = File().string() + ".new";
+    std::ofstream(temp) << "half of an earlier store";
+    PrefsStore s;
+    OpenOrFail(s);
+    EXPECT_TRUE(fs::exists(File()));
+    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_FALSE(s.HadWriteFailure());
+    s.SetInt("a", 3);
+    ASSERT_TRUE(s.Flush());
+    EXPECT_EQ(Rows().at("a"), std::make_pair(1, std::string("3")));
+    s.Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(File().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
