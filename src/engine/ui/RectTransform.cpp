@@ -51,7 +51,10 @@ Rect RectTransform::Frame::WorldRect() const {
 }
 
 Vec2 RectTransform::Size() const {
-    return (anchorMax - anchorMin) * ParentSize() + sizeDelta;
+    const Vec2 span = anchorMax - anchorMin;
+    // Anchors at one point: the parent's size does not count, so it is not walked up for.
+    if (span.x == 0.0f && span.y == 0.0f) return sizeDelta;
+    return span * ParentSize() + sizeDelta;
 }
 
 Rect RectTransform::LocalRect() const {
