@@ -6,20 +6,8 @@
 namespace lc::test {
 namespace {
 
-using Path = std::vector<std::pair<int, int>>;
-
 class BoardLayerTest : public BoardTestWorld {
   protected:
-    // Walks a path of monsters, one drag each, waiting for every kill.
-    void Walk(const Path& path) {
-        for (const auto& [x, y] : path) {
-            DragThrough({{x, y}});
-            ASSERT_EQ(board->currentAtkGrid, Cell(x, y)) << x << "," << y;
-            ASSERT_TRUE(WaitKilled(x, y)) << x << "," << y;
-            StepSeconds(1.2);
-        }
-    }
-
     // A seed whose first layer's first combination closes row 0 or column 0 (short walks).
     static std::uint64_t SeedWithShortCombination(BattleMapLayerData::GridIndex* award) {
         for (std::uint64_t seed = 1; seed < 2000; ++seed) {

@@ -113,6 +113,17 @@ class BoardTestWorld : public ScreenTestFixture {
         DragPoints(points);
     }
 
+    using Path = std::vector<std::pair<int, int>>;
+    // Walks a path of monsters, one drag each, waiting for every kill.
+    void Walk(const Path& path) {
+        for (const auto& [x, y] : path) {
+            DragThrough({{x, y}});
+            ASSERT_EQ(board->currentAtkGrid, Cell(x, y)) << x << "," << y;
+            ASSERT_TRUE(WaitKilled(x, y)) << x << "," << y;
+            StepSeconds(1.2);
+        }
+    }
+
     // Steps until the cell is killed (at most the given game seconds).
     bool WaitKilled(int x, int y, double seconds = 8.0) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
