@@ -6,6 +6,7 @@
 #include "core/GameSettings.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 
 namespace lc {
 
@@ -24,6 +25,12 @@ double DebugOnly::ReadNumber(const std::string& text) {
     if (end == begin || !std::isfinite(v)) return 0.0;
     while (*end == ' ') ++end;
     return *end == '\0' ? v : 0.0;
+}
+
+void DebugOnly::OnClick(engine::Button* button, std::function<void()> handler) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(handler));
 }
 
 }  // namespace lc

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace lc::engine {
+class Button;
 class Component;
-}
+}  // namespace lc::engine
 
 namespace lc {
 
@@ -16,6 +18,8 @@ class DebugOnly {
     static bool RemoveOutsideDebug(engine::Component& panel);
     // The number a developer typed; 0 when the text is not a finite number.
     static double ReadNumber(const std::string& text);
+    // The button's only click handler: listeners copied along with a cloned template go.
+    static void OnClick(engine::Button* button, std::function<void()> handler);
 };
 
 }  // namespace lc

@@ -62,9 +62,9 @@ void TestSetBossSkills::InitFind() {
     inputFieldSumSkillLv = Find<engine::InputField>(root, "inputFieldSumSkillLv");
     debugSkillParent = UIFind::NodeAt(root, "skills/debugSkillParent");
     itemAry = std::make_unique<ItemAry<DebugBossSkillItem>>(debugSkillParent);
-    if (btnSetBossSkillOK) btnSetBossSkillOK->onClick.AddListener([this] { OnClick_SetBossSkillOK(); });
-    if (btnClearSelect) btnClearSelect->onClick.AddListener([this] { ClearSelect(); });
-    if (btnClose) btnClose->onClick.AddListener([this] { Close(); });
+    DebugOnly::OnClick(btnSetBossSkillOK, [this] { OnClick_SetBossSkillOK(); });
+    DebugOnly::OnClick(btnClearSelect, [this] { ClearSelect(); });
+    DebugOnly::OnClick(btnClose, [this] { Close(); });
 }
 
 void TestSetBossSkills::BuildRows() {

@@ -43,8 +43,7 @@ void TestSettingRoleParamUI::ParamItem::InitFind(engine::Node* root) {
     btnAdd = Find<engine::Button>(root, "btnAdd");
     btnReduce = Find<engine::Button>(root, "btnReduce");
     for (auto [button, add] : {std::pair{btnAdd, true}, std::pair{btnReduce, false}}) {
-        if (!button) continue;
-        button->onClick.AddListener([this, add = add] {
+        DebugOnly::OnClick(button, [this, add = add] {
             if (onClickChange) onClickChange(*this, Amount(add));
         });
     }
@@ -91,19 +90,22 @@ void TestSettingRoleParamUI::InitFind() {
     BindButton("btnOpen", &TestSettingRoleParamUI::OnClick_btnOpen);
     BindButton("btnOpenSetBossSkiil", &TestSettingRoleParamUI::OnClick_btnOpenSetBossSkill);
     BindButton("testView/btnClose", &TestSettingRoleParamUI::HideAll);
-    if (togHero)
-        togHero->onValueChanged.AddListener([this](bool on) {
-            if (on) ShowHero();
+    for (auto [toggle, hero] : {std::pair{togHero, true}, std::pair{togMonster, false}}) {
+        if (!toggle) continue;
+        toggle->onValueChanged.RemoveAllListeners();
+        toggle->onValueChanged.AddListener([this, hero = hero](bool on) {
+            if (!on) return;
+            if (hero) {
+                ShowHero();
+            } else {
+                ShowMonster();
+            }
         });
-    if (togMonster)
-        togMonster->onValueChanged.AddListener([this](bool on) {
-            if (on) ShowMonster();
-        });
+    }
 }
 
 void TestSettingRoleParamUI::BindButton(const char* path, void (TestSettingRoleParamUI::*handler)()) {
-    if (auto* b = Find<engine::Button>(GetNode(), path))
-        b->onClick.AddListener([this, handler] { (this->*handler)(); });
+    DebugOnly::OnClick(Find<engine::Button>(GetNode(), path), [this, handler] { (this->*handler)(); });
 }
 
 void TestSettingRoleParamUI::OnEnable() {

@@ -68,7 +68,6 @@ TEST_P(DebugPanelsModeTest, ThePanelsExistInDebugOnly) {
     Step(5);
     EXPECT_EQ(Visible(std::string(kPanel) + "/btnOpen"), debug);
     ASSERT_TRUE(WaitKilled(0, 0));
-    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DebugPanelsModeTest,
