@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/TypeName.h"
@@ -35,6 +37,12 @@ class UIFind {
 template <class T>
 T* Find(const engine::Node* root, std::string_view path) {
     return UIFind::Get<T>(root, path);
+}
+
+// Binds several widgets of one type from their paths: FindEach<UIText>(root, {{&textA_, "a"}}).
+template <class T>
+void FindEach(const engine::Node* root, std::initializer_list<std::pair<T**, std::string_view>> fields) {
+    for (const auto& [field, path] : fields) *field = UIFind::Get<T>(root, path);
 }
 
 }  // namespace lc

@@ -24,6 +24,8 @@ const char* UIEquipInfo::ClickTypeName(ClickType type) {
             return "EquipStrip";
         case ClickType::EquipIntensify:
             return "EquipIntensify";
+        case ClickType::EquipReplace:
+            return "EquipReplace";
     }
     return "";
 }
@@ -40,10 +42,12 @@ void UIEquipInfo::InitFind() {
     params_.InitFind(paramsRoot_);
     btnWear_ = UIFind::NodeAt(root, "view/opLayout/btnEquipWear");
     btnStrip_ = UIFind::NodeAt(root, "view/opLayout/btnEquipStrip");
+    btnReplace_ = UIFind::NodeAt(root, "view/opLayout/btnEquipReplace");
     btnIntensify_ = UIFind::NodeAt(root, "view/opLayout/btnEquipIntensify");
     const std::pair<const char*, void (UIEquipInfo::*)()> buttons[] = {
         {"view/opLayout/btnEquipWear", &UIEquipInfo::OnClick_btnEquipWear},
         {"view/opLayout/btnEquipStrip", &UIEquipInfo::OnClick_btnEquipStrip},
+        {"view/opLayout/btnEquipReplace", &UIEquipInfo::OnClick_btnEquipReplace},
         {"view/opLayout/btnEquipIntensify", &UIEquipInfo::OnClick_btnEquipIntensify},
         {"MainTop/btnClose", &UIEquipInfo::OnClick_btnClose},
         {"btnCloseBg", &UIEquipInfo::OnClick_btnClose},
@@ -76,6 +80,7 @@ void UIEquipInfo::OnShow(const UIArgs& args) {
 void UIEquipInfo::ApplyModeButtons() {
     if (btnWear_) btnWear_->SetActive(currentShowMode == ShowMode::EquipWear);
     if (btnStrip_) btnStrip_->SetActive(currentShowMode == ShowMode::EquipStrip);
+    if (btnReplace_) btnReplace_->SetActive(currentShowMode == ShowMode::EquipStrip);
 }
 
 void UIEquipInfo::ShowEquip(PlayerData_Equip& equip) {
@@ -100,7 +105,7 @@ void UIEquipInfo::ShowEquip(PlayerData_Equip& equip) {
 void UIEquipInfo::ShowItem(PlayerData_Item& item) {
     currentItemData = &item;
     currentEquipData = nullptr;
-    for (engine::Node* n : {btnIntensify_, btnWear_, btnStrip_, textParamTitle_, paramsRoot_})
+    for (engine::Node* n : {btnIntensify_, btnWear_, btnStrip_, btnReplace_, textParamTitle_, paramsRoot_})
         if (n) n->SetActive(false);
     equipSlot_.UpdateEquipUI(item);
     equipSlot_.SetActive_textEquipCount(false);
@@ -114,6 +119,10 @@ void UIEquipInfo::OnClick_btnEquipWear() {
 
 void UIEquipInfo::OnClick_btnEquipStrip() {
     if (onClickEvent && currentEquipData) onClickEvent(currentEquipData, ClickType::EquipStrip);
+}
+
+void UIEquipInfo::OnClick_btnEquipReplace() {
+    if (onClickEvent && currentEquipData) onClickEvent(currentEquipData, ClickType::EquipReplace);
 }
 
 void UIEquipInfo::OnClick_btnEquipIntensify() {

@@ -16,7 +16,8 @@ class UIText;
 class UIEquipInfo : public UIBase {
   public:
     enum class ShowMode { EquipWear = 0, EquipStrip = 1, EquipIntensifyOnly = 2, GameOverEquip = 3 };
-    enum class ClickType { EquipWear = 0, EquipStrip = 1, EquipIntensify = 2 };
+    // EquipReplace: the worn piece is to be swapped for one of the bag in one step.
+    enum class ClickType { EquipWear = 0, EquipStrip = 1, EquipIntensify = 2, EquipReplace = 3 };
     using ClickEvent = std::function<void(PlayerData_Equip*, ClickType)>;
 
     // The opener's hook for the buttons; cleared by the lobby bottom bar and the hero screen.
@@ -31,6 +32,7 @@ class UIEquipInfo : public UIBase {
 
     void OnClick_btnEquipWear();
     void OnClick_btnEquipStrip();
+    void OnClick_btnEquipReplace();
     void OnClick_btnEquipIntensify();
     void OnClick_btnClose();
     static const char* ClickTypeName(ClickType type);
@@ -49,6 +51,7 @@ class UIEquipInfo : public UIBase {
     engine::Node* paramsRoot_ = nullptr;
     engine::Node* btnWear_ = nullptr;
     engine::Node* btnStrip_ = nullptr;
+    engine::Node* btnReplace_ = nullptr;
     engine::Node* btnIntensify_ = nullptr;
 };
 

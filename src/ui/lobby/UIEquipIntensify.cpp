@@ -33,17 +33,17 @@ void UIEquipIntensify::InitFind() {
     found_ = true;
     engine::Node* root = GetNode();
     targetSlot_.InitFind(UIFind::NodeAt(root, "view/equipSlot"));
-    textEquipName_ = Find<UIText>(root, "view/textEquipName");
     params_.InitFind(UIFind::NodeAt(root, "view/equipParamsUI"));
-    imgStarExp_ = Find<engine::Image>(root, "view/starExpBg/imgStarExp");
-    imgStarExpPreview_ = Find<engine::Image>(root, "view/starExpBg/imgStarExpPreview");
-    textEquipExp_ = Find<UIText>(root, "view/starExpBg/textEquipExp");
-    textCurrentStarLv_ = Find<UIText>(root, "view/starExpBg/textEquipCurrentStarLv");
-    textNextStarLv_ = Find<UIText>(root, "view/starExpBg/textEquipNextStarLv");
-    textConsumablesExp_ = Find<UIText>(root, "view/textConsumablesExp");
-    textCostExp_ = Find<UIText>(root, "view/costLayout/textExp");
-    textCostCoin_ = Find<UIText>(root, "view/costLayout/textCoin");
-    textCostDiamond_ = Find<UIText>(root, "view/costLayout/textDiamond");
+    FindEach<engine::Image>(root, {{&imgStarExp_, "view/starExpBg/imgStarExp"},
+                                   {&imgStarExpPreview_, "view/starExpBg/imgStarExpPreview"}});
+    FindEach<UIText>(root, {{&textEquipName_, "view/textEquipName"},
+                            {&textEquipExp_, "view/starExpBg/textEquipExp"},
+                            {&textCurrentStarLv_, "view/starExpBg/textEquipCurrentStarLv"},
+                            {&textNextStarLv_, "view/starExpBg/textEquipNextStarLv"},
+                            {&textConsumablesExp_, "view/textConsumablesExp"},
+                            {&textCostExp_, "view/costLayout/textExp"},
+                            {&textCostCoin_, "view/costLayout/textCoin"},
+                            {&textCostDiamond_, "view/costLayout/textDiamond"}});
     slots_ = std::make_shared<ItemAry<EquipSlot>>(
         UIFind::NodeAt(root, "view/consumablesBg/Scroll View/Viewport/equipSlotParent"));
     btnConfirm_ = UIFind::NodeAt(root, "view/opLayout/btnEquipIntensify");

@@ -48,24 +48,22 @@ void SkillDescItem::InitFind(engine::Node* root) {
 
 void ViewHeroDetails::InitFind(engine::Node* root) {
     root_ = root;
-    textHeroName_ = Find<UIText>(root, "textHeroName");
-    textHeroLv_ = Find<UIText>(root, "textHeroLv");
-    textHp_ = Find<UIText>(root, "textHp");
-    textDef_ = Find<UIText>(root, "textDef");
-    textDodge_ = Find<UIText>(root, "textDodge");
-    textAtk_ = Find<UIText>(root, "textAtk");
-    textAtkSpeed_ = Find<UIText>(root, "textAtkSpeed");
-    textCrit_ = Find<UIText>(root, "textCrit");
-    imgHeroIcon_ = Find<engine::Image>(root, "imgHeroIcon");
-    imgQuality_ = Find<engine::Image>(root, "imgQuality");
-    UIFind::NodeAt(root, "costLayout");
-    textExp_ = Find<UIText>(root, "costLayout/textExp");
-    textCoin_ = Find<UIText>(root, "costLayout/textCoin");
-    textUnlockDiamond_ = Find<UIText>(root, "costLayout/textUnlockDiamond");
+    FindEach<UIText>(root, {{&textHeroName_, "textHeroName"},
+                            {&textHeroLv_, "textHeroLv"},
+                            {&textHp_, "textHp"},
+                            {&textDef_, "textDef"},
+                            {&textDodge_, "textDodge"},
+                            {&textAtk_, "textAtk"},
+                            {&textAtkSpeed_, "textAtkSpeed"},
+                            {&textCrit_, "textCrit"},
+                            {&textExp_, "costLayout/textExp"},
+                            {&textCoin_, "costLayout/textCoin"},
+                            {&textUnlockDiamond_, "costLayout/textUnlockDiamond"},
+                            {&textSkillDetails_, "textSkillDetails"}});
+    FindEach<engine::Image>(root, {{&imgHeroIcon_, "imgHeroIcon"}, {&imgQuality_, "imgQuality"}});
     btnUpgrade_ = Find<ButtonLongPress>(root, "btnUpgrade");
     btnUnlock_ = UIFind::NodeAt(root, "btnUnlock");
     btnDetails_ = UIFind::NodeAt(root, "btnDetails");
-    textSkillDetails_ = Find<UIText>(root, "textSkillDetails");
     equipPoints_ = UIFind::NodeAt(root, "equipPoints");
     itemAry_SkillDesc = std::make_shared<ItemAry<SkillDescItem>>(
         UIFind::NodeAt(root, "skillDescBg/Scroll View/Viewport/skillDescParent"));
@@ -239,9 +237,13 @@ void ViewHeroDetails::OnClickSlot(EquipSlot& slot) {
                                       {worn, static_cast<int>(UIEquipInfo::ShowMode::EquipStrip)});
         return;
     }
+    OpenWearList(slot.equipType);
+}
+
+void ViewHeroDetails::OpenWearList(int equipType) {
     UIEquipList::equipInfoShowMode = UIEquipInfo::ShowMode::EquipWear;
     // Over the hero screen in the lobby's centre view, so the bars stay in sight.
-    UIBase* list = AssetManager::Instance().Open("UIEquipList", {slot.equipType, currentHerData->heroId});
+    UIBase* list = AssetManager::Instance().Open("UIEquipList", {equipType, currentHerData->heroId});
     if (UIMain* lobby = AssetManager::Instance().GetUI<UIMain>(); list && lobby) lobby->PlaceInCenter(*list);
 }
 
@@ -250,6 +252,11 @@ void ViewHeroDetails::OnEquipInfoAction(PlayerData_Equip* equip, UIEquipInfo::Cl
     AssetManager::Instance().Close("UIEquipInfo");
     AssetManager::Instance().Close("UIEquipList");
     if (!equip || !currentHerData || type == UIEquipInfo::ClickType::EquipIntensify) return;
+    if (type == UIEquipInfo::ClickType::EquipReplace) {
+        // The piece stays on until the new one is worn: wearing onto its type swaps them.
+        OpenWearList(equip->equipType);
+        return;
+    }
     const int heroId = currentHerData->heroId;
     if (type == UIEquipInfo::ClickType::EquipStrip) {
         const PlayerData_Equip piece = *equip;  // the worn entry goes away

@@ -64,6 +64,7 @@ class ViewHeroDetails {
     void ShowPictures();
     void ShowEquipSlots();
     void OnClickSlot(EquipSlot& slot);
+    void OpenWearList(int equipType);
     void SetCost(UIText* text, int amount, bool affordable);
 
     engine::Node* root_ = nullptr;
