@@ -27,7 +27,6 @@ LC_REGISTER_SCREEN(UIEquipList,
 namespace {
 constexpr int kStoneItemId = 1;
 constexpr int kTestItemCount = 10;
-constexpr int kTestEquipId = 1;
 
 void ShowNode(const engine::NodeRef& ref, bool on) {
     if (engine::Node* n = ref.Get()) n->SetActive(on);
@@ -69,13 +68,13 @@ void UIEquipList::InitFind() {
             tabs_.push_back(tab);
         }
     }
-    // Developer buttons of the Debug template.
-    const std::pair<const char*, void (UIEquipList::*)()> tests[] = {
-        {"view/debugTools/btnTestGetAllEquip", &UIEquipList::TestGetAllEquip},
-        {"view/debugTools/btnTestAddItem", &UIEquipList::TestAddItem},
-    };
-    for (const auto& [path, hook] : tests)
-        if (auto* b = root->Find<UIButton>(path)) b->onClick.AddListener([this, h = hook] { (this->*h)(); });
+    // The Debug template's developer panel (it removes itself in other build modes).
+    if (auto* b = root->Find<UIButton>("view/debugTools/btnDebug")) {
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([root] {
+            if (engine::Node* panel = root->Find("debugPanel")) panel->SetActive(true);
+        });
+    }
     itemAry_EquipSlots = std::make_shared<ItemAry<EquipSlot>>(equipSlotParent.Get());
     if (engine::Node* n = btnClose.Get()) {
         if (auto* b = n->GetComponent<UIButton>()) {
@@ -189,7 +188,8 @@ void UIEquipList::TestAddEquip(int equipID) {
 }
 
 void UIEquipList::TestAddEquip() {
-    TestAddEquip(kTestEquipId);
+    // The first piece of the table: the ids start at 101, there is no equipment 1.
+    if (ConfigManager::Equips.size() > 0) TestAddEquip(ConfigManager::Equips.begin()->key);
 }
 
 void UIEquipList::TestAddItem() {

@@ -39,7 +39,7 @@ class UIEquipList : public UIBase {
     int ShownSlots() const;
     EquipSlot* SlotAt(size_t index);
 
-    // Test hooks (bound in Debug templates), each followed by a refresh.
+    // Test hooks (the Debug panel's buttons, TestEquipListHelp), each followed by a refresh.
     void TestClearAllEquip();
     void TestGetAllEquip();
     void TestAddEquip(int equipID);

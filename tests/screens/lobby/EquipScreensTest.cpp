@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "HeroScreenSupport.h"
 #include "core/MsgKey.h"
+#include "debug/TestEquipListHelp.h"
+#include "engine/prefs/PrefsStore.h"
+#include "roles/HeroEquipment.h"
 #include "roles/HeroLobbyData.h"
 #include "ui/lobby/EquipParamsUI.h"
 #include "ui/lobby/LobbyStyle.h"
@@ -79,6 +84,7 @@ TEST_F(EquipScreensTest, EffectLinesMarkWhatTheStarsHaveNotOpened) {
     EXPECT_TRUE(Shown("UIEquipInfo/view/opLayout/btnEquipIntensify"));
     EXPECT_FALSE(Shown("UIEquipInfo/view/opLayout/btnEquipWear"));
     EXPECT_FALSE(Shown("UIEquipInfo/view/opLayout/btnEquipStrip"));
+    EXPECT_FALSE(Shown("UIEquipInfo/view/opLayout/btnEquipReplace"));
 }
 
 TEST_F(EquipScreensTest, AHeroSlotWearsFromTheBagAndTakesOffBackIntoIt) {
@@ -113,6 +119,100 @@ TEST_F(EquipScreensTest, AHeroSlotWearsFromTheBagAndTakesOffBackIntoIt) {
     EXPECT_TRUE(PlayerData::allHero.GetHero(1)->heroEquips->empty());
     EXPECT_EQ(Stack(101, 0, 0).equipCount, 2);
     EXPECT_FALSE(Shown(Panel("equipPoints/slot1/equipPointOffset/equipBaseUI")));
+}
+
+TEST_F(EquipScreensTest, AWornPieceIsReplacedInOneStepFromItsDetails) {
+    PlayerData::allEquips.AddEquip(101, 0, 0);
+    PlayerData::allEquips.AddEquip(201, 0, 0);
+    ASSERT_EQ(HeroEquipment::Wear(1, Stack(101, 0, 0)), WearResult::Worn);
+    OpenHeroes();
+    ClickAt(Panel("equipPoints/slot1"));
+    Frames(5);
+    EXPECT_TRUE(Shown("UIEquipInfo/view/opLayout/btnEquipStrip"));
+    ASSERT_TRUE(Shown("UIEquipInfo/view/opLayout/btnEquipReplace"));
+    ClickAt("UIEquipInfo/view/opLayout/btnEquipReplace");
+    Frames(5);
+    EXPECT_FALSE(Shown("UIEquipInfo"));
+    ASSERT_TRUE(Shown(kBag + std::string("wearBar/btnClose")));
+    EXPECT_EQ(ListedIds(), (std::vector<int>{201}));
+    ASSERT_EQ(PlayerData::allHero.GetHero(1)->heroEquips->size(), 1u);  // still worn while choosing
+    ClickAt(SlotPath(kBag, kBagSlots, 0) + "/equipPointOffset/equipBaseUI");
+    Frames(5);
+    EXPECT_FALSE(Shown("UIEquipInfo/view/opLayout/btnEquipReplace"));
+    ClickAt("UIEquipInfo/view/opLayout/btnEquipWear");
+    Frames(5);
+    EXPECT_FALSE(Shown(kBag));
+    const auto& worn = *PlayerData::allHero.GetHero(1)->heroEquips;
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(worn.front().equipID, 201);
+    EXPECT_EQ(Stack(101, 0, 0).equipCount, 1);
+    EXPECT_EQ(Stack(201, 0, 0).equipCount, 0);
+    EXPECT_TRUE(Shown(Panel("equipPoints/slot1/equipPointOffset/equipBaseUI")));
+}
+
+TEST_F(EquipScreensTest, TheDebugPanelHoldsEveryBagHookAndAddsAnyPiece) {
+    GameSettings::Instance().Mode = RuntimeMode::Debug;
+    const std::string panel = kBag + std::string("debugPanel/");
+    OpenBag();
+    EXPECT_FALSE(Shown(panel));
+    ClickAt(kBag + std::string("view/debugTools/btnDebug"));
+    Frames(3);
+    ASSERT_TRUE(Shown(panel));
+    auto* help = Locate(panel)->GetComponent<TestEquipListHelp>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_GE(help->itemAry->Count(), TestEquipListHelp::kMinRows);
+    size_t rows = 0;
+    for (const auto& row : help->itemAry->items) rows += row->gameObject->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(rows, ConfigManager::Equips.size());
+    EXPECT_EQ(TextAt(panel + "equips/paramParent/equipItem_1/textName"),
+              ConfigManager::Equips.At(102).equipName);
+    ClickAt(panel + "equips/paramParent/equipItem_1");
+    Frames(2);
+    EXPECT_EQ(Stack(102, 0, 0).equipCount, 1);
+    EXPECT_EQ(ListedIds(), (std::vector<int>{102}));
+
+    struct Hook {
+        const char* button;
+        std::function<void()> check;
+    };
+    const Hook hooks[] = {
+        {"btnTestClearAllEquip", [] { EXPECT_TRUE(PlayerData::allEquips.equips.empty()); }},
+        {"btnTestGetAllEquip",
+         [] { EXPECT_EQ(PlayerData::allEquips.equips.size(), ConfigManager::Equips.size()); }},
+        {"btnTestAddEquip", [] { EXPECT_EQ(Stack(101, 0, 0).equipCount, 2); }},
+        {"btnTestAddItem", [] { EXPECT_EQ(PlayerData::allItems.items.front().itemCount, 10); }},
+        {"btnTestSaveData",
+         [] {
+             EXPECT_NE(engine::PrefsStore::Instance().GetString("save_allEquips", "").find("\"equipID\":406"),
+                       std::string::npos);
+         }},
+    };
+    for (const Hook& hook : hooks) {
+        SCOPED_TRACE(hook.button);
+        ClickAt(panel + "hooks/" + hook.button);
+        Frames(2);
+        hook.check();
+    }
+    // Refresh shows what changed behind the bag's back.
+    PlayerData::allEquips.ClearAllEquips();
+    PlayerData::allEquips.AddEquip(103, 0, 0);
+    ClickAt(panel + "hooks/btnTestUpdateShow");
+    Frames(2);
+    EXPECT_EQ(ListedIds(), (std::vector<int>{103, -1}));  // and the stones added above
+    ClickAt(panel + "btnClose");
+    Frames(2);
+    EXPECT_FALSE(Shown(panel));
+}
+
+TEST_F(EquipScreensTest, TheDebugPanelRemovesItselfOutsideDebug) {
+    GameSettings::Instance().Mode = RuntimeMode::Release;
+    OpenBag();
+    Frames(2);
+    EXPECT_FALSE(Shown(kBag + std::string("view/debugTools")));
+    // Even shown by force, the panel takes itself out as it is created.
+    Locate(kBag + std::string("debugPanel"))->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(Locate(kBag + std::string("debugPanel")), nullptr);
 }
 
 TEST_F(EquipScreensTest, WorkedExampleOnTheEnhancementScreen) {
