@@ -36,6 +36,7 @@
 #include "engine/sdl/OffscreenSurface.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/LayoutSystem.h"
@@ -47,6 +48,13 @@ namespace {
 
 constexpr int kDefaultWidth = 750, kDefaultHeight = 1334;  // headless picture: the design resolution
 constexpr double kMaxFrameSeconds = 0.1;                   // a stalled window never jumps the game ahead
+// A still screen is looked at again this often (sooner on input), so a screen that only changes
+// through timers, countdowns or arriving callbacks is redrawn at most this late.
+constexpr double kStillFrameSeconds = 0.05;
+// For this long after the last change frames keep their pace: a slow motion may just not have
+// reached the next pixel, and it must not stutter.
+constexpr double kStillPaceSeconds = 0.25;
+constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // The font setting names the regular face; the bold one sits beside it.
 void ApplyFontSetting() {
@@ -224,16 +232,21 @@ void GameSession::DrawDeveloperWindows(engine::RenderSurface& surface, bool forP
     offscreenGui_->Frame(surface.PixelWidth(), surface.PixelHeight(), dt);
 }
 
-void GameSession::DrawWindow() {
+bool GameSession::DrawWindow() {
     engine::Canvas* canvas = ScreenPaths::FindCanvas(*scene_);
     if (canvas) {
-        windowRenderer_->DrawFrame(*canvas, *window_);
+        // Developer windows draw themselves every frame; otherwise an unchanged picture stays.
+        if (engine::ImmediateGui::Any())
+            windowRenderer_->DrawFrame(*canvas, *window_);
+        else if (!windowRenderer_->DrawFrameIfChanged(*canvas, *window_))
+            return false;
         DrawDeveloperWindows(*window_, false);
     } else {
         SDL_SetRenderDrawColor(window_->Renderer(), 0x14, 0x1A, 0x2E, 255);
         SDL_RenderClear(window_->Renderer());
     }
     window_->Present();
+    return true;
 }
 
 bool GameSession::Frame(double dt) {
@@ -250,6 +263,7 @@ bool GameSession::Frame(double dt) {
     }
     if (pump_ && !pump_->Pump(*input_, canvas, windowRenderer_->LastViewport()))
         engine::Application::RequestQuit();
+    if (pump_ && pump_->TakePictureLost()) windowRenderer_->Invalidate();
     if (script_) {
         ScriptRunner::State s = script_->Step(dt);
         if (s == ScriptRunner::State::Failed) {
@@ -267,7 +281,9 @@ bool GameSession::Frame(double dt) {
     // 2-5. Queue, time, updates, tweens, layout.
     loop_->Advance(dt);
     // 6. Draw (window only).
-    if (window_) DrawWindow();
+    const bool still = window_ && !DrawWindow();
+    stillSeconds_ = still ? stillSeconds_ + dt : 0.0;
+    stillFrame_ = still;
     loop_->EndFrame();
     return !engine::Application::QuitRequested();
 }
@@ -297,7 +313,18 @@ int GameSession::Run() {
             last = now;
         }
         if (!Frame(dt)) break;
-        if (window_ && !window_->Accelerated()) SDL_Delay(8);  // no vsync to pace a software window
+        if (stillFrame_) {
+            // Nothing to present, so no vsync waits for us: sleep until input or the next look,
+            // at the frame rate while tweens run (they may move something into view) or
+            // something changed a moment ago.
+            const bool moving = engine::TweenManager::Instance().ActiveCount() > 0;
+            const bool recent = stillSeconds_ < kStillPaceSeconds;
+            const double spent =
+                double(SDL_GetPerformanceCounter() - last) / double(SDL_GetPerformanceFrequency());
+            engine::EventPump::WaitForEvent((moving || recent ? kFrameSeconds : kStillFrameSeconds) - spent);
+        } else if (window_ && !window_->Accelerated()) {
+            SDL_Delay(8);  // no vsync to pace a software window
+        }
     }
     if (script_ && script_->GetState() == ScriptRunner::State::Running) {
         // Its remaining checks never ran: that is not a pass.

@@ -47,7 +47,8 @@ class GameSession {
     bool OpenDeveloperScene(const std::string& scene, std::string* error);
     // One frame; false once the run should end.
     bool Frame(double dt);
-    void DrawWindow();
+    // False when the picture was unchanged and nothing was drawn or presented.
+    bool DrawWindow();
     engine::RenderSurface& ShotSurface();
     engine::SceneRenderer& RendererFor(engine::RenderSurface& surface);
     // Flushes and closes the store; false when any save of this run failed.
@@ -63,6 +64,8 @@ class GameSession {
     std::unique_ptr<engine::SceneRenderer> windowRenderer_, offscreenRenderer_;
     std::unique_ptr<engine::ImGuiLayer> windowGui_, offscreenGui_;
     double lastDt_ = 1.0 / 60.0;
+    bool stillFrame_ = false;    // the last window frame showed what was already presented
+    double stillSeconds_ = 0.0;  // how long the window's picture has not changed
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::EventPump> pump_;
     std::unique_ptr<SceneScriptTarget> scriptTarget_;

@@ -23,12 +23,10 @@ FontCache::~FontCache() {
 }
 
 void FontCache::Clear() {
-    if (TTF_WasInit()) {
-        for (auto& [key, font] : fonts_) {
-            if (font) TTF_CloseFont(font);
-        }
+    for (Face& f : faces_) {
+        if (f.font && TTF_WasInit()) TTF_CloseFont(f.font);
+        f = Face{};
     }
-    fonts_.clear();
     reported_ = false;
     error_.clear();
 }
@@ -56,33 +54,59 @@ bool FontCache::EnsureTtf() {
     return false;
 }
 
-TTF_Font* FontCache::Get(int pixelSize, bool bold, int outlinePx) {
-    pixelSize = std::max(pixelSize, 1);
-    outlinePx = std::max(outlinePx, 0);
-    auto key = std::make_tuple(pixelSize, bold, outlinePx);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = nullptr;
-    if (EnsureTtf()) {
-        std::filesystem::path file = FontFile(bold);
-        font = TTF_OpenFontIndex(file.string().c_str(), pixelSize, kFaceIndex);
-        if (!font) {
-            error_ = "the CJK font " + file.string() + " (face " + std::to_string(kFaceIndex) +
-                     ") cannot be opened: " + TTF_GetError();
-        } else {
-            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-            if (outlinePx > 0) TTF_SetFontOutline(font, outlinePx);
+FontCache::Face* FontCache::Open(bool bold, int pixelSize) {
+    Face& face = faces_[bold ? 1 : 0];
+    if (!face.tried) {
+        face.tried = true;
+        if (EnsureTtf()) {
+            std::filesystem::path file = FontFile(bold);
+            face.font = TTF_OpenFontIndex(file.string().c_str(), pixelSize, kFaceIndex);
+            if (!face.font) {
+                error_ = "the CJK font " + file.string() + " (face " + std::to_string(kFaceIndex) +
+                         ") cannot be opened: " + TTF_GetError();
+            } else {
+                TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+                face.size = pixelSize;
+            }
         }
     }
-    if (!font && !reported_) {
+    if (face.font) return &face;
+    if (!reported_) {
         Log::Error(error_);
         reported_ = true;
     }
-    fonts_[key] = font;
-    return font;
+    return nullptr;
+}
+
+TTF_Font* FontCache::Get(int pixelSize, bool bold, int outlinePx) {
+    pixelSize = std::max(pixelSize, 1);
+    outlinePx = std::max(outlinePx, 0);
+    Face* face = Open(bold, pixelSize);
+    if (!face) return nullptr;
+    // Each change empties SDL_ttf's glyph cache, so only real changes are made.
+    if (face->size != pixelSize) {
+        if (TTF_SetFontSize(face->font, pixelSize) != 0) {
+            Log::Error("the CJK font cannot be set to " + std::to_string(pixelSize) +
+                       " px: " + TTF_GetError());
+            return nullptr;
+        }
+        face->size = pixelSize;
+    }
+    if (face->outline != outlinePx) {
+        TTF_SetFontOutline(face->font, outlinePx);
+        face->outline = outlinePx;
+    }
+    return face->font;
+}
+
+int FontCache::OpenFaceCount() const {
+    int n = 0;
+    for (const Face& f : faces_) n += f.font != nullptr;
+    return n;
 }
 
 bool FontCache::Available() {
-    return Get(28, false) != nullptr;
+    return Open(false, kOpenSize) != nullptr;  // leaves the face's size alone
 }
 
 }  // namespace lc::engine

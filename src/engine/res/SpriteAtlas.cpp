@@ -73,6 +73,12 @@ std::vector<std::string> SpriteAtlas::SpriteNames() const {
     return names;
 }
 
+void SpriteAtlas::ReleaseSurface() {
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    surfaceTried_ = false;
+}
+
 SDL_Surface* SpriteAtlas::Surface() {
     if (surfaceTried_) return surface_;
     surfaceTried_ = true;

@@ -36,8 +36,12 @@ class SpriteAtlas {
     const SpriteRect* Find(const std::string& sprite) const;
     std::vector<std::string> SpriteNames() const;
 
-    // The decoded sheet (RGBA), loaded once; nullptr after a logged failure.
+    // The decoded sheet (RGBA), loaded on first use; nullptr after a logged failure.
     SDL_Surface* Surface();
+    // Frees the decoded pixels once a renderer holds them as a texture; a later Surface() call
+    // decodes the sheet again.
+    void ReleaseSurface();
+    bool HasSurface() const { return surface_ != nullptr; }
 
   private:
     SpriteAtlas() = default;

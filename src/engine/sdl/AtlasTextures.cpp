@@ -18,7 +18,10 @@ SDL_Texture* AtlasTextures::Get(SpriteAtlas* atlas) {
     if (it != textures_.end()) return it->second;
     SDL_Surface* pixels = atlas->Surface();
     SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        atlas->ReleaseSurface();  // the renderer has its own copy of the pixels
+    }
     textures_[atlas] = texture;
     return texture;
 }

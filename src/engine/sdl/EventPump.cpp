@@ -1,5 +1,7 @@
 #include "engine/sdl/EventPump.h"
 
+#include <algorithm>
+
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/sdl/GameWindow.h"
@@ -40,10 +42,36 @@ bool EventPump::Pump(InputSystem& input, Canvas* canvas, const SDL_Rect& viewpor
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;
+        if (LosesPicture(e)) pictureLost_ = true;
         if (filter_ && filter_(e)) continue;
         if (canvas) Handle(e, input, *canvas, viewport);
     }
     return !closed_;
+}
+
+// The window may show garbage until the next present: a still frame must be drawn again.
+bool EventPump::LosesPicture(const SDL_Event& e) {
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (e.type != SDL_WINDOWEVENT) return false;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool EventPump::TakePictureLost() {
+    const bool lost = pictureLost_;
+    pictureLost_ = false;
+    return lost;
+}
+
+void EventPump::WaitForEvent(double seconds) {
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000.0)));
 }
 
 void EventPump::Handle(const SDL_Event& e, InputSystem& input, const Canvas& canvas, const SDL_Rect& vp) {

@@ -22,6 +22,10 @@ class EventPump {
     // Drains the event queue. `viewport` is where the canvas sits in the window's
     // pixels (SceneRenderer::LastViewport). False once the window is closed.
     bool Pump(InputSystem& input, Canvas* canvas, const SDL_Rect& viewport);
+    // True once after an event that may have cleared or resized the window's picture.
+    bool TakePictureLost();
+    // Sleeps until an event is waiting (left in the queue for Pump) or `seconds` passed.
+    static void WaitForEvent(double seconds);
 
     // Sees every event first; an event it takes (true) does not reach the game.
     void SetFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
@@ -30,6 +34,7 @@ class EventPump {
     static Vec2 PixelToCanvas(const Canvas& canvas, const SDL_Rect& viewport, float px, float py);
 
   private:
+    static bool LosesPicture(const SDL_Event& e);
     void Handle(const SDL_Event& e, InputSystem& input, const Canvas& canvas, const SDL_Rect& vp);
     void PlaceImeWindow(const Node& field, const Canvas& canvas, const SDL_Rect& vp);
 
@@ -37,6 +42,7 @@ class EventPump {
     std::function<bool(const SDL_Event&)> filter_;
     Vec2 mouse_;
     bool closed_ = false;
+    bool pictureLost_ = false;
     bool textInputOn_ = false;
 };
 

@@ -54,12 +54,29 @@ bool SceneRenderer::FitCanvas(Canvas& canvas, int pixelWidth, int pixelHeight) {
 }
 
 void SceneRenderer::DrawFrame(Canvas& canvas, RenderSurface& surface) {
+    Invalidate();
+    DrawFrameIfChanged(canvas, surface);
+}
+
+bool SceneRenderer::DrawFrameIfChanged(Canvas& canvas, RenderSurface& surface) {
     SDL_Rect vp = Viewport(surface.PixelWidth(), surface.PixelHeight(), canvas.referenceResolution.x,
                            canvas.referenceResolution.y);
     FitCanvas(canvas, surface.PixelWidth(), surface.PixelHeight());
     list_.Clear();
     DrawListBuilder::Build(canvas, list_);
+    const std::uint64_t fingerprint = FrameFingerprint(canvas, vp);
+    if (drawnValid_ && fingerprint == drawnFingerprint_) return false;
     Draw(canvas, list_, vp);
+    drawnFingerprint_ = fingerprint;
+    drawnValid_ = true;
+    return true;
+}
+
+// The list at the canvas scale (carets are in it) and where it sits.
+std::uint64_t SceneRenderer::FrameFingerprint(const Canvas& canvas, const SDL_Rect& vp) const {
+    std::uint64_t h = list_.Fingerprint(canvas.ScaleFactor());
+    for (int v : {vp.x, vp.y, vp.w, vp.h}) h = (h ^ std::uint64_t(std::int64_t(v))) * 1099511628211ull;
+    return h;
 }
 
 void SceneRenderer::Draw(const Canvas& canvas, const DrawList& list, const SDL_Rect& vp) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/sdl/AtlasTextures.h"
@@ -29,6 +30,11 @@ class SceneRenderer {
 
     // Sizes the canvas to the surface (FitCanvas), builds its draw list and draws it.
     void DrawFrame(Canvas& canvas, RenderSurface& surface);
+    // The same, unless the list shows what the last frame drawn here showed at the same size:
+    // then nothing is drawn and false is returned (the window keeps the presented picture).
+    bool DrawFrameIfChanged(Canvas& canvas, RenderSurface& surface);
+    // The next DrawFrameIfChanged draws whatever it shows (the window's picture was lost).
+    void Invalidate() { drawnValid_ = false; }
     // Draws an already built list into the viewport.
     void Draw(const Canvas& canvas, const DrawList& list, const SDL_Rect& viewport);
 
@@ -39,6 +45,7 @@ class SceneRenderer {
     void DrawText(const DrawCommand& cmd, float s, const SDL_Rect& vp);
     void SetClip(const Rect& r, float s, const SDL_Rect& vp);
     void DrawCarets(const Canvas& canvas, float s, const SDL_Rect& vp);
+    std::uint64_t FrameFingerprint(const Canvas& canvas, const SDL_Rect& vp) const;
     void DrawFontMissing(const SDL_Rect& vp);
 
     SDL_Renderer* renderer_;
@@ -47,6 +54,8 @@ class SceneRenderer {
     TextRasterCache texts_;
     DrawList list_;
     SDL_Rect viewport_{0, 0, 0, 0};
+    std::uint64_t drawnFingerprint_ = 0;
+    bool drawnValid_ = false;
 };
 
 }  // namespace lc::engine

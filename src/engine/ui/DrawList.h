@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Rect.h"
@@ -35,6 +36,10 @@ class DrawList {
   public:
     std::vector<DrawCommand> commands;
     void Clear() { commands.clear(); }
+    // A hash of what the list shows at this many pixels per canvas unit (edges and text in whole
+    // pixels, colours, sprites and fills, text runs): equal values mean the same picture, so a
+    // presented frame need not be drawn again.
+    std::uint64_t Fingerprint(float pixelsPerUnit) const;
 };
 
 }  // namespace lc::engine

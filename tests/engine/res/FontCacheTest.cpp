@@ -22,6 +22,60 @@ TEST(FontCache, OpensTheSimplifiedChineseFaceOnce) {
     EXPECT_EQ(TTF_GlyphIsProvided32(body, U'层') != 0, true);
 }
 
+struct Metrics {
+    int height = 0, ascent = 0, descent = 0, width = 0, lineHeight = 0;
+    bool operator==(const Metrics&) const = default;
+};
+
+Metrics Measure(TTF_Font* font) {
+    Metrics m{TTF_FontHeight(font), TTF_FontAscent(font), TTF_FontDescent(font), 0, 0};
+    TTF_SizeUTF8(font, "层级 Crawl 12", &m.width, &m.lineHeight);
+    return m;
+}
+
+// One face per weight serves every size and outline, measuring as a face opened for it would.
+TEST(FontCache, OneFacePerWeightMeasuresLikeAFaceOpenedPerSize) {
+    FontCache& fonts = FontCache::Instance();
+    fonts.SetFontFiles({}, {});
+    struct Case {
+        int size;
+        bool bold;
+        int outline;
+    };
+    const Case cases[] = {{28, false, 0}, {12, false, 0}, {40, true, 0}, {40, true, 3},
+                          {28, false, 2}, {64, false, 0}, {12, true, 1}, {28, false, 0}};
+    TTF_Font* faces[2] = {nullptr, nullptr};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << (c.bold ? " bold" : "") << " outline " << c.outline);
+        TTF_Font* shared = fonts.Get(c.size, c.bold, c.outline);
+        ASSERT_NE(shared, nullptr) << fonts.Error();
+        if (!faces[c.bold]) faces[c.bold] = shared;
+        EXPECT_EQ(shared, faces[c.bold]);
+        EXPECT_EQ(TTF_GetFontOutline(shared), c.outline);
+        TTF_Font* own =
+            TTF_OpenFontIndex(fonts.FontFile(c.bold).string().c_str(), c.size, FontCache::kFaceIndex);
+        ASSERT_NE(own, nullptr);
+        TTF_SetFontHinting(own, TTF_HINTING_LIGHT);
+        TTF_SetFontOutline(own, c.outline);
+        EXPECT_EQ(Measure(shared), Measure(own));
+        TTF_CloseFont(own);
+    }
+    EXPECT_NE(faces[0], faces[1]);
+    EXPECT_EQ(fonts.OpenFaceCount(), 2);
+}
+
+// The every-frame check that the font exists leaves the face at the size last asked for.
+TEST(FontCache, AvailableKeepsTheSizeInUse) {
+    FontCache& fonts = FontCache::Instance();
+    fonts.SetFontFiles({}, {});
+    TTF_Font* font = fonts.Get(50, false);
+    ASSERT_NE(font, nullptr) << fonts.Error();
+    const int height = TTF_FontHeight(font);
+    EXPECT_TRUE(fonts.Available());
+    EXPECT_EQ(TTF_FontHeight(font), height);
+    EXPECT_GT(height, TTF_FontHeight(fonts.Get(FontCache::kOpenSize, false)));
+}
+
 TEST(FontCache, MissingFontIsAClearErrorLoggedOnce) {
     std::vector<std::string> errors;
     Log::SetSink([&](LogLevel level, const std::string& line) {

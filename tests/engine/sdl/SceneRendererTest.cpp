@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
+#include "engine/input/InputSystem.h"
+#include "engine/platform/GameTime.h"
 #include "engine/res/AtlasRegistry.h"
 #include "engine/res/AtlasSpriteCatalog.h"
 #include "engine/res/FontCache.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
@@ -168,18 +172,27 @@ TEST_F(SceneRendererTest, SolidImagesTintsAndGroupAlpha) {
     EXPECT_TRUE(IsBackground(At(250, 100)));
 }
 
-TEST_F(SceneRendererTest, NineSliceKeepsTheFrameWidth) {
+// The atlas's decoded pixels are freed once a renderer has its texture; a second renderer (as a
+// screenshot makes) decodes them again and draws the same.
+TEST_F(SceneRendererTest, NineSliceKeepsTheFrameWidthAfterTheAtlasPixelsAreFreed) {
     Node* n = Place(canvasNode, "panel", 100, 100, 300, 300);
     auto* img = n->AddComponent<Image>();
     img->sprite = "SA_T/frame";
     img->type = ImageType::Sliced;
-    Draw();
-    float s = canvas->ScaleFactor();
-    ASSERT_NEAR(s, 1.0f, 1e-4);
-    EXPECT_EQ(At(104, 250).r, 255);  // left border, 10 px wide
-    EXPECT_EQ(At(250, 396).r, 255);  // top border
-    EXPECT_EQ(At(125, 250).g, 255);  // already the centre at 25 px in (stretched it would still be red)
-    EXPECT_EQ(At(125, 250).r, 0);
+    SpriteAtlas* atlas = AtlasRegistry::Instance().Atlas("SA_T");
+    ASSERT_NE(atlas, nullptr);
+    for (int renderers = 1; renderers <= 2; ++renderers) {
+        SCOPED_TRACE(renderers);
+        if (renderers == 2) Resize(750, 1334);
+        Draw();
+        EXPECT_FALSE(atlas->HasSurface());
+        float s = canvas->ScaleFactor();
+        ASSERT_NEAR(s, 1.0f, 1e-4);
+        EXPECT_EQ(At(104, 250).r, 255);  // left border, 10 px wide
+        EXPECT_EQ(At(250, 396).r, 255);  // top border
+        EXPECT_EQ(At(125, 250).g, 255);  // already the centre at 25 px in (stretched it would still be red)
+        EXPECT_EQ(At(125, 250).r, 0);
+    }
 }
 
 TEST_F(SceneRendererTest, LinearAndRadialFills) {
@@ -244,6 +257,96 @@ TEST_F(SceneRendererTest, WideSurfacesAreLetterboxed) {
     auto pixel = [&](int x, int y) { return static_cast<Uint8*>(px->pixels)[y * px->pitch + x * 4]; };
     EXPECT_EQ(pixel(10, 450), 0x0D);  // the bar
     EXPECT_EQ(pixel(800, 450), 255);
+}
+
+// A still picture is not drawn again; each kind of visible change is, and a change too small to
+// move an edge by a pixel waits until the changes add up to one.
+TEST_F(SceneRendererTest, StillFramesAreSkippedAndEveryVisibleChangeIsDrawn) {
+    Node* box = Place(canvasNode, "box", 100, 100, 200, 100);
+    Image* img = Solid(box, Color{1, 0, 0, 1});
+    Node* frame = Place(canvasNode, "frame", 400, 100, 90, 90);
+    auto* sliced = frame->AddComponent<Image>();
+    sliced->sprite = "SA_T/frame";
+    sliced->type = ImageType::Sliced;
+    Node* view = Place(canvasNode, "view", 100, 400, 300, 300);
+    view->AddComponent<RectMask2D>();
+    Solid(Place(view, "content", 0, 0, 600, 600), Color{0, 0, 1, 1});
+    Node* title = Place(canvasNode, "title", 50, 900, 650, 100);
+    auto* text = title->AddComponent<Text>();
+    text->text = "第一层";
+    text->fontSize = 40;
+    Node* fieldNode = Place(canvasNode, "field", 50, 1100, 400, 60);
+    Node* label = Place(fieldNode, "txt", 0, 0, 400, 60);
+    label->AddComponent<Text>()->text = "";
+    auto* field = fieldNode->AddComponent<InputField>();
+    field->textComponent = label->Ref();
+
+    EXPECT_TRUE(renderer->DrawFrameIfChanged(*canvas, *surface));
+    EXPECT_FALSE(renderer->DrawFrameIfChanged(*canvas, *surface));
+    InputSystem input(canvas);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"a fifth of a pixel to the right", [&] { box->Rect().anchoredPosition.x += 0.2f; }, false},
+        {"past the next pixel", [&] { box->Rect().anchoredPosition.x += 0.4f; }, true},
+        {"wider", [&] { box->Rect().sizeDelta.x += 1; }, true},
+        {"colour",
+         [&] {
+             img->color = Color{0, 1, 0, 1};
+         },
+         true},
+        {"same colour again",
+         [&] {
+             img->color = Color{0, 1, 0, 1};
+         },
+         false},
+        {"group alpha", [&] { box->AddComponent<CanvasGroup>()->alpha = 0.5f; }, true},
+        {"rotation", [&] { box->Rect().localRotation = 10; }, true},
+        {"scale",
+         [&] {
+             frame->Rect().localScale = {1.5f, 1.5f};
+         },
+         true},
+        {"sprite", [&] { img->sprite = "SA_T/frame"; }, true},
+        {"fill",
+         [&] {
+             img->type = ImageType::Filled;
+             img->fillAmount = 0.5f;
+         },
+         true},
+        {"hidden", [&] { frame->SetActive(false); }, true},
+        {"mask moved", [&] { view->Rect().sizeDelta.y -= 50; }, true},
+        {"text", [&] { text->text = "第二层"; }, true},
+        {"same text", [&] { text->text = "第二层"; }, false},
+        {"text colour",
+         [&] {
+             text->color = Color{1, 1, 0, 1};
+         },
+         true},
+        {"outline", [&] { text->outlineWidth = 2; }, true},
+        {"text size", [&] { text->fontSize = 44; }, true},
+        {"caret shows",
+         [&] {
+             PointerEvent e;
+             e.system = &input;
+             field->OnPointerClick(e);
+         },
+         true},
+        {"caret blinks off", [&] { GameTime::Advance(0.6); }, true},
+        {"caret stays off", [&] { GameTime::Advance(0.1); }, false},
+        {"caret blinks on", [&] { GameTime::Advance(0.5); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        EXPECT_EQ(renderer->DrawFrameIfChanged(*canvas, *surface), c.drawn);
+        EXPECT_FALSE(renderer->DrawFrameIfChanged(*canvas, *surface));
+    }
+    renderer->Invalidate();
+    EXPECT_TRUE(renderer->DrawFrameIfChanged(*canvas, *surface));
 }
 
 }  // namespace
