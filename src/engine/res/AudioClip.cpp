@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 
 namespace lc::engine {
@@ -38,13 +40,18 @@ void AudioClip::ReleaseDecoded() {
     chunkTried_ = musicTried_ = false;
 }
 
+// Read from the file's header: decoding a whole song at the mixer's rate only to time it would
+// keep megabytes of samples beside the stream that plays it.
 void AudioClip::ReadLength() {
     int freq;
     Uint16 format;
     int channels;
     if (MixerOpen(&freq, &format, &channels)) {
-        if (Mix_Chunk* c = Chunk()) length_ = BytesToSeconds(c->alen, freq, format, channels);
-        return;
+        if (Mix_Music* m = Mix_LoadMUS(file_.string().c_str())) {
+            length_ = std::max(0.0, Mix_MusicDuration(m));
+            Mix_FreeMusic(m);
+            if (length_ > 0) return;
+        }
     }
     SDL_AudioSpec spec;
     Uint8* buf = nullptr;

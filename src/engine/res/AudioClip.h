@@ -8,8 +8,9 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace lc::engine {
 
-// One sound file, decoded once. The decoded sample data exists only while the
-// mixer is open; the length is known either way so a silent run times music the same.
+// One sound file: effects are decoded on first play, music is streamed. The decoded data
+// exists only while the mixer is open; the length is known either way so a silent run times
+// music the same.
 class AudioClip {
   public:
     AudioClip(std::string name, std::filesystem::path file);
@@ -23,6 +24,7 @@ class AudioClip {
 
     Mix_Chunk* Chunk();  // effect data; nullptr without a mixer
     Mix_Music* Music();  // streamed music; nullptr without a mixer
+    bool HasDecodedSamples() const { return chunk_ != nullptr; }
     // Frees the decoded data; called before the mixer closes.
     void ReleaseDecoded();
 

@@ -8,6 +8,7 @@
 #include "engine/audio/MusicPlayer.h"
 #include "engine/audio/OneShotPlayer.h"
 #include "engine/platform/GameTime.h"
+#include "engine/res/AudioClip.h"
 #include "engine/res/AudioClipCache.h"
 
 namespace lc::engine {
@@ -65,6 +66,19 @@ TEST_F(AudioPlayersTest, ClipsLoadOnceWithTheirLength) {
     EXPECT_EQ(AudioClipCache::Instance().Get("bgm_test"), clip);
     EXPECT_EQ(AudioClipCache::Instance().Get("missing"), nullptr);
     EXPECT_EQ(AudioClipCache::Instance().Get(""), nullptr);
+}
+
+// A song is timed from its header: its samples are not decoded beside the stream that plays it.
+TEST_F(AudioPlayersTest, AnOpenMixerTimesClipsWithoutDecodingThem) {
+    AudioSystem::Instance().Backend();
+    if (AudioSystem::Instance().IsSilent()) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+    AudioClip music("bgm_test", dir / "audio/bgm_test.wav");
+    EXPECT_NEAR(music.Length(), 2.0, 0.01);
+    EXPECT_FALSE(music.HasDecodedSamples());
+    AudioClip effect("btn_", dir / "audio/btn_.wav");
+    EXPECT_NEAR(effect.Length(), 0.25, 0.01);
+    ASSERT_NE(effect.Chunk(), nullptr);  // decoded on first play
+    EXPECT_TRUE(effect.HasDecodedSamples());
 }
 
 TEST_F(AudioPlayersTest, SilentMusicKeepsTimeAndLoops) {
