@@ -21,14 +21,15 @@ TPID=$!
 sleep 0.5
 GPID=$(pgrep -P "$TPID" | head -1)
 TICKS=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' "/proc/$GPID/stat"; }
+cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 sleep "$(echo "$FROM - 0.5" | bc)"
-C0=$(cpu); T0=$(date +%s.%N)
+C0=$(cpu "$GPID"); X0=$(cpu "$XPID"); T0=$(date +%s.%N)
 sleep "$(echo "$TO - $FROM" | bc)"
-C1=$(cpu); T1=$(date +%s.%N)
+C1=$(cpu "$GPID"); X1=$(cpu "$XPID"); T1=$(date +%s.%N)
 wait "$TPID" || true
 kill "$XPID" 2>/dev/null || true
-echo "cpu cores: $(echo "scale=3; ($C1 - $C0) / $TICKS / ($T1 - $T0)" | bc)"
+echo "cpu cores: $(echo "scale=3; ($C1 - $C0) / $TICKS / ($T1 - $T0)" | bc)" \
+    "(the X server showing it: $(echo "scale=3; ($X1 - $X0) / $TICKS / ($T1 - $T0)" | bc))"
 echo "peak rss MB: $(echo "scale=1; $(cat "$WORK/rss" | tail -1) / 1024" | bc)"
 python3 - "$WORK/presents" "$START" "$FROM" "$TO" <<'PY'
 import sys

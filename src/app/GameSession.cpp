@@ -288,6 +288,22 @@ bool GameSession::Frame(double dt) {
     return !engine::Application::QuitRequested();
 }
 
+// Nothing waits for vsync after a still frame or on a software window. A still screen sleeps
+// until input or its next look, which comes at the frame rate while tweens run (they may move
+// something into view) or when it changed a moment ago; a drawn frame just keeps the pace.
+void GameSession::PaceWindowFrame(std::uint64_t frameStart) {
+    if (!stillFrame_ && window_->Accelerated()) return;
+    const double spent =
+        double(SDL_GetPerformanceCounter() - frameStart) / double(SDL_GetPerformanceFrequency());
+    if (!stillFrame_) {
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        return;
+    }
+    const bool moving = engine::TweenManager::Instance().ActiveCount() > 0;
+    const bool recent = stillSeconds_ < kStillPaceSeconds;
+    engine::EventPump::WaitForEvent((moving || recent ? kFrameSeconds : kStillFrameSeconds) - spent);
+}
+
 int GameSession::Run() {
     std::string error;
     if (cl_.headless && !cl_.frames && cl_.scriptFile.empty()) {
@@ -313,18 +329,7 @@ int GameSession::Run() {
             last = now;
         }
         if (!Frame(dt)) break;
-        if (stillFrame_) {
-            // Nothing to present, so no vsync waits for us: sleep until input or the next look,
-            // at the frame rate while tweens run (they may move something into view) or
-            // something changed a moment ago.
-            const bool moving = engine::TweenManager::Instance().ActiveCount() > 0;
-            const bool recent = stillSeconds_ < kStillPaceSeconds;
-            const double spent =
-                double(SDL_GetPerformanceCounter() - last) / double(SDL_GetPerformanceFrequency());
-            engine::EventPump::WaitForEvent((moving || recent ? kFrameSeconds : kStillFrameSeconds) - spent);
-        } else if (window_ && !window_->Accelerated()) {
-            SDL_Delay(8);  // no vsync to pace a software window
-        }
+        if (window_ && !cl_.headless) PaceWindowFrame(last);
     }
     if (script_ && script_->GetState() == ScriptRunner::State::Running) {
         // Its remaining checks never ran: that is not a pass.

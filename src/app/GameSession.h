@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,7 @@ class GameSession {
     bool Frame(double dt);
     // False when the picture was unchanged and nothing was drawn or presented.
     bool DrawWindow();
+    void PaceWindowFrame(std::uint64_t frameStart);
     engine::RenderSurface& ShotSurface();
     engine::SceneRenderer& RendererFor(engine::RenderSurface& surface);
     // Flushes and closes the store; false when any save of this run failed.

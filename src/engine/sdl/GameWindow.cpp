@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/platform/Log.h"
 
@@ -27,16 +28,18 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::unique_ptr<GameWindow> w(new GameWindow());
-    w->window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!w->window_) return fail(std::string("cannot open the window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(w->window_, 225, 400);
-    Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
-    w->accelerated_ = w->renderer_ != nullptr;
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!w->renderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
+    // A GL that rasterises on the CPU (llvmpipe) draws slower than SDL's own software renderer
+    // and loads tens of megabytes of JIT compiler: without a GPU, draw straight to the window.
+    const bool gpu = HasGpuDevice();
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!(gpu && w->Create(options, true)) && !w->Create(options, false))
+        return fail(std::string("cannot open the window: ") + SDL_GetError());
+    if (w->accelerated_ && SoftwareGl()) {
+        Log::Info("window: the OpenGL driver is a software rasteriser; using SDL's software renderer");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w->Destroy();
+        if (!w->Create(options, false)) return fail(std::string("cannot open the window: ") + SDL_GetError());
+    }
     SDL_RendererInfo info;
     SDL_GetRendererInfo(w->renderer_, &info);
     Log::Info(std::string("window: ") + std::to_string(w->PixelWidth()) + "x" +
@@ -46,9 +49,54 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     return w;
 }
 
-GameWindow::~GameWindow() {
+bool GameWindow::Create(const WindowOptions& options, bool accelerated) {
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return false;
+    SDL_SetWindowMinimumSize(window_, 225, 400);
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    const Uint32 flags = accelerated ? SDL_RENDERER_ACCELERATED | vsync : Uint32(SDL_RENDERER_SOFTWARE);
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    accelerated_ = accelerated && renderer_;
+    if (renderer_) return true;
+    Destroy();
+    return false;
+}
+
+void GameWindow::Destroy() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+}
+
+// Desktop Linux exposes GPUs under /dev/dri; without one, Mesa's GL is a software rasteriser.
+bool GameWindow::HasGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    return std::filesystem::exists("/dev/dri", ec);
+#else
+    return true;
+#endif
+}
+
+// Asked of the renderer's current GL context.
+bool GameWindow::SoftwareGl() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString && SDL_GL_GetCurrentContext() ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (renderer.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
+
+GameWindow::~GameWindow() {
+    Destroy();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -16,8 +16,8 @@ struct WindowOptions {
     bool vsync = true;
 };
 
-// The game's portrait window with its renderer (accelerated when the system
-// offers it, software otherwise).
+// The game's portrait window with its renderer (accelerated when the system offers it,
+// software otherwise, and when its OpenGL is itself a software rasteriser).
 class GameWindow : public RenderSurface {
   public:
     // nullptr with a readable reason when there is no display.
@@ -35,6 +35,10 @@ class GameWindow : public RenderSurface {
 
   private:
     GameWindow() = default;
+    bool Create(const WindowOptions& options, bool accelerated);
+    void Destroy();
+    static bool HasGpuDevice();
+    static bool SoftwareGl();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool accelerated_ = false;
