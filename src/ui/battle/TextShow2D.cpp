@@ -1,6 +1,7 @@
 #include "ui/battle/TextShow2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/combat/actors/FightEvents.h"
 #include "battle/combat/actors/FightText.h"
@@ -122,6 +123,7 @@ engine::Node* TextShow2D::Take(int style) {
 void TextShow2D::Release(int style, const engine::NodeRef& ref) {
     if (counts_[style].inFlight > 0) --counts_[style].inFlight;
     engine::Node* n = ref.Get();
+    std::erase_if(rising_, [n](const engine::NodeRef& r) { return !r.Get() || r.Get() == n; });
     if (!n) return;
     if (auto* text = n->GetComponent<engine::Text>()) text->SetText("");
     n->Rect().localScale = {0.0f, 0.0f};
@@ -134,6 +136,38 @@ float TextShow2D::SpreadDraw() {
     spreadState_ ^= spreadState_ >> 17;
     spreadState_ ^= spreadState_ << 5;
     return static_cast<float>(spreadState_ >> 8) / static_cast<float>(1u << 24);
+}
+
+namespace {
+// The box of the letters themselves, in canvas units (the node's box is wider).
+engine::Vec2 InkSize(const engine::Node* n) {
+    const auto* t = n->GetComponent<engine::Text>();
+    return t ? t->PreferredSize() : n->Rect().sizeDelta;
+}
+}  // namespace
+
+// A hit and a heal (or a critical and a status word) often start in the same frame at one
+// fighter: the new text starts just below any rising text it would touch, so they rise as a
+// stack at the same speed and stay apart.
+engine::Vec2 TextShow2D::ClearOfRising(const engine::Node* node, engine::Vec2 from) const {
+    const engine::Vec2 size = InkSize(node);
+    for (size_t pass = 0; pass <= rising_.size(); ++pass) {
+        bool moved = false;
+        for (const engine::NodeRef& ref : rising_) {
+            const engine::Node* other = ref.Get();
+            if (!other || other == node || !other->ActiveInHierarchy()) continue;
+            const auto* text = other->GetComponent<engine::Text>();
+            if (text && text->text.empty()) continue;  // back in its pool
+            const engine::Vec2 at = other->Rect().WorldPosition();
+            const engine::Vec2 otherSize = InkSize(other);
+            if (std::fabs(at.x - from.x) * 2.0f >= size.x + otherSize.x) continue;
+            if (std::fabs(at.y - from.y) * 2.0f >= size.y + otherSize.y) continue;
+            from.y = at.y - (size.y + otherSize.y) * 0.5f;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return from;
 }
 
 void TextShow2D::ShowStringText(engine::Vec2 worldPos, std::string text, int style) {
@@ -159,7 +193,9 @@ void TextShow2D::ShowStringText(engine::Vec2 worldPos, std::string text, int sty
     }
     engine::Vec2 from = node->Rect().WorldPosition();
     from.x += randomX * (SpreadDraw() - 0.5f);
+    from = ClearOfRising(node, from);
     node->Rect().SetWorldPosition(from);
+    rising_.push_back(node->Ref());
     engine::NodeRef ref = node->Ref();
     engine::NodeRef self = GetNode()->Ref();
     engine::Tweens::Move(node, from + animatorOffset, animatorTime)

@@ -58,8 +58,11 @@ class TextShow2D : public engine::Component {
     engine::Node* Take(int style);
     void Release(int style, const engine::NodeRef& text);
     float SpreadDraw();
+    // Where a new text starts so that it does not print over one still rising.
+    engine::Vec2 ClearOfRising(const engine::Node* node, engine::Vec2 from) const;
 
     std::vector<std::vector<engine::NodeRef>> queueTextList;
+    std::vector<engine::NodeRef> rising_;  // texts on their way up, oldest first
     std::vector<std::string> stringBuilders;
     size_t created_ = 0;
     struct StyleCounts {

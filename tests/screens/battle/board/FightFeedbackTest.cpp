@@ -100,6 +100,40 @@ TEST_F(FightFeedbackTest, EachEventShowsItsStyleAndTheTextRisesThenReturnsToItsP
     EXPECT_EQ(texts()->CreatedCount(), made);
 }
 
+TEST_F(FightFeedbackTest, TextsStartedTogetherAtOneFighterRiseApart) {
+    Open();
+    const engine::Vec2 at{300.0f, 500.0f};
+    Msg::ShowNumberText.Broadcast(at, -8.2, 0);
+    Msg::ShowNumberText.Broadcast(at, 0.2, 2);
+    Msg::ShowNumberText.Broadcast(at, -53.0, 1);
+    Msg::ShowStringText.Broadcast(at, std::string("眩晕"), 3);
+    auto boxes = [this] {
+        std::vector<engine::Rect> out;
+        for (const char* style : {"textDamage", "textHeal", "textCritical", "textStatus"}) {
+            auto shown = Shown(style);
+            if (shown.size() != 1) continue;
+            const engine::Vec2 size = shown[0]->GetComponent<engine::Text>()->PreferredSize();
+            const engine::Vec2 c = shown[0]->Rect().WorldPosition();
+            out.push_back({c.x - size.x / 2, c.y - size.y / 2, size.x, size.y});
+        }
+        return out;
+    };
+    for (int step = 0; step < 3; ++step) {
+        const auto now = boxes();
+        ASSERT_EQ(now.size(), 4u);
+        for (size_t i = 0; i < now.size(); ++i)
+            for (size_t j = i + 1; j < now.size(); ++j) {
+                const engine::Rect both = engine::Rect::Intersect(now[i], now[j]);
+                EXPECT_TRUE(both.w <= 0.5f || both.h <= 0.5f) << i << " over " << j << " at step " << step;
+            }
+        StepSeconds(0.15);
+    }
+    // Once they are gone, a new text starts where it was sent again.
+    StepSeconds(0.5);
+    Msg::ShowNumberText.Broadcast(at, -1.0, 0);
+    EXPECT_NEAR(Shown("textDamage")[0]->Rect().WorldPosition().y, at.y, 0.5f);
+}
+
 TEST_F(FightFeedbackTest, ARealFightShowsCriticalHitsAndOnlyHealsOfAtLeastATenth) {
     Open();
     StartLongFight(100.0);
