@@ -3,6 +3,7 @@
 #include "ads/AdSettings.h"
 #include "core/MainThreadQueue.h"
 #include "core/TimeSpanHelp.h"
+#include "core/scene/Util.h"
 
 namespace lc {
 
@@ -54,7 +55,7 @@ void LocalAdNetwork::Load(const AdRequest& request, std::shared_ptr<AdNetworkLis
 
 void LocalAdNetwork::Finish(const AdRequest& request, std::shared_ptr<AdNetworkListener> listener) {
     if (AdSettings::Instance().m_TestFillResult == AdTestFill::LoadFail) {
-        Report(listener, {Event(E::LoadError, kLoadFailCode, kLoadFailMessage)});
+        Report(listener, {Event(E::LoadError, kLoadFailCode, Util::LangText(kLoadFailMessage))});
         return;
     }
     std::vector<AdNetworkEvent> events = LoadedEvents(request);
@@ -71,7 +72,7 @@ void LocalAdNetwork::Show(const AdRequest& request, std::shared_ptr<AdNetworkLis
 void LocalAdNetwork::Present(const AdRequest& request, std::shared_ptr<AdNetworkListener> listener) {
     if (request.kind == AdKind::Banner) return;
     if (AdSettings::Instance().m_TestFillResult == AdTestFill::PlayFail) {
-        Report(listener, {Event(E::ShowFailed, kPlayFailCode, kPlayFailMessage)});
+        Report(listener, {Event(E::ShowFailed, kPlayFailCode, Util::LangText(kPlayFailMessage))});
         return;
     }
     const AdSettings& cfg = AdSettings::Instance();
@@ -83,7 +84,7 @@ void LocalAdNetwork::Present(const AdRequest& request, std::shared_ptr<AdNetwork
     info.seconds = request.kind == AdKind::Splash ? cfg.m_TestSplashSeconds : cfg.m_TestAdSeconds;
     info.closesAtEnd = request.kind == AdKind::Splash;
     if (!presenter_ || !presenter_->Present(info, PresentationFor(request, listener)))
-        Report(listener, {Event(E::ShowFailed, kNoScreenCode, kNoScreenMessage)});
+        Report(listener, {Event(E::ShowFailed, kNoScreenCode, Util::LangText(kNoScreenMessage))});
 }
 
 AdPresentation LocalAdNetwork::PresentationFor(const AdRequest& request,

@@ -18,9 +18,10 @@ class LocalAdNetwork : public AdNetwork {
     static constexpr int kLoadFailCode = 20001;
     static constexpr int kPlayFailCode = 30001;
     static constexpr int kNoScreenCode = 30002;
-    static constexpr const char* kLoadFailMessage = "暂时没有可播放的广告";
-    static constexpr const char* kPlayFailMessage = "广告播放出错";
-    static constexpr const char* kNoScreenMessage = "广告画面无法打开";
+    // Language keys of the failure messages, which players see in the failure prompts.
+    static constexpr const char* kLoadFailMessage = "ad_network_no_fill";
+    static constexpr const char* kPlayFailMessage = "ad_network_play_error";
+    static constexpr const char* kNoScreenMessage = "ad_network_no_screen";
     static constexpr const char* kNetworkName = "local";
 
     static LocalAdNetwork& Instance();

@@ -5,6 +5,7 @@
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
+#include "core/scene/Util.h"
 #include "engine/platform/GameTime.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIText.h"
@@ -50,9 +51,12 @@ void UIAdOverlay::OnShow(const UIArgs& args) {
 
 void UIAdOverlay::ShowTexts() {
     const bool splash = info_.kind == AdKind::Splash;
-    if (textTitle_) textTitle_->SetText(splash ? "开屏广告" : "激励视频广告");
+    if (textTitle_)
+        textTitle_->SetText(Util::LangText(splash ? "ad_overlay_splash_title" : "ad_overlay_reward_title"));
     if (textReward_) {
-        textReward_->SetText(info_.rewardName.empty() ? "感谢观看" : "看完广告可获得：" + info_.rewardName);
+        textReward_->SetText(info_.rewardName.empty()
+                                 ? Util::LangText("ad_overlay_thanks")
+                                 : Util::LangText("ad_overlay_reward_named", {info_.rewardName}));
     }
     const int seconds = static_cast<int>(std::ceil(std::max(0.0f, remaining_)));
     if (seconds == shownSecond_ && !completed_) return;
@@ -60,17 +64,19 @@ void UIAdOverlay::ShowTexts() {
     const bool rewarded = !info_.rewardName.empty();
     if (textCountdown_) {
         if (completed_)
-            textCountdown_->SetText(rewarded ? "奖励已发放" : "播放完毕");
+            textCountdown_->SetText(Util::LangText(rewarded ? "ad_overlay_rewarded" : "ad_overlay_finished"));
         else
-            textCountdown_->SetText(std::to_string(seconds) + " 秒");
+            textCountdown_->SetText(Util::LangText("ad_overlay_seconds", {seconds}));
     }
     if (textHint_) {
         if (completed_)
-            textHint_->SetText("现在可以关闭广告");
+            textHint_->SetText(Util::LangText("ad_overlay_can_close"));
         else
-            textHint_->SetText(splash ? "广告结束后自动关闭" : rewarded ? "提前关闭将无法获得奖励" : "");
+            textHint_->SetText(Util::LangText(splash     ? "ad_overlay_auto_close"
+                                              : rewarded ? "ad_overlay_early_close"
+                                                         : ""));
     }
-    if (textClose_) textClose_->SetText(splash ? "跳过" : "关闭");
+    if (textClose_) textClose_->SetText(Util::LangText(splash ? "ad_overlay_skip" : "ad_overlay_close"));
 }
 
 void UIAdOverlay::Update(float) {

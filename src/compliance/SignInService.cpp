@@ -1,5 +1,6 @@
 #include "compliance/SignInService.h"
 
+#include "core/scene/Util.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 
@@ -38,15 +39,15 @@ void SignInService::ShowInfoPopup(const std::string& text) {
 std::string SignInService::AccountDescription() const {
     switch (Status()) {
         case SignInStatus::Account:
-            return "已登录\n用户：" + UserId();
+            return Util::LangText("signin_status_signed_in", {UserId()});
         case SignInStatus::Anonymous:
-            return "游客账号\n请关联邮箱或手机登录";
+            return Util::LangText("signin_status_guest");
         case SignInStatus::SigningIn:
-            return "正在登录…";
+            return Util::LangText("signin_status_signing_in");
         case SignInStatus::NotSignedIn:
             break;
     }
-    return "未登录";
+    return Util::LangText("signin_status_none");
 }
 
 }  // namespace lc

@@ -4,6 +4,7 @@
 
 #include "compliance/ComplianceClient.h"
 #include "compliance/SignInService.h"
+#include "core/scene/Util.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -60,7 +61,7 @@ void TestAntiAddiction::OnKickOff(const std::string& traceId, const std::string&
     Log::Info("traceId:" + traceId);
     Log::Info("ruleName:" + ruleName);
     ReportExectuion(traceId, ruleName);
-    SignInService::Instance().ShowInfoPopup("用户将被强制下线");
+    SignInService::Instance().ShowInfoPopup(Util::LangText("signin_forced_logout"));
     engine::Application::RequestQuit();
 }
 

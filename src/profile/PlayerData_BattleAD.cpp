@@ -14,7 +14,7 @@ void PlayerData_BattleAD::Init() {
         const std::int64_t now = ProfileDay::Now();
         const std::int64_t old = lastResetTime;
         if (now < old) {
-            errorInfo_ = ProfileDay::kTimeError;
+            errorInfo_ = ProfileDay::TimeErrorText();
             ResetAllAdNum();
             lastResetTime = now;
         }

@@ -11,7 +11,7 @@ void PlayerData_Shops::Init() {
     if (lastGetTime != 0) {
         const std::int64_t now = ProfileDay::Now();
         if (now < lastGetTime) {
-            errorInfo_ = ProfileDay::kTimeError;
+            errorInfo_ = ProfileDay::TimeErrorText();
             if (showPrompt) {
                 showPrompt(errorInfo_);
             } else {

@@ -1,5 +1,6 @@
 #include "profile/ProfileDay.h"
 
+#include "core/LocalizationManager.h"
 #include "core/SaturatingMath.h"
 #include "core/TimeSpanHelp.h"
 
@@ -15,6 +16,10 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }
 
 }  // namespace
+
+std::string ProfileDay::TimeErrorText() {
+    return LocalizationManager::Instance().GetText(kTimeError);
+}
 
 std::int64_t ProfileDay::Now() {
     return TimeSpanHelp::NowMilliseconds();

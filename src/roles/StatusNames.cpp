@@ -1,5 +1,7 @@
 #include "roles/StatusNames.h"
 
+#include "core/LocalizationManager.h"
+
 namespace lc {
 
 std::string_view StatusNames::Get(RoleStatusType type) {
@@ -16,6 +18,10 @@ std::string_view StatusNames::Get(RoleStatusType type) {
             return Invincibility;
     }
     return {};
+}
+
+std::string StatusNames::Text(std::string_view key) {
+    return key.empty() ? std::string() : LocalizationManager::Instance().GetText(std::string(key));
 }
 
 }  // namespace lc

@@ -6,17 +6,20 @@
 
 namespace lc {
 
-// Display names of the statuses, plus the word shown for a dodged hit.
+// Language keys of the statuses' display names, plus the word shown for a dodged hit.
 class StatusNames {
   public:
-    static constexpr std::string_view Stuned = "昏迷";
-    static constexpr std::string_view CannotUseSkill = "沉默";
-    static constexpr std::string_view SkillImmune = "技能免疫";
-    static constexpr std::string_view NoHurt = "免伤";
-    static constexpr std::string_view Invincibility = "无敌";
-    static constexpr std::string_view dodge = "闪避";
+    static constexpr std::string_view Stuned = "status_word_stunned";
+    static constexpr std::string_view CannotUseSkill = "status_word_silenced";
+    static constexpr std::string_view SkillImmune = "status_word_skill_immune";
+    static constexpr std::string_view NoHurt = "status_word_no_hurt";
+    static constexpr std::string_view Invincibility = "status_word_invincible";
+    static constexpr std::string_view dodge = "status_word_dodge";
 
+    // The status's key ("" for none).
     static std::string_view Get(RoleStatusType type);
+    // A key's display name in the player's language.
+    static std::string Text(std::string_view key);
 };
 
 }  // namespace lc

@@ -10,6 +10,7 @@
 #include "core/scene/AssetManager.h"
 #include "core/scene/TemplateProps.h"
 #include "core/scene/UIFind.h"
+#include "core/scene/Util.h"
 #include "engine/res/ResourceCache.h"
 #include "engine/res/Template.h"
 #include "engine/scene/Node.h"
@@ -26,15 +27,15 @@ namespace {
 std::string StatusLine(const SignInService& s) {
     switch (s.Status()) {
         case SignInStatus::Account:
-            return "已登录：" + s.UserId();
+            return Util::LangText("signin_line_signed_in", {s.UserId()});
         case SignInStatus::Anonymous:
-            return "游客账号";
+            return Util::LangText("signin_line_guest");
         case SignInStatus::SigningIn:
-            return "登录中…";
+            return Util::LangText("signin_line_signing_in");
         case SignInStatus::NotSignedIn:
             break;
     }
-    return "未登录";
+    return Util::LangText("signin_status_none");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/LocalizationManager.h"
 #include "roles/AttackTime.h"
 #include "roles/BuffDatas.h"
 #include "roles/DebuffDatas.h"
@@ -84,13 +85,27 @@ TEST(BuffListsTest, RemovalIsByIdentity) {
     EXPECT_FALSE(a->IsFlat());
 }
 
-TEST(StatusNamesTest, DisplayNames) {
-    EXPECT_EQ(StatusNames::Get(RoleStatusType::Stuned), "昏迷");
-    EXPECT_EQ(StatusNames::Get(RoleStatusType::CannotUseSkill), "沉默");
-    EXPECT_EQ(StatusNames::Get(RoleStatusType::SkillImmune), "技能免疫");
-    EXPECT_EQ(StatusNames::Get(RoleStatusType::NoHurt), "免伤");
-    EXPECT_EQ(StatusNames::Get(RoleStatusType::Invincibility), "无敌");
-    EXPECT_EQ(StatusNames::dodge, "闪避");
+TEST(StatusNamesTest, DisplayNamesComeFromTheLanguageTable) {
+    struct Case {
+        std::string_view key;
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {StatusNames::Get(RoleStatusType::Stuned), "昏迷", "Stunned"},
+        {StatusNames::Get(RoleStatusType::CannotUseSkill), "沉默", "Silenced"},
+        {StatusNames::Get(RoleStatusType::SkillImmune), "技能免疫", "Skill Immune"},
+        {StatusNames::Get(RoleStatusType::NoHurt), "免伤", "No Damage"},
+        {StatusNames::Get(RoleStatusType::Invincibility), "无敌", "Invincible"},
+        {StatusNames::dodge, "闪避", "Dodge"},
+    };
+    LocalizationManager& texts = LocalizationManager::Instance();
+    for (const Case& c : cases) {
+        EXPECT_EQ(texts.GetText(std::string(c.key), LocalizationLanguage::ChineseSimplified), c.chinese)
+            << c.key;
+        EXPECT_EQ(texts.GetText(std::string(c.key), LocalizationLanguage::English), c.english) << c.key;
+    }
+    EXPECT_EQ(StatusNames::Text(StatusNames::Get(static_cast<RoleStatusType>(0))), "");
     EXPECT_EQ(static_cast<int>(RoleStatusType::Stuned), 1001);
     EXPECT_EQ(static_cast<int>(RoleStatusType::Invincibility), 1005);
 }

@@ -3,8 +3,10 @@
 // template lacks, a widget or text outside the screen, a text that overflows its box, two visible
 // texts drawn over each other, a Chinese character in English, or a template with no screen class.
 // New screens are covered as soon as they are registered (LC_REGISTER_SCREEN).
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -21,6 +23,8 @@
 #include "engine/platform/RandomService.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/AtlasSpriteCatalog.h"
+#include "engine/sdl/OffscreenSurface.h"
+#include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -69,14 +73,6 @@ std::string Name(const Screen& s) {
 void PrintTo(const Screen& s, std::ostream* os) {
     *os << Name(s);
 }
-
-// Screens whose English is not finished yet: configuration texts without an English name (task,
-// shop and gift names; map names on the map page) and English that overflows narrow boxes (skill
-// card names, the shop's bonus line, the map details; hero, equipment, skill and attribute names on
-// the hero and equipment pages). They are walked in Chinese only.
-const std::set<std::string> kEnglishPending = {
-    "UIAchievement", "UIBattleSelectSkill", "UICDKeyAward", "UIMapSelect",  "UIShop",
-    "UIEquipInfo",   "UIEquipIntensify",    "UIEquipList",  "UIHeroSelect", "UIHeroSelectAttributeDesc"};
 
 // The language picker names each language in its own script.
 bool ShowsALanguageName(const std::string& text) {
@@ -172,6 +168,18 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
             }
     }
     std::vector<std::pair<const engine::Node*, engine::Rect>> inked;  // visible texts of the open screen
+
+    // For a person to look at: LC_SCREEN_SHOTS=<folder> saves every walked screen as a PNG.
+    void Shoot(const std::filesystem::path& dir, const std::string& screen) {
+        std::string error;
+        auto surface = engine::OffscreenSurface::Create(GetParam().w, GetParam().h, &error);
+        ASSERT_TRUE(surface) << error;
+        engine::SceneRenderer renderer(surface->Renderer());
+        renderer.DrawFrame(canvas(), *surface);
+        std::filesystem::create_directories(dir);
+        const auto file = dir / (screen + "_" + Name(GetParam()) + ".png");
+        EXPECT_EQ(IMG_SavePNG(surface->Pixels(), file.string().c_str()), 0) << SDL_GetError();
+    }
     static bool Draws(const engine::Node* node) {
         if (auto* img = node->GetComponent<engine::Image>(); img && img->Enabled() && img->color.a > 0)
             return true;
@@ -191,7 +199,6 @@ TEST_P(AllScreensTest, EveryRegisteredScreenOpensCleanly) {
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        if (GetParam().language == LocalizationLanguage::English && kEnglishPending.count(name)) continue;
         errors.clear();
         UIFind::ClearMisses();
         const test::ScreenSamples::Prepare* prepare = test::ScreenSamples::Find(name);
@@ -211,6 +218,7 @@ TEST_P(AllScreensTest, EveryRegisteredScreenOpensCleanly) {
         CheckLayout(screen->GetNode(), problems);
         CheckOverlaps(problems);
         if (GetParam().language == LocalizationLanguage::English) CheckEnglish(screen->GetNode(), problems);
+        if (const char* dir = std::getenv("LC_SCREEN_SHOTS")) Shoot(dir, name);
         for (const auto& p : problems) ADD_FAILURE() << p;
         ui().Close(name);
     }

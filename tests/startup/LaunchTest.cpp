@@ -4,6 +4,7 @@
 #include "compliance/ComplianceClient.h"
 #include "compliance/TestAntiAddiction.h"
 #include "core/GameSettings.h"
+#include "core/scene/Util.h"
 #include "ui/lobby/PictureCredits.h"
 #include "ui/lobby/SignInGate.h"
 #include "ui/lobby/UIMain.h"
@@ -82,10 +83,13 @@ TEST_F(LaunchTest, GuestsAndMissingAccountsStayAtTheGate) {
         bool quitsOnConfirm;
     };
     const std::vector<Case> cases = {
-        {std::nullopt, SignInGate::kNoAccountText, true},
-        {SignInService::Account{"g1", SignInStatus::Anonymous}, SignInGate::kGuestText, false},
-        {SignInService::Account{"g2", SignInStatus::SigningIn}, SignInGate::kGuestText, false},
-        {SignInService::Account{"g3", SignInStatus::NotSignedIn}, SignInGate::kGuestText, false},
+        {std::nullopt, Util::LangText(SignInGate::kNoAccountText), true},
+        {SignInService::Account{"g1", SignInStatus::Anonymous}, Util::LangText(SignInGate::kGuestText),
+         false},
+        {SignInService::Account{"g2", SignInStatus::SigningIn}, Util::LangText(SignInGate::kGuestText),
+         false},
+        {SignInService::Account{"g3", SignInStatus::NotSignedIn}, Util::LangText(SignInGate::kGuestText),
+         false},
     };
     StartGame();
     for (const auto& c : cases) {

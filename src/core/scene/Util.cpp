@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/LocalizationManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -17,6 +18,10 @@ engine::Node* Util::CreateFullscreenUI(const std::string& name, engine::Node* pa
     node->SetTag("UI");
     node->Rect().Stretch();
     return node;
+}
+
+std::string Util::LangText(const std::string& key, const UIArgs& args) {
+    return StringFormat(LocalizationManager::Instance().GetText(key), args);
 }
 
 std::string Util::StringFormat(std::string_view txt, const UIArgs& args) {

@@ -22,6 +22,8 @@ class Util {
     static std::string StringFormat(std::string_view txt, const UIArgs& args = {});
     // Only the placeholder filling.
     static std::string FillPlaceholders(std::string_view txt, const UIArgs& args);
+    // The language table's text of key in the player's language, through StringFormat.
+    static std::string LangText(const std::string& key, const UIArgs& args = {});
 };
 
 }  // namespace lc

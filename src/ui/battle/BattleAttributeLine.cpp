@@ -1,6 +1,7 @@
 #include "ui/battle/BattleAttributeLine.h"
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/scene/UIFind.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -20,8 +21,7 @@ std::string BattleAttributeLine::Text(int attributeId, double value) {
     // The maximum (id 1) is shown under the name of HP itself (id 0).
     const int named = attributeId == 1 ? 0 : attributeId;
     const Configs::Attribute* a = ConfigManager::Attributes.Find(named);
-    const std::string label =
-        a ? ConfigManager::LanguageMag.Name("attribute_name_" + std::to_string(named), a->attributeName) : "";
+    const std::string label = a ? ConfigNames::Attribute(*a) : "";
     if (attributeId == 12) value *= 0.001;
     return label + ":" + BattleText::Fixed(value, attributeId == 1 ? 1 : 2);
 }

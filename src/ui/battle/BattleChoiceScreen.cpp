@@ -6,6 +6,7 @@
 #include "battle/map/BattleDataManager.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/UIFind.h"
+#include "core/scene/Util.h"
 #include "engine/platform/GameTime.h"
 #include "engine/platform/RandomService.h"
 #include "engine/scene/Node.h"
@@ -153,13 +154,15 @@ void BattleChoiceScreen::OnClick_btnADRandom() {
     engine::NodeRef self = GetNode()->Ref();
     auto alive = [self] { return self.Get() != nullptr; };
     AdService::Instance()
-        .RewardLoadAndPlay(AdRewardName(), 1, "")
+        .RewardLoadAndPlay(Util::LangText(AdRewardName()), 1, "")
         .OnLoadSuccess({})
         .OnPlaySuccess({})
         .OnClick({})
         .OnClose({})
-        .OnLoadFail([](const AdCallbackData& d) { OpenConfirm("加载广告失败：\n" + d.Message); })
-        .OnPlayFail([](const AdCallbackData& d) { OpenConfirm("播放广告失败：\n" + d.Message); })
+        .OnLoadFail(
+            [](const AdCallbackData& d) { OpenConfirm(Util::LangText("ad_load_failed") + d.Message); })
+        .OnPlayFail(
+            [](const AdCallbackData& d) { OpenConfirm(Util::LangText("ad_play_failed") + d.Message); })
         .OnReward([this, alive](const AdCallbackData&) {
             PlayerData::CacheLookAdSucceedNum();
             // The new cards are taken by hand: the countdown is not started again.

@@ -1,6 +1,7 @@
 #include "ui/battle/SkillDescText.h"
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/scene/Util.h"
 #include "ui/battle/BattleText.h"
 
@@ -15,7 +16,7 @@ void ReplaceAll(std::string& text, const std::string& key, const std::string& va
 
 std::string SkillDescText::Build(int skillId, int level) {
     const std::string text = Describe(skillId, level);
-    return level <= 0 ? "<color=red>【未解锁】</color>" + text : text;
+    return level <= 0 ? "<color=red>" + Util::LangText("skill_locked") + "</color>" + text : text;
 }
 
 std::string SkillDescText::Describe(int skillId, int level) {
@@ -49,7 +50,7 @@ std::string SkillDescText::Detail(int skillId, int level) {
         "<color=#F76A9C><size=32>$SkillName</size></color><color=#03d5e6><size=28>Lv:$SkillLv</size></"
         "color>\r\n"
         "<size=26>$skillDesc</size>";
-    ReplaceAll(text, "$SkillName", skill ? skill->skillName : "");
+    ReplaceAll(text, "$SkillName", skill ? ConfigNames::Skill(*skill) : "");
     ReplaceAll(text, "$SkillLv", std::to_string(level));
     ReplaceAll(text, "$skillDesc", Build(skillId, level));
     return text;

@@ -1,5 +1,6 @@
 #include "ui/battle/UIBattle.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/LocalizationManager.h"
 #include "ui/widgets/UIText.h"
 
@@ -16,6 +17,7 @@
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/SoundManager.h"
 #include "core/scene/UIFind.h"
+#include "core/scene/Util.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
@@ -232,15 +234,13 @@ void UIBattle::ShowNewPlayerHintWhenIdle() {
         After(0.5f, [this] { ShowNewPlayerHintWhenIdle(); });
         return;
     }
-    OpenPrompt("UIPromptConfirm", {kNewPlayerHint});
+    OpenPrompt("UIPromptConfirm", {Util::LangText(kNewPlayerHint)});
 }
 
 void UIBattle::UpdateTopInfo() {
     BattleDataManager* run = Run();
     if (!run) return;
-    if (textMapName && run->mapConfig)
-        textMapName->SetText(ConfigManager::LanguageMag.Name(
-            "map_name_" + std::to_string(run->mapConfig->mapId), run->mapConfig->mapName));
+    if (textMapName && run->mapConfig) textMapName->SetText(ConfigNames::Map(*run->mapConfig));
     if (textMapLayer && run->currentMapLayer)
         UIText::ShowKey(textMapLayer, "battle_layer_number", {run->currentMapLayer->mapLevelLayer});
 }
@@ -290,7 +290,7 @@ void UIBattle::OnClick_btnEnterNextLayer() {
     BattleDataManager* run = Run();
     if (!run) return;
     if (!run->isCanClickEnterNextLayer) {
-        OpenPrompt("UIPrompt", {kNextLayerTooEarly});
+        OpenPrompt("UIPrompt", {Util::LangText(kNextLayerTooEarly)});
         return;
     }
     run->isCanClickEnterNextLayer = false;
@@ -315,8 +315,8 @@ void UIBattle::OnClick_btnAuto() {
         StartAutoBattle();
         return;
     }
-    OpenPrompt("UIPromptAD", {kAutoAdQuestion, UIArg::BoolAction([this](bool yes) {
-                                  if (yes) OpenLookAd(kAutoAdReward, 1, "");
+    OpenPrompt("UIPromptAD", {Util::LangText(kAutoAdQuestion), UIArg::BoolAction([this](bool yes) {
+                                  if (yes) OpenLookAd(Util::LangText(kAutoAdReward), 1, "");
                               })});
 }
 
@@ -328,10 +328,12 @@ void UIBattle::OpenLookAd(const std::string& rewardName, int rewardCount, const 
         .OnPlaySuccess({})
         .OnClick({})
         .OnClose({})
-        .OnLoadFail(
-            [](const AdCallbackData& d) { OpenPrompt("UIPromptConfirm", {"加载广告失败：\n" + d.Message}); })
-        .OnPlayFail(
-            [](const AdCallbackData& d) { OpenPrompt("UIPromptConfirm", {"播放广告失败：\n" + d.Message}); })
+        .OnLoadFail([](const AdCallbackData& d) {
+            OpenPrompt("UIPromptConfirm", {Util::LangText("ad_load_failed") + d.Message});
+        })
+        .OnPlayFail([](const AdCallbackData& d) {
+            OpenPrompt("UIPromptConfirm", {Util::LangText("ad_play_failed") + d.Message});
+        })
         .OnReward([this, self](const AdCallbackData&) {
             PlayerData::CacheLookAdSucceedNum();
             PlayerData::battleAD.battleAuto_AdCount += 1;
@@ -362,9 +364,9 @@ void UIBattle::OnClick_btnCloseAuto() {
 // ---- retreat and the end ----
 
 std::string UIBattle::RetreatText(float rate) {
-    if (rate >= 1.0f) return kRetreatAll;
-    if (rate >= 0.6f) return kRetreatAlive;
-    return kRetreatDead;
+    if (rate >= 1.0f) return Util::LangText(kRetreatAll);
+    if (rate >= 0.6f) return Util::LangText(kRetreatAlive);
+    return Util::LangText(kRetreatDead);
 }
 
 void UIBattle::OnClick_btnRetreat() {

@@ -27,13 +27,14 @@ class BattlePlayPK;
 // timer service every frame while it is shown.
 class UIBattle : public UIBase {
   public:
-    static constexpr const char* kNextLayerTooEarly = "当前还不能进入下一关，请先消灭怪物!";
-    static constexpr const char* kAutoAdQuestion = "观看广告今天可以开启自动，\n确认开启吗？";
-    static constexpr const char* kAutoAdReward = "开启自动战斗";
-    static constexpr const char* kRetreatAll = "击杀过boss撤退能获得100%冒险资源，\n确认撤退吗？";
-    static constexpr const char* kRetreatAlive = "还没有击杀Boss撤退只能获得 60%冒险资源，\n确认撤退吗？";
-    static constexpr const char* kRetreatDead = "英雄阵亡收益只有30%，\n确认撤退吗？";
-    static constexpr const char* kNewPlayerHint = "滑动格子中红棋到相邻的\n活跃怪物即可开始攻击！";
+    // Language keys of the prompts.
+    static constexpr const char* kNextLayerTooEarly = "battle_next_layer_too_early";
+    static constexpr const char* kAutoAdQuestion = "battle_auto_ad_question";
+    static constexpr const char* kAutoAdReward = "ad_reward_auto_battle";
+    static constexpr const char* kRetreatAll = "battle_retreat_all";
+    static constexpr const char* kRetreatAlive = "battle_retreat_alive";
+    static constexpr const char* kRetreatDead = "battle_retreat_dead";
+    static constexpr const char* kNewPlayerHint = "battle_new_player_hint";
     static constexpr const char* kEnterSound = "jinRuXiaYiCeng";
     static constexpr const char* kPrimaryButton = "SA_UI/btn_primary";
     static constexpr const char* kSecondaryButton = "SA_UI/btn_secondary";

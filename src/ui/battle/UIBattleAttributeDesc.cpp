@@ -3,6 +3,7 @@
 #include "battle/combat/actors/BattleActorMonster.h"
 #include "battle/map/BattleDataManager.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/LocalizationManager.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
@@ -36,10 +37,7 @@ void UIBattleAttributeDesc::OnShow(const UIArgs&) {
     const BaseRoleData* monster =
         run && run->current_MonsterData ? &run->current_MonsterData->lastEnemyData : nullptr;
     const std::string heroName =
-        run && run->currentHeroConfig
-            ? ConfigManager::LanguageMag.Name("hero_name_" + std::to_string(run->currentHeroConfig->heroId),
-                                              run->currentHeroConfig->heroName)
-            : "";
+        run && run->currentHeroConfig ? ConfigNames::Hero(*run->currentHeroConfig) : "";
     ShowSide(heroLines.get(), textHeroName, hero, heroName, "battle_no_hero");
     ShowSide(monsterLines.get(), textMonsterName, monster, BattleActorMonster::monsterName,
              "battle_no_monster");

@@ -6,6 +6,7 @@
 #include "battle/combat/BattleSkillDatas.h"
 #include "battle/map/BattleDataManager.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
@@ -84,9 +85,7 @@ void UIBattleOverStats::ShowHero() {
     std::shared_ptr<const Configs::Hero> hero = run->currentHeroConfig;
     if (!hero) hero = ConfigManager::Heros.Share(run->currentHeroID);
     if (!hero) return;
-    if (textHeroName_)
-        textHeroName_->SetText(
-            ConfigManager::LanguageMag.Name("hero_name_" + std::to_string(hero->heroId), hero->heroName));
+    if (textHeroName_) textHeroName_->SetText(ConfigNames::Hero(*hero));
     const PlayerData_Hero* saved = PlayerData::allHero.GetHero(hero->heroId);
     if (textHeroLv_) textHeroLv_->SetText("Lv:{0}", {saved ? saved->heroLv : 1});
     if (imgQuality_ && hero->quality >= 1 && hero->quality <= static_cast<int>(kQualitySprites.size())) {

@@ -6,6 +6,7 @@
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
+#include "core/scene/Util.h"
 #include "engine/platform/RandomService.h"
 #include "engine/scene/Node.h"
 #include "ui/battle/BattleText.h"
@@ -31,25 +32,17 @@ std::shared_ptr<BattleLayerAwardData> Award(int type, bool isRate, const char* i
 
 const std::vector<std::shared_ptr<BattleLayerAwardData>>& UIBattleSelectLayerAward::configLayerAwardDatas() {
     static const std::vector<std::shared_ptr<BattleLayerAwardData>> table = {
-        Award(1, true, "1", "【HP上限】\n+{0}%"),      Award(2, true, "2", "【攻击】\n+{0}%"),
-        Award(3, true, "3", "【攻速】\n+{0}%"),        Award(4, false, "104", "【防御】\n+{0}"),
-        Award(5, false, "105", "【暴击】\n+{0}"),      Award(6, false, "106", "【闪避】\n+{0}"),
-        Award(13, false, "113", "【复活次数】\n+{0}"),
+        Award(1, true, "1", "layer_award_1"),      Award(2, true, "2", "layer_award_2"),
+        Award(3, true, "3", "layer_award_3"),      Award(4, false, "104", "layer_award_4"),
+        Award(5, false, "105", "layer_award_5"),   Award(6, false, "106", "layer_award_6"),
+        Award(13, false, "113", "layer_award_13"),
     };
     return table;
 }
 
 std::string UIBattleSelectLayerAward::CardText(const BattleLayerAwardData& award) {
-    // The table's own text is Chinese; the language table has each award's English.
-    std::string out =
-        LocalizationManager::Instance().CurrentLanguage() == LocalizationLanguage::English
-            ? LocalizationManager::Instance().GetText("layer_award_" + std::to_string(award.type))
-            : award.info;
-    const std::string key = "{0}";
-    std::string value = BattleText::General(award.value);
-    for (size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + value.size()))
-        out.replace(at, key.size(), value);
-    return out;
+    // The table's text is a language key.
+    return Util::LangText(award.info, {BattleText::General(award.value)});
 }
 
 float UIBattleSelectLayerAward::RollValue(const BattleLayerAwardData& award, float from, float to) {

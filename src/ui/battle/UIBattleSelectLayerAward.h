@@ -32,7 +32,7 @@ class UIBattleSelectLayerAward : public BattleChoiceScreen {
 
     // The seven bonuses, created once and shared: each showing writes the rolled amounts.
     static const std::vector<std::shared_ptr<BattleLayerAwardData>>& configLayerAwardDatas();
-    // The card text of a record: its info with {0} replaced by the amount.
+    // The card text of a record: its info's text with {0} replaced by the amount.
     static std::string CardText(const BattleLayerAwardData& award);
     // Rolls the amount of a record within the map's range (both ends), 2 decimals.
     static float RollValue(const BattleLayerAwardData& award, float from, float to);
@@ -47,7 +47,7 @@ class UIBattleSelectLayerAward : public BattleChoiceScreen {
     void DrawAndFill() override;
     int DrawnCount() const override { return static_cast<int>(listRandomIndexs.size()); }
     BattleChoiceCard* Card(int index) const override;
-    std::string AdRewardName() const override { return "随机层奖励"; }
+    std::string AdRewardName() const override { return "ad_reward_layer_award"; }
 
   private:
     std::shared_ptr<ItemAry<AwardItemUI>> awardItems_;

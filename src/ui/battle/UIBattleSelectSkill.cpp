@@ -5,6 +5,7 @@
 #include "battle/combat/actors/FightEvents.h"
 #include "battle/map/BattleDataManager.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/GameSettings.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
@@ -34,8 +35,7 @@ void UIBattleSelectSkill::SkillItemUI::Show(std::shared_ptr<const Configs::Skill
                 ? "<color=#03D5E6>Lv:" + std::to_string(heldLevel) + "</color><color=#628FDA>=>" +
                       std::to_string(heldLevel + 1) + "</color>"
                 : "<color=#628FDA>" + LocalizationManager::Instance().GetText("skill_new") + "</color>";
-        const std::string name = ConfigManager::LanguageMag.Name(
-            "skill_name_" + std::to_string(skillConfig->skillId), skillConfig->skillName);
+        const std::string name = ConfigNames::Skill(*skillConfig);
         textSkill_Name->SetText("<color=#F76A9C>" + name + "</color>\n" + level);
     }
     ShowCard(SkillCardText::Build(*skillConfig, heldLevel), Skill_IconHelp::GetSprite(skillConfig->skillId));

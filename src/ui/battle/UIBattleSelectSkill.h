@@ -58,7 +58,7 @@ class UIBattleSelectSkill : public BattleChoiceScreen {
     void DrawAndFill() override;
     int DrawnCount() const override { return static_cast<int>(listRandomSkillIDs.size()); }
     BattleChoiceCard* Card(int index) const override;
-    std::string AdRewardName() const override { return "随机技能"; }
+    std::string AdRewardName() const override { return "ad_reward_skill"; }
 
   private:
     void FillDebugList();

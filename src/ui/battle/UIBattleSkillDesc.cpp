@@ -5,6 +5,7 @@
 #include "battle/combat/actors/FightEvents.h"
 #include "battle/map/BattleDataManager.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
 #include "engine/scene/Node.h"
@@ -66,10 +67,7 @@ void UIBattleSkillDesc::SkillViewUI::Show(const BattleSkillDatas::SkillList& ski
 
 void UIBattleSkillDesc::SkillViewUI::ShowDetails(const BattleSkillData& skill) {
     if (textSkillName)
-        textSkillName->SetText(skill.configSkill ? ConfigManager::LanguageMag.Name(
-                                                       "skill_name_" + std::to_string(skill.skill_ID),
-                                                       skill.configSkill->skillName)
-                                                 : "");
+        textSkillName->SetText(skill.configSkill ? ConfigNames::Skill(*skill.configSkill) : "");
     if (textSkillDesc) textSkillDesc->SetText(SkillDescText::Build(skill.skill_ID, skill.skill_Lv));
 }
 
@@ -108,11 +106,7 @@ void UIBattleSkillDesc::OnShow(const UIArgs&) {
 
 void UIBattleSkillDesc::RefreshHeroView() {
     const BattleDataManager* run = BattleDataManager::Instance.get();
-    heroName =
-        run && run->currentHeroConfig
-            ? ConfigManager::LanguageMag.Name("hero_name_" + std::to_string(run->currentHeroConfig->heroId),
-                                              run->currentHeroConfig->heroName)
-            : "";
+    heroName = run && run->currentHeroConfig ? ConfigNames::Hero(*run->currentHeroConfig) : "";
     const auto& book = BattleSkillDatas::InstHeroSkill;
     heroSkillView.Show(book ? book->AllSkills() : BattleSkillDatas::SkillList{}, heroName);
 }

@@ -183,7 +183,7 @@ void UIBattleSpeedSetting::OnClickItem_Unlock(SpeedItem* item) {
 void UIBattleSpeedSetting::UnlockByAdvert(int index) {
     engine::NodeRef self = GetNode()->Ref();
     AdService::Instance()
-        .RewardLoadAndPlay(kAdRewardName, 1, "")
+        .RewardLoadAndPlay(Text(kAdRewardName), 1, "")
         .OnLoadSuccess({})
         .OnPlaySuccess({})
         .OnClick({})

@@ -23,7 +23,7 @@ class UIText;
 // and x4 for the day by a rewarded advert each. The chosen speed is the global time scale.
 class UIBattleSpeedSetting : public engine::Component {
   public:
-    static constexpr const char* kAdRewardName = "解锁战斗加速";
+    static constexpr const char* kAdRewardName = "ad_reward_speed_up";  // language key
 
     // One speed option: its text, its toggle (one choice group) and the lock over it.
     class SpeedItem : public ItemBaseUI {

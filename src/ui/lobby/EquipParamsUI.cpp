@@ -1,6 +1,7 @@
 #include "ui/lobby/EquipParamsUI.h"
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/InvariantNumber.h"
 #include "core/LocalizationManager.h"
 #include "core/scene/UIFind.h"
@@ -40,7 +41,7 @@ std::string EquipParamsUI::RowText(const std::vector<float>& effect, bool active
     if (effect.size() < 3) return {};
     const Configs::Attribute* attribute = ConfigManager::Attributes.Find(static_cast<int>(effect[0]));
     if (!attribute) return {};
-    std::string text = attribute->attributeName + ": +";
+    std::string text = ConfigNames::Attribute(*attribute) + ": +";
     if (effect[1] == 0.0f) {
         text += InvariantNumber::Fixed(static_cast<double>(effect[2]) * 100.0, 2) + "%";
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/LocalizationManager.h"
 #include "core/scene/Util.h"
 #include "profile/PlayerData.h"
@@ -32,7 +33,7 @@ std::string HeroSkillText::Build(int skillId, int skillIndex, int heroLv) {
     const int level = PlayerData::GetSkillLv(heroLv, skillIndex);
     const int maxLv = SkillMaxLv();
     std::string text = skillDetails_template;
-    ReplaceAll(text, "Skill_Name", skill->skillName);
+    ReplaceAll(text, "Skill_Name", ConfigNames::Skill(*skill));
     ReplaceAll(text, "Skill_Lv", level == 0 ? Lang("hero_skill_locked") : "LV" + std::to_string(level));
     if (level < maxLv) {
         const int need = PlayerData::GetSkillLvNeedHeroLv(heroLv, skillIndex, level + 1);

@@ -1,6 +1,7 @@
 #include "ui/lobby/ItemAttribute.h"
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/InvariantNumber.h"
 #include "core/scene/UIFind.h"
 #include "engine/scene/Node.h"
@@ -24,7 +25,7 @@ std::string ItemAttribute::Text(int index, double value) {
     } else {
         number = InvariantNumber::Fixed(index == 12 ? value * 0.001 : value, 2);
     }
-    return (a ? a->attributeName : "") + ":" + number;
+    return (a ? ConfigNames::Attribute(*a) : "") + ":" + number;
 }
 
 void ItemAttribute::Show(int index, double value) {

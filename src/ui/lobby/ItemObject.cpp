@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/scene/UIFind.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
@@ -62,7 +63,7 @@ void ItemObject::SetData(const AchievementRow& row) {
     }
     if (imgProgressBar) ShowFill(*imgProgressBar, taskProgress);
     if (textProgressValue) textProgressValue->SetKey("task_progress", {currentCount, task.param1});
-    if (textTaskTitle) textTaskTitle->SetText(task.name);
+    if (textTaskTitle) textTaskTitle->SetText(ConfigNames::Task(task));
     if (btnGet) {
         btnGet->GetNode()->SetActive(true);
         btnGet->interactable = isCanGet;

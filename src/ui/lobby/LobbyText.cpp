@@ -1,13 +1,12 @@
 #include "ui/lobby/LobbyText.h"
 
-#include "core/LocalizationManager.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/Util.h"
 
 namespace lc {
 
 std::string LobbyText::Get(const std::string& key, const UIArgs& args) {
-    return Util::StringFormat(LocalizationManager::Instance().GetText(key), args);
+    return Util::LangText(key, args);
 }
 
 void LobbyText::Notice(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "ui/lobby/MapCardItem.h"
 
+#include "config/ConfigNames.h"
 #include "core/scene/UIFind.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
@@ -42,7 +43,7 @@ void MapCardItem::SetData(const Configs::Map& map, PlayerData_MapLevel* record) 
     if (imgSelectedStyle) imgSelectedStyle->SetActive(selected);
     if (textSelectedStyle) textSelectedStyle->SetActive(selected);
     if (redDot) redDot->SetActive(isShow_redDot);
-    if (textMapName) textMapName->SetText(map.mapName);
+    if (textMapName) textMapName->SetText(ConfigNames::Map(map));
 }
 
 void MapCardItem::SetViewed(bool viewed) {

@@ -2,6 +2,7 @@
 
 #include "ads/AdService.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/UIFind.h"
@@ -68,7 +69,8 @@ void ShopItem::Refresh() {
     if (textShopContent) {
         const int amounts[] = {0, shop.exp, shop.gold, shop.diamond};
         const bool currency = shop.shopItemId >= 1 && shop.shopItemId <= 3;
-        textShopContent->SetText(currency ? std::to_string(amounts[shop.shopItemId]) : shop.shopItemName);
+        textShopContent->SetText(currency ? std::to_string(amounts[shop.shopItemId])
+                                          : ConfigNames::Shop(shop));
     }
     const bool left = ShopTake::HasTakesLeft(shop, *rec);
     if (textGetCount) {
@@ -109,7 +111,7 @@ void ShopItem::OnClick_btnAdGet() {
 void ShopItem::LookAd() {
     engine::NodeRef self = gameObject->Ref();
     AdService::Instance()
-        .RewardLoadAndPlay(shopItemConfig->shopItemName, 1, "")
+        .RewardLoadAndPlay(ConfigNames::Shop(*shopItemConfig), 1, "")
         .OnLoadSuccess({})
         .OnPlaySuccess({})
         .OnClick({})

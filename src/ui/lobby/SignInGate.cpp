@@ -2,6 +2,7 @@
 
 #include "compliance/SignInService.h"
 #include "core/scene/AssetManager.h"
+#include "core/scene/Util.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 
@@ -12,11 +13,12 @@ void SignInGate::Enter() {
     const SignInService::Account* account = signIn.CurrentAccount();
     if (!account) {
         AssetManager::Instance().Open(
-            "UIPromptConfirm", {kNoAccountText, UIArg::Action([] { engine::Application::RequestQuit(); })});
+            "UIPromptConfirm",
+            {Util::LangText(kNoAccountText), UIArg::Action([] { engine::Application::RequestQuit(); })});
         return;
     }
     if (account->status != SignInStatus::Account) {
-        AssetManager::Instance().Open("UIPromptConfirm", {kGuestText});
+        AssetManager::Instance().Open("UIPromptConfirm", {Util::LangText(kGuestText)});
         return;
     }
     if (signIn.HasStatusWidget()) signIn.HideStatusWidget();

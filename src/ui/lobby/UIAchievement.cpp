@@ -1,5 +1,6 @@
 #include "ui/lobby/UIAchievement.h"
 
+#include "config/ConfigNames.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
@@ -76,7 +77,7 @@ void UIAchievement::Refresh() {
         row->SetIcon(IconOf(groups[i].type));
         const AchievementRow state = AchievementTasks::RowOf(groups[i]);
         if (state.finished) {
-            row->SetFinished(state.lastTask ? state.lastTask->name : std::string());
+            row->SetFinished(state.lastTask ? ConfigNames::Task(*state.lastTask) : std::string());
             row->SetActive(true);
             cacheNoTaskItems.push_back(row);
         } else if (state.task) {

@@ -80,7 +80,7 @@ void UICDKey::OnClick_btnConfirm() {
 
 void UICDKey::AnnounceMaps(const std::vector<int>& mapIds) {
     std::string list;
-    for (int id : mapIds) list += std::to_string(id) + "、";
+    for (int id : mapIds) list += std::to_string(id) + LobbyText::Get("list_separator");
     LobbyText::Confirm(LobbyText::Get("cdkey_maps", {list}));
     AssetManager::Instance().Open("UIAchievement", {false});
     Msg::Lobby_Update_btnAchievement_RedDot.Broadcast();

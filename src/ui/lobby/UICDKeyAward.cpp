@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/AudioPaths.h"
 #include "core/scene/ScreenRegistry.h"
@@ -35,7 +36,7 @@ void UICDKeyAward::OnShow(const UIArgs& args) {
     cdkeyDatas = args.empty() ? nullptr : args[0].Pointer<const Configs::Cdkey>();
     if (textTitle_) {
         if (cdkeyDatas)
-            textTitle_->SetKey("cdkey_award_named", {cdkeyDatas->desc});
+            textTitle_->SetKey("cdkey_award_named", {ConfigNames::Gift(*cdkeyDatas)});
         else
             textTitle_->SetKey("cdkey_award_title");
     }

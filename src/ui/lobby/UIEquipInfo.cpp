@@ -1,6 +1,7 @@
 #include "ui/lobby/UIEquipInfo.h"
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
@@ -94,7 +95,7 @@ void UIEquipInfo::ShowEquip(PlayerData_Equip& equip) {
     const Configs::EquipQuality* quality = ConfigManager::EquipQualitys.Find(config->quality);
     const bool canGrow = quality && equip.starLv < quality->maxStar;
     if (btnIntensify_) btnIntensify_->SetActive(currentShowMode != ShowMode::GameOverEquip && canGrow);
-    if (textEquipName_) textEquipName_->SetText(config->equipName);
+    if (textEquipName_) textEquipName_->SetText(ConfigNames::Equip(*config));
     equipSlot_.UpdateEquipUI(equip);
     equipSlot_.SetActive_textEquipCount(false);
     if (textParamTitle_) textParamTitle_->SetActive(true);
@@ -110,7 +111,7 @@ void UIEquipInfo::ShowItem(PlayerData_Item& item) {
     equipSlot_.UpdateEquipUI(item);
     equipSlot_.SetActive_textEquipCount(false);
     const Configs::Item* config = item.GetConfig();
-    if (textEquipName_) textEquipName_->SetText(config ? config->itemName : "");
+    if (textEquipName_) textEquipName_->SetText(config ? ConfigNames::Item(*config) : "");
 }
 
 void UIEquipInfo::OnClick_btnEquipWear() {

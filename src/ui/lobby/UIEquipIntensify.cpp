@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/AudioPaths.h"
@@ -88,7 +89,7 @@ void UIEquipIntensify::ShowTarget(bool starGained) {
     const PlayerData_Equip* target = intensify.Target();
     if (!target) return;
     const Configs::Equip* config = target->GetConfig();
-    if (textEquipName_) textEquipName_->SetText(config ? config->equipName : "");
+    if (textEquipName_) textEquipName_->SetText(config ? ConfigNames::Equip(*config) : "");
     params_.ShowParams(*target);
     targetSlot_.UpdateEquipUI(*target);
     targetSlot_.SetActive_textEquipCount(false);

@@ -1,6 +1,7 @@
 #include "ui/lobby/UIHeroSelectAttributeDesc.h"
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
@@ -43,7 +44,7 @@ void UIHeroSelectAttributeDesc::OnShow(const UIArgs&) {
         return;
     }
     data->UpdateLastData(heroId, hero->heroLv);
-    if (textHeroName_) textHeroName_->SetText(config->heroName);
+    if (textHeroName_) textHeroName_->SetText(ConfigNames::Hero(*config));
     rows_->UpdateItemCount(kLastIndex - kFirstIndex + 1);
     for (int k = kFirstIndex; k <= kLastIndex; ++k)
         if (ItemAttribute* row = rows_->GetItem(static_cast<size_t>(k - kFirstIndex)))

@@ -6,6 +6,7 @@
 
 #include "battle/map/BattleDataManager.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "config/TestCanChangeConfig.h"
 #include "core/GameSettings.h"
 #include "core/MsgKey.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/SpriteCatalog.h"
 #include "profile/MapProgress.h"
 #include "profile/PlayerData.h"
+#include "ui/lobby/LobbyText.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIText.h"
 
@@ -202,8 +204,7 @@ void UIMain::UpdateMapName() {
     const Configs::Map* map = ConfigManager::Maps.Find(mapId);
     if (!map) return;
     engine::Node* n = uiMapName.Get();
-    if (auto* text = n ? n->GetComponent<UIText>() : nullptr)
-        text->SetText(ConfigManager::LanguageMag.Name("map_name_" + std::to_string(mapId), map->mapName));
+    if (auto* text = n ? n->GetComponent<UIText>() : nullptr) text->SetText(ConfigNames::Map(*map));
     const std::string picture = MapAndHeroSprite("map_" + std::to_string(mapId));
     if (imgMapIcon_ && SpriteExists(picture)) imgMapIcon_->sprite = picture;
 }
@@ -275,7 +276,7 @@ void UIMain::Test_OnClick_btnAdTest() {
 
 void UIMain::Test_OnClick_btnClearConfigs() {
     TestCanChangeConfig::ClearDeleteTestConfigFiles();
-    Notice("清理了测试配置");
+    Notice(LobbyText::Get("dev_config_cleared"));
 }
 
 void UIMain::Test_OnClick_btnReloadConfigs() {
@@ -290,11 +291,11 @@ void UIMain::Test_OnClick_btnReloadConfigs() {
         error = e.what();
     }
     if (error.empty()) {
-        Notice("加载测试配置序列化成功");
+        Notice(LobbyText::Get("dev_config_loaded"));
         return;
     }
     engine::Log::Warning("异常" + error);
-    Notice("加载测试配置异常，请检查最后修改的内容");
+    Notice(LobbyText::Get("dev_config_failed"));
 }
 
 }  // namespace lc

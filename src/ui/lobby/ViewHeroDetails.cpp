@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/AudioPaths.h"
@@ -110,7 +111,7 @@ void ViewHeroDetails::Refresh() {
 
 void ViewHeroDetails::ShowStats() {
     const auto& hero = heroLobbyData->heroLvData->heroConfigData;
-    if (textHeroName_) textHeroName_->SetText(hero ? hero->heroName : "");
+    if (textHeroName_) textHeroName_->SetText(hero ? ConfigNames::Hero(*hero) : "");
     const BaseRoleData& d = heroLobbyData->lastData;
     const std::pair<UIText*, std::pair<const char*, double>> lines[] = {
         {textHp_, {"hero_stat_hp", d.HP}},

@@ -1,6 +1,7 @@
 #include "ui/lobby/ViewMapDetails.h"
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/AudioPaths.h"
@@ -49,7 +50,7 @@ void ViewMapDetails::Refresh() {
     // The record may have been created since (an unlock or a gift code).
     playerMapData = PlayerData::allMapLevel.GetMap(mapData->mapId);
     isUnlock = playerMapData != nullptr;
-    if (textMapName) textMapName->SetText(mapData->mapName);
+    if (textMapName) textMapName->SetText(ConfigNames::Map(*mapData));
     if (textMapInfo) textMapInfo->SetText(ConfigManager::LanguageMag.Get(mapData->desc));
     if (imgMapIcon) imgMapIcon->sprite = MapCardItem::MapPicture(mapData->mapId);
     if (lockStyleBg) lockStyleBg->SetActive(!isUnlock);
@@ -63,7 +64,7 @@ void ViewMapDetails::ShowLockState() {
     hasDiamond = MapProgress::HasDiamondFor(*mapData);
     hasSucceedPreMap = MapProgress::HasSucceedPreMap(*mapData);
     const Configs::Map* pre = ConfigManager::Maps.Find(mapData->preMapId);
-    promotStr = pre ? LobbyText::Get("map_need_pre", {pre->mapName}) : std::string();
+    promotStr = pre ? LobbyText::Get("map_need_pre", {ConfigNames::Map(*pre)}) : std::string();
     if (textUnlockDiamond) {
         textUnlockDiamond->SetText(std::to_string(mapData->unlockCostDiamond));
         textUnlockDiamond->color = hasDiamond ? kAffordable : kRefused;

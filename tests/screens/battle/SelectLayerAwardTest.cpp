@@ -4,6 +4,7 @@
 
 #include "ChoiceTestWorld.h"
 #include "battle/combat/actors/FightEvents.h"
+#include "core/scene/Util.h"
 #include "ui/battle/BattleText.h"
 #include "ui/battle/UIBattleSelectLayerAward.h"
 
@@ -56,7 +57,7 @@ TEST_F(SelectLayerAwardTest, TheTableOfSevenBonuses) {
         EXPECT_EQ(t[i]->type, rows[i].type) << i;
         EXPECT_EQ(t[i]->isRate, rows[i].isRate) << i;
         EXPECT_EQ(t[i]->iconName, rows[i].icon) << i;
-        EXPECT_EQ(t[i]->info, rows[i].info) << i;
+        EXPECT_EQ(Util::LangText(t[i]->info), rows[i].info) << i;
     }
     EXPECT_EQ(t[0], UIBattleSelectLayerAward::configLayerAwardDatas()[0]);  // created once
 }

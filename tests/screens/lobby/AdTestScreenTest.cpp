@@ -3,6 +3,7 @@
 #include "../battle/ChoiceTestWorld.h"
 #include "LobbyTestSupport.h"
 #include "ads/AdPresenter.h"
+#include "core/scene/Util.h"
 #include "engine/ui/InputField.h"
 #include "ui/adtest/ADActionTest.h"
 
@@ -71,9 +72,11 @@ TEST_F(AdTestScreenTest, EachKindReachesItsStatusLines) {
         std::string afterClose;  // status after the viewer watched and closed ("" = not shown)
     };
     const std::string loadFail = "Ret=" + std::to_string(LocalAdNetwork::kLoadFailCode) +
-                                 ", Message=" + LocalAdNetwork::kLoadFailMessage + ", Data=null";
+                                 ", Message=" + Util::LangText(LocalAdNetwork::kLoadFailMessage) +
+                                 ", Data=null";
     const std::string playFail = "Ret=" + std::to_string(LocalAdNetwork::kPlayFailCode) +
-                                 ", Message=" + LocalAdNetwork::kPlayFailMessage + ", Data=null";
+                                 ", Message=" + Util::LangText(LocalAdNetwork::kPlayFailMessage) +
+                                 ", Data=null";
     const Case cases[] = {
         {"splash", "btnLoad", AdTestFill::Success, kLoadOk, ""},
         {"splash", "btnLoad", AdTestFill::LoadFail, loadFail, ""},

@@ -10,6 +10,8 @@
 #include "battle/combat/actors/FightText.h"
 #include "battle/combat/actors/SkillFields.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
+#include "core/scene/Util.h"
 #include "engine/res/Template.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
@@ -184,21 +186,21 @@ engine::Node* BattleActor::GetSkillEffect(const std::string& skillEffectName) {
     engine::Node* obj = skillEffPool.Get(skillEffsParent);
     if (!obj) return nullptr;
     if (skillEffectName == "Revive") {
-        SetEffectText(obj, "复活");
+        SetEffectText(obj, Util::LangText("battle_effect_revive"));
     } else {
         int id = 0;
         const char* first = skillEffectName.data();
         auto [end, ec] = std::from_chars(first, first + skillEffectName.size(), id);
         if (ec == std::errc() && end == first + skillEffectName.size() && id > 0 &&
             ConfigManager::Skills.Contains(id)) {
-            SetEffectText(obj, ConfigManager::Skills.At(id).skillName);
+            SetEffectText(obj, ConfigNames::Skill(ConfigManager::Skills.At(id)));
         }
     }
     return obj;
 }
 
 void BattleActor::ShowStatusName(std::string_view statusName) {
-    Msg::ShowStringText.Broadcast(WorldPosition(), std::string(statusName), 3);
+    Msg::ShowStringText.Broadcast(WorldPosition(), StatusNames::Text(statusName), 3);
 }
 
 void BattleActor::ReviveRole() {

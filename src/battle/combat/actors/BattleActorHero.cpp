@@ -12,6 +12,7 @@
 #include "battle/combat/actors/SkillFields.h"
 #include "battle/map/BattleDataManager.h"
 #include "config/ConfigManager.h"
+#include "core/scene/Util.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RandomService.h"
 #include "engine/scene/Node.h"
@@ -119,7 +120,7 @@ bool BattleActorHero::LoadHeroSkills() {
         const int level = PlayerData::GetSkillLv(HeroLv(), static_cast<int>(n) + 1);
         auto record = Book()->AddLevelsSkill(id, level, false);
         if (!record) {
-            FightServices::OpenPrompt(FightText::Format("<color=red>加载英雄技能=>【{0} 失败</color>", id));
+            FightServices::OpenPrompt(Util::LangText("battle_hero_skill_load_failed", {id}));
             return false;
         }
         engine::Log::Info(FightText::Format("英雄技能=>【{0}】:Lv{1}", record->skillName, level));

@@ -12,7 +12,9 @@
 #include "battle/map/BattleDataManager.h"
 #include "battle/map/BattleMapGridData.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/GameSettings.h"
+#include "core/scene/Util.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RandomService.h"
 #include "engine/scene/Node.h"
@@ -24,7 +26,8 @@ namespace lc {
 
 using F = SkillFields;
 
-const std::vector<std::string> BattleActorMonster::monsterNames = {"", "蜘蛛", "野猪", "狼"};
+const std::vector<std::string> BattleActorMonster::monsterNames = {"", "monster_kind_1", "monster_kind_2",
+                                                                   "monster_kind_3"};
 
 namespace {
 
@@ -76,11 +79,12 @@ void BattleActorMonster::SetData(std::shared_ptr<LevelEnemyData> eData) {
     std::string name;
     if (bossData) {
         LoadBossSkills();
-        if (bossData->bossConfig) name = bossData->bossConfig->desc;
+        if (bossData->bossConfig) name = ConfigNames::Boss(*bossData->bossConfig);
     } else {
         bossSkillDatas.ClearAllData();
         const int type = enemyData && enemyData->monsterConfig ? enemyData->monsterConfig->type : 0;
-        if (type >= 0 && type < static_cast<int>(monsterNames.size())) name = monsterNames[type];
+        if (type >= 0 && type < static_cast<int>(monsterNames.size()))
+            name = Util::LangText(monsterNames[type]);
     }
     monsterName = name;
     if (hpBg) {

@@ -35,7 +35,7 @@ class BattleActorMonster : public BattleActor {
     std::shared_ptr<LevelBossData> bossData;
     static inline BattleSkillDatas bossSkillDatas;
     static inline std::string monsterName;
-    static const std::vector<std::string> monsterNames;
+    static const std::vector<std::string> monsterNames;  // language keys by monster type
     bool isUseTestSkill = false;
     std::vector<int> testSetBossSkills;
     // Ids chosen in the developer boss-skill panel (Debug only); read when a boss loads.

@@ -10,7 +10,7 @@ struct BattleLayerAwardData {
     bool isRate = false;  // value is a percentage of the attribute
     float value = 0.0f;
     std::string iconName;
-    std::string info;  // card text; "{0}" is replaced by value
+    std::string info;  // language key of the card text; "{0}" is replaced by value
 };
 
 }  // namespace lc

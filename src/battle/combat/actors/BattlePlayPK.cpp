@@ -18,6 +18,7 @@
 #include "battle/combat/actors/SkillFields.h"
 #include "battle/map/BattleDataManager.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "config/ConfigRecordJson.h"
 #include "core/MsgKey.h"
 #include "engine/platform/GameTime.h"
@@ -260,8 +261,9 @@ void BattlePlayPK::OnBattle_GetGridCombineAward(std::shared_ptr<CombineAward_Rra
     if (run) run->CacheCombineAward(combineAward_Rrandom->combineAward_Config);
     engine::Log::Info("获取组合奖励==>\n" + config_json::WriteRecord(award).dump());
     const Configs::Attribute* attribute = ConfigManager::Attributes.Find(award.addAttrType);
-    const std::string text = "组合奖励：" + (attribute ? attribute->attributeName : std::string()) + "+" +
-                             (award.isAttrNum == 1 ? F2(value) : F2(value * 100.0) + "%");
+    const std::string text = Util::LangText("battle_combine_award",
+                                            {attribute ? ConfigNames::Attribute(*attribute) : std::string(),
+                                             award.isAttrNum == 1 ? F2(value) : F2(value * 100.0) + "%"});
     engine::Log::Info(text);
     FightServices::OpenPrompt(text);
     if (award.addAttrType >= 100) {
@@ -312,7 +314,7 @@ void BattlePlayPK::OpenPromptAdRevive() {
         BattleDataManager::canPromptAdReviveMax);
     FightServices::OpenPromptAD(text, [this](bool yes) {
         if (yes) {
-            OpenLookAd("广告复活", 1, "");
+            OpenLookAd(Util::LangText("ad_reward_revive"), 1, "");
         } else {
             EndRun();
         }
@@ -322,10 +324,12 @@ void BattlePlayPK::OpenPromptAdRevive() {
 void BattlePlayPK::OpenLookAd(const std::string& rewardName, int rewardCount, const std::string& extraData) {
     FightServices::AdCallbacks callbacks;
     callbacks.onLoadFail = [this](const std::string& message) {
-        FightServices::OpenPromptConfirm("加载广告失败：\n" + message, [this] { LookAdRevive_Fail(); });
+        FightServices::OpenPromptConfirm(Util::LangText("ad_load_failed") + message,
+                                         [this] { LookAdRevive_Fail(); });
     };
     callbacks.onPlayFail = [this](const std::string& message) {
-        FightServices::OpenPromptConfirm("播放广告失败：\n" + message, [this] { LookAdRevive_Fail(); });
+        FightServices::OpenPromptConfirm(Util::LangText("ad_play_failed") + message,
+                                         [this] { LookAdRevive_Fail(); });
     };
     callbacks.onReward = [this] {
         PlayerData::CacheLookAdSucceedNum();

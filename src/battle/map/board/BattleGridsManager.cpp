@@ -11,6 +11,7 @@
 #include "core/scene/AssetManager.h"
 #include "core/scene/SoundManager.h"
 #include "core/scene/TemplateProps.h"
+#include "core/scene/Util.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RandomService.h"
 #include "engine/scene/Node.h"
@@ -535,12 +536,12 @@ void BattleGridsManager::OnMonsterAttributeSwitch(bool show) {
     }
 }
 
-void BattleGridsManager::ShowPrompt(const std::string& text) {
-    AssetManager::Instance().Open("UIPrompt", {text});
+void BattleGridsManager::ShowPrompt(const std::string& key) {
+    AssetManager::Instance().Open("UIPrompt", {Util::LangText(key)});
 }
 
-void BattleGridsManager::ShowConfirm(const std::string& text) {
-    AssetManager::Instance().Open("UIPromptConfirm", {text});
+void BattleGridsManager::ShowConfirm(const std::string& key) {
+    AssetManager::Instance().Open("UIPromptConfirm", {Util::LangText(key)});
 }
 
 // ---- drag and preset path ----

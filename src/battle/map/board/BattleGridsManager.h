@@ -28,12 +28,12 @@ class BattleGridsManager : public engine::Component {
     static constexpr const char* kMoveSound = "huaDongDaoXiaYiGe";
     static constexpr float kCellPitch = 172.0f;    // cell 160 + gap 12: one board unit
     static constexpr float kHeroIconScale = 0.5f;  // 100 px: the start row under the frame holds it
-    static constexpr const char* kBusyPrompt = "正在战斗，不能进行该操作";
-    static constexpr const char* kUnreachablePrompt = "该区域暂时不能到达！";
-    static constexpr const char* kAwardLeftPrompt = "消灭左侧全部怪物自动获得该奖励！";
-    static constexpr const char* kAwardBelowPrompt = "消灭下面全部怪物自动获得该奖励！";
-    static constexpr const char* kTutorialPrompt =
-        "在未战斗状态下\n滑动格子中红棋到相邻的\n活跃怪物即可开始攻击！";
+    // Language keys of the prompts.
+    static constexpr const char* kBusyPrompt = "board_busy";
+    static constexpr const char* kUnreachablePrompt = "board_unreachable";
+    static constexpr const char* kAwardLeftPrompt = "board_award_left";
+    static constexpr const char* kAwardBelowPrompt = "board_award_below";
+    static constexpr const char* kTutorialPrompt = "board_tutorial";
 
     // Bound to the shown board's SetCanAutoAttackTarget; empty otherwise.
     static inline std::function<void()> actionSetCanAutoAttackTarget;
@@ -110,8 +110,8 @@ class BattleGridsManager : public engine::Component {
     void CancelTimers();
     void AddListeners();
     void RemoveListeners();
-    static void ShowPrompt(const std::string& text);
-    static void ShowConfirm(const std::string& text);
+    static void ShowPrompt(const std::string& key);
+    static void ShowConfirm(const std::string& key);
 
     std::shared_ptr<engine::Sequence> revealSeq_;
     std::shared_ptr<engine::Sequence> replaySeq_;

@@ -13,8 +13,9 @@ class GridItem;
 // a wrong step spoils everything after it, and a cleared cell is never a correct step.
 class DragPathway {
   public:
-    static constexpr const char* kWrongPath = "预设路径错误！";
-    static constexpr const char* kPassedCell = "不能走已通过区域！";
+    // Language keys of the refusals.
+    static constexpr const char* kWrongPath = "path_wrong";
+    static constexpr const char* kPassedCell = "path_passed_cell";
 
     std::vector<GridItem*> dragEnterGrids;
 
@@ -22,7 +23,7 @@ class DragPathway {
     void Enter(GridItem* cell);
     // Hides every path marker and empties the path.
     void Clear();
-    // The refusal text of a finished drag, none when the path may be walked.
+    // The refusal (a language key) of a finished drag, none when the path may be walked.
     std::optional<std::string> Refusal() const;
     // The first cell, removed from the path (null when empty).
     GridItem* TakeFirst();

@@ -5,6 +5,7 @@
 #include "battle/combat/actors/FightText.h"
 #include "battle/map/board/MonsterTriggerArea.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/scene/UIFind.h"
 #include "engine/res/AtlasRegistry.h"
 #include "engine/scene/Node.h"
@@ -166,11 +167,7 @@ std::string GridItem::AwardText(const CombineAward_Rrandom& award) {
     if (!award.combineAward_Config) return "";
     const Configs::CombineAward& config = *award.combineAward_Config;
     const Configs::Attribute* attribute = ConfigManager::Attributes.Find(config.addAttrType);
-    std::string text =
-        (attribute ? ConfigManager::LanguageMag.Name("attribute_name_" + std::to_string(config.addAttrType),
-                                                     attribute->attributeName)
-                   : std::string()) +
-        "\n+";
+    std::string text = (attribute ? ConfigNames::Attribute(*attribute) : std::string()) + "\n+";
     const double v = award.combineAward_LastValue;
     if (config.addAttrType <= 98) {
         text += config.isAttrNum != 1 ? FightText::Fixed(v * 100.0, 2) + "%" : FightText::Fixed(v, 2);

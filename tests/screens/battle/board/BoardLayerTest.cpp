@@ -1,5 +1,6 @@
 #include "BoardTestWorld.h"
 #include "battle/map/CombineAward_Rrandom.h"
+#include "core/scene/Util.h"
 #include "ui/battle/UIBattleSelectLayerAward.h"
 #include "ui/battle/UIBattleSelectSkill.h"
 
@@ -140,24 +141,24 @@ TEST_F(BoardLayerTest, AwardCellClickReplaysItsCombinationOnlyAfterTheReveal) {
         awardAt.first == 3 ? BattleGridsManager::kAwardLeftPrompt : BattleGridsManager::kAwardBelowPrompt;
     board->OnClickItem_ShowPrompt(award);  // still revealing
     Step(1);
-    EXPECT_FALSE(PromptShown(prompt));
+    EXPECT_FALSE(PromptShown(Util::LangText(prompt)));
     StepSeconds(3.0);
     board->OnClickItem_ShowPrompt(award);
     Step(1);
-    EXPECT_TRUE(PromptShown(prompt));
+    EXPECT_TRUE(PromptShown(Util::LangText(prompt)));
     EXPECT_TRUE(award->isShowAnm);
     StepSeconds(1.5);
     EXPECT_FALSE(award->isShowAnm);
     // A monster cell on layer 1 explains the drag instead.
     board->OnClickItem_ShowPrompt(Cell(1, 1));
     Step(1);
-    EXPECT_TRUE(PromptShown(BattleGridsManager::kTutorialPrompt));
+    EXPECT_TRUE(PromptShown(Util::LangText(BattleGridsManager::kTutorialPrompt)));
 }
 
 struct RetreatCase {
     const char* name;
     bool killBoss;
-    const char* text;
+    const char* key;  // of the question
     float rate;
 };
 
@@ -177,7 +178,7 @@ TEST_P(BoardRetreat, KeepsTheShareItsQuestionNames) {
     }
     Click("UIBattle/bottom/btnRetreat");
     Step(1);
-    ASSERT_TRUE(PromptShown(c.text)) << c.text;
+    ASSERT_TRUE(PromptShown(Util::LangText(c.key))) << c.key;
     EXPECT_FALSE(run->isEnd);
     Click("UIPromptBool/bg/btnConfirm");
     StepSeconds(0.2);

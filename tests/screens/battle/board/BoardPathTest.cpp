@@ -1,4 +1,5 @@
 #include "BoardTestWorld.h"
+#include "core/scene/Util.h"
 
 namespace lc::test {
 namespace {
@@ -30,8 +31,8 @@ TEST_F(BoardPathTest, DropOnAnUnreachableMonsterIsRefusedTwice) {
     const engine::Vec2 token = Centre(board->HeroToken());
     const engine::Vec2 target = Centre(Cell(1, 0)->Node());
     DragPoints({{target.x, token.y}, target});
-    EXPECT_TRUE(PromptShown(BattleGridsManager::kUnreachablePrompt));
-    EXPECT_TRUE(PromptShown(DragPathway::kWrongPath));
+    EXPECT_TRUE(PromptShown(Util::LangText(BattleGridsManager::kUnreachablePrompt)));
+    EXPECT_TRUE(PromptShown(Util::LangText(DragPathway::kWrongPath)));
     EXPECT_EQ(board->currentAtkGrid, nullptr);
     EXPECT_FALSE(board->battleDragHero->IsMarkerShown());
 }

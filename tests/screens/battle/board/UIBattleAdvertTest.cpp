@@ -1,5 +1,6 @@
 #include "../ChoiceTestWorld.h"
 #include "BoardTestWorld.h"
+#include "core/scene/Util.h"
 #include "engine/platform/GameTime.h"
 #include "engine/ui/Button.h"
 #include "ui/battle/UIBattleSpeedSetting.h"
@@ -42,7 +43,7 @@ class UIBattleAdvertTest : public BoardTestWorld {
     void AnswerYes() {
         Click("UIBattle/bottom/btnAuto");
         Step(1);
-        ASSERT_TRUE(PromptShown(UIBattle::kAutoAdQuestion));
+        ASSERT_TRUE(PromptShown(Util::LangText(UIBattle::kAutoAdQuestion)));
         Click("UIPromptAD/bg/btnConfirm");
         Frames(30);
     }

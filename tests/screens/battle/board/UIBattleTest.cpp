@@ -1,4 +1,5 @@
 #include "BoardTestWorld.h"
+#include "core/scene/Util.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "roles/BaseRoleData.h"
@@ -44,7 +45,8 @@ TEST_F(UIBattleTest, AutomaticBattleUnlockedForTheDayPicksTargetsByItself) {
     EXPECT_NE(run->isAutoSelectSkill, pick);
     ASSERT_TRUE(Click("UIBattle/bottom/toggleAutoSelectSkill"));
     EXPECT_EQ(run->isAutoSelectSkill, pick);
-    EXPECT_EQ(At("UIBattle/bottom/toggleAutoSelectSkill/label")->GetComponent<engine::Text>()->text, "自动选择");
+    EXPECT_EQ(At("UIBattle/bottom/toggleAutoSelectSkill/label")->GetComponent<engine::Text>()->text,
+              "自动选择");
     StepSeconds(1.3);
     EXPECT_EQ(board->currentAtkGrid, Cell(0, 0));
     Click("UIBattle/bottom/btnCloseAuto");
@@ -58,7 +60,7 @@ TEST_F(UIBattleTest, AutomaticBattleWithoutTodaysAdvertAsksFirst) {
     PlayerData::battleAD.battleAuto_AdCount = 0;
     Click("UIBattle/bottom/btnAuto");
     Step(1);
-    EXPECT_TRUE(PromptShown(UIBattle::kAutoAdQuestion));
+    EXPECT_TRUE(PromptShown(Util::LangText(UIBattle::kAutoAdQuestion)));
     EXPECT_FALSE(run->isAutoBattle);
 }
 
@@ -73,7 +75,7 @@ TEST_F(UIBattleTest, NextLayerTooEarlyIsRefused) {
     battle->StyleNextLayer();
     Click("UIBattle/btnEnterNextLayer");
     Step(1);
-    EXPECT_TRUE(PromptShown(UIBattle::kNextLayerTooEarly));
+    EXPECT_TRUE(PromptShown(Util::LangText(UIBattle::kNextLayerTooEarly)));
     EXPECT_EQ(run->currentMapLayer->mapLevelLayer, 1);
 }
 
@@ -108,11 +110,11 @@ TEST_F(UIBattleTest, NewPlayerHintOncePerProgramStart) {
     PlayerData::isNewPlayer = true;
     Open();
     StepSeconds(1.0);
-    EXPECT_TRUE(PromptShown(UIBattle::kNewPlayerHint));
+    EXPECT_TRUE(PromptShown(Util::LangText(UIBattle::kNewPlayerHint)));
     ui().Close("UIPromptConfirm");
     Open();
     StepSeconds(1.0);
-    EXPECT_FALSE(PromptShown(UIBattle::kNewPlayerHint));
+    EXPECT_FALSE(PromptShown(Util::LangText(UIBattle::kNewPlayerHint)));
     PlayerData::isNewPlayer = false;
 }
 
@@ -123,10 +125,10 @@ TEST_F(UIBattleTest, NewPlayerHintWaitsUntilTheHeroIsIdle) {
     DragThrough({{0, 0}, {0, 1}, {1, 1}, {1, 2}});  // a preset path keeps the hero busy for seconds
     StepSeconds(2.2);
     ASSERT_TRUE(board->currentAtkGrid || !board->dragEnterGrids.Empty());
-    EXPECT_FALSE(PromptShown(UIBattle::kNewPlayerHint));  // not over the fight
+    EXPECT_FALSE(PromptShown(Util::LangText(UIBattle::kNewPlayerHint)));  // not over the fight
     ASSERT_TRUE(WaitKilled(1, 2, 20.0));
     StepSeconds(0.6);
-    EXPECT_TRUE(PromptShown(UIBattle::kNewPlayerHint));
+    EXPECT_TRUE(PromptShown(Util::LangText(UIBattle::kNewPlayerHint)));
     PlayerData::isNewPlayer = false;
 }
 
