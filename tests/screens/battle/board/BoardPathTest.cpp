@@ -83,7 +83,7 @@ struct PathCase {
     const char* name;
     std::vector<std::pair<int, int>> before;  // walked first, one drag per cell
     std::vector<std::pair<int, int>> path;
-    const char* refusal;  // null: the path is walked
+    const char* refusal;  // language key; null: the path is walked
 };
 
 class BoardPathRules : public BoardTestWorld, public ::testing::WithParamInterface<PathCase> {};
@@ -98,7 +98,7 @@ TEST_P(BoardPathRules, FollowTheIndexSums) {
     }
     DragThrough(c.path);
     if (c.refusal) {
-        EXPECT_TRUE(PromptShown(c.refusal));
+        EXPECT_TRUE(PromptShown(Util::LangText(c.refusal)));
         EXPECT_EQ(board->currentAtkGrid, nullptr);
         EXPECT_TRUE(board->dragEnterGrids.Empty());
         for (const auto& [x, y] : c.path) EXPECT_FALSE(Cell(x, y)->promptTargetPathWay->ActiveSelf());
