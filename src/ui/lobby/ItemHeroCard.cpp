@@ -1,9 +1,11 @@
 #include "ui/lobby/ItemHeroCard.h"
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/scene/UIFind.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "profile/PlayerData.h"
 #include "ui/lobby/LobbySprites.h"
 
@@ -16,6 +18,7 @@ void ItemHeroCard::InitFind(engine::Node* root) {
     textSelectedStyle_ = UIFind::NodeAt(root, "textSelectedStyle");
     imgQuality_ = Find<engine::Image>(root, "imgQuality");
     imgHeroCard_ = Find<engine::Image>(root, "imgHeroCard");
+    textHeroName_ = Find<engine::Text>(root, "textHeroName");
 }
 
 void ItemHeroCard::OnClick_btnItem() {
@@ -36,6 +39,7 @@ void ItemHeroCard::UpdateShow(int heroId) {
     }
     const std::string card = LobbySprites::MapAndHero(heroConfigData->heroCardName);
     if (imgHeroCard_ && LobbySprites::Exists(card)) imgHeroCard_->sprite = card;
+    if (textHeroName_) textHeroName_->SetText(ConfigNames::Hero(*heroConfigData));
 }
 
 }  // namespace lc

@@ -8,7 +8,8 @@
 
 namespace lc::engine {
 class Image;
-}
+class Text;
+}  // namespace lc::engine
 
 namespace lc {
 
@@ -31,6 +32,7 @@ class ItemHeroCard : public ItemBaseUI {
     engine::Node* textSelectedStyle_ = nullptr;
     engine::Image* imgQuality_ = nullptr;
     engine::Image* imgHeroCard_ = nullptr;
+    engine::Text* textHeroName_ = nullptr;
 };
 
 }  // namespace lc
