@@ -34,18 +34,10 @@ class ConfigNamesTest : public ::testing::Test {
 // In English a record shows its "<kind>_name_<id>" entry; without one (or with an empty English
 // text) it keeps its own name, and in Chinese it always does.
 TEST_F(ConfigNamesTest, EnglishComesFromTheDescsAndFallsBackToTheRecord) {
-    Configs::Hero hero;
-    hero.heroId = 1;
-    hero.heroName = "铁壁勇士";
-    Configs::Task task;
-    task.taskId = 101;
-    task.name = "探索者Ⅰ";
-    Configs::Task unnamed;
-    unnamed.taskId = 999;
-    unnamed.name = "无名";
-    Configs::Cdkey gift;
-    gift.giftId = 2;
-    gift.desc = "礼包";
+    const Configs::Hero hero{.heroId = 1, .heroName = "铁壁勇士"};
+    const Configs::Task task{.taskId = 101, .name = "探索者Ⅰ"};
+    const Configs::Task unnamed{.taskId = 999, .name = "无名"};
+    const Configs::Cdkey gift{.giftId = 2, .desc = "礼包"};
     Use(LocalizationLanguage::ChineseSimplified);
     EXPECT_EQ(ConfigNames::Hero(hero), "铁壁勇士");
     EXPECT_EQ(ConfigNames::Task(task), "探索者Ⅰ");
