@@ -9,6 +9,15 @@
 namespace lc {
 namespace {
 
+// A record with only its id and its own (Chinese) name set.
+template <class R>
+R Record(int R::*id, int idValue, std::string R::*name, const char* nameValue) {
+    R r;
+    r.*id = idValue;
+    r.*name = nameValue;
+    return r;
+}
+
 class ConfigNamesTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -34,10 +43,10 @@ class ConfigNamesTest : public ::testing::Test {
 // In English a record shows its "<kind>_name_<id>" entry; without one (or with an empty English
 // text) it keeps its own name, and in Chinese it always does.
 TEST_F(ConfigNamesTest, EnglishComesFromTheDescsAndFallsBackToTheRecord) {
-    const Configs::Hero hero{.heroId = 1, .heroName = "铁壁勇士"};
-    const Configs::Task task{.taskId = 101, .name = "探索者Ⅰ"};
-    const Configs::Task unnamed{.taskId = 999, .name = "无名"};
-    const Configs::Cdkey gift{.giftId = 2, .desc = "礼包"};
+    const auto hero = Record(&Configs::Hero::heroId, 1, &Configs::Hero::heroName, "铁壁勇士");
+    const auto task = Record(&Configs::Task::taskId, 101, &Configs::Task::name, "探索者Ⅰ");
+    const auto unnamed = Record(&Configs::Task::taskId, 999, &Configs::Task::name, "无名");
+    const auto gift = Record(&Configs::Cdkey::giftId, 2, &Configs::Cdkey::desc, "礼包");
     Use(LocalizationLanguage::ChineseSimplified);
     EXPECT_EQ(ConfigNames::Hero(hero), "铁壁勇士");
     EXPECT_EQ(ConfigNames::Task(task), "探索者Ⅰ");
