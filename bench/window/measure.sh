@@ -1,6 +1,6 @@
 #!/bin/sh
 # Real-window figures of a build under Xvfb: CPU share over a window of seconds, the intervals
-# between presented frames and between frames (presented or still) in that window, presents per
+# between presented frames and between frame starts (presented or still) in that window, presents per
 # second, and the peak resident memory of the whole run.
 #   bench/window/measure.sh BINARY SCRIPT FROM_S TO_S
 # e.g. idle lobby: measure.sh build/release/src/layercrawl bench/window/idle_lobby.txt 15 35
@@ -45,8 +45,10 @@ def line(name, stamps):
     return (f"{name}: {len(stamps)} ({len(stamps) / (b - a):.1f}/s), interval ms median {q(0.5):.1f} "
             f"p99 {q(0.99):.1f} max {gaps[-1] * 1000:.1f}")
 print(line("presents in window", [t for k, t in inside if k == "p"]))
-# A frame ends in a present or, when its picture was unchanged, in a wait for input.
-print(line("frames in window", [t for k, t in inside]))
+# A frame ends where the next one starts: after its present, or after the pause that follows the
+# present (a software window), or after a still frame's wait for input.
+ends = [t for i, (k, t) in enumerate(inside) if not (k == "p" and i + 1 < len(inside) and inside[i + 1][0] == "d")]
+print(line("frames in window", ends))
 per_second = [0] * int(b - a)
 for k, t in inside:
     if k == "p" and int(t - a) < len(per_second):

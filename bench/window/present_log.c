@@ -1,12 +1,15 @@
-/* Preloaded into the game under Xvfb: notes the end of every window frame, a present ("p") or
- * a still frame's wait for input ("w", SDL_WaitEventTimeout), and writes them, one
- * "kind seconds" line each, to $PRESENT_LOG when the process ends. Build:
+/* Preloaded into the game under Xvfb: notes, on the main thread, every present ("p"), the end
+ * of every pause that paces a frame ("d", SDL_Delay) and of every still frame's wait for input
+ * ("w", SDL_WaitEventTimeout), and writes them, one "kind seconds" line each, to $PRESENT_LOG
+ * when the process ends. Build:
  *   cc -shared -fPIC -O2 -o present_log.so present_log.c -ldl */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 enum { kMaxStamps = 1 << 20 };
 static double stamps[kMaxStamps];
@@ -14,6 +17,7 @@ static char kinds[kMaxStamps];
 static int count;
 
 static void Stamp(char kind) {
+    if (syscall(SYS_gettid) != getpid()) return; /* SDL's own threads pause too */
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     if (count < kMaxStamps) {
@@ -35,6 +39,13 @@ int SDL_WaitEventTimeout(void* event, int timeout) {
     int r = real(event, timeout);
     Stamp('w');
     return r;
+}
+
+void SDL_Delay(unsigned ms) {
+    static void (*real)(unsigned);
+    if (!real) real = (void (*)(unsigned))dlsym(RTLD_NEXT, "SDL_Delay");
+    real(ms);
+    Stamp('d');
 }
 
 __attribute__((destructor)) static void WriteLog(void) {
