@@ -19,7 +19,14 @@ namespace lc::app {
 
 namespace {
 
-constexpr int kRowCells = 10;  // campaign cells before the run's own
+constexpr size_t kRowCells = 10;  // campaign cells before the run's own
+
+// The campaign's own cells in CSV order.
+template <class Row, class Visit>
+void ForEachCell(Row& r, Visit&& visit) {
+    SimulateTable::EachCell(visit, r.player, r.run, r.day, r.map, r.hero, r.heroLevel, r.gearScore, r.coin,
+                            r.exp, r.diamond);
+}
 
 // A fixed morning, so the daily counters of every campaign meet the same calendar.
 std::chrono::system_clock::time_point CampaignStart() {
@@ -154,10 +161,7 @@ std::string SimulateCampaign::CsvHeader() {
 
 std::string SimulateCampaign::CsvRow(const CampaignRow& r) {
     std::string text;
-    for (std::int64_t v : {std::int64_t{r.player}, std::int64_t{r.run}, std::int64_t{r.day},
-                           std::int64_t{r.map}, std::int64_t{r.hero}, std::int64_t{r.heroLevel},
-                           std::int64_t{r.gearScore}, r.coin, r.exp, r.diamond})
-        text += std::to_string(v) + ",";
+    ForEachCell(r, [&](const auto& v) { text += SimulateTable::Cell(v) + ","; });
     return text + SimulateTable::CsvRow(r.result);
 }
 
@@ -170,16 +174,8 @@ std::optional<CampaignRow> SimulateCampaign::ParseCsvRow(const std::string& line
     if (!result) return std::nullopt;
     try {
         CampaignRow r;
-        r.player = std::stoi(c[0]);
-        r.run = std::stoi(c[1]);
-        r.day = std::stoi(c[2]);
-        r.map = std::stoi(c[3]);
-        r.hero = std::stoi(c[4]);
-        r.heroLevel = std::stoi(c[5]);
-        r.gearScore = std::stoi(c[6]);
-        r.coin = std::stoll(c[7]);
-        r.exp = std::stoll(c[8]);
-        r.diamond = std::stoll(c[9]);
+        size_t i = 0;
+        ForEachCell(r, [&](auto& v) { SimulateTable::ReadCell(c[i++], v); });
         r.result = *result;
         return r;
     } catch (const std::exception&) {

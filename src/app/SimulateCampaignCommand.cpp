@@ -7,7 +7,6 @@
 #include "app/SimulateCampaign.h"
 #include "app/SimulateCommand.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/RandomService.h"
 
 namespace lc::app {
 
@@ -16,14 +15,13 @@ namespace {
 struct CampaignOptions {
     CampaignSetup setup;
     int players = 1, jobs = 1;
-    std::uint64_t seed = 0;
-    std::string outFile;
+    SimulateOutput output;
 };
 
 bool ReadOptions(const CommandLine& cl, CampaignOptions& o, std::string& why) {
     CampaignSetup& s = o.setup;
-    if (!WholeOption(cl, "runs", 0, 1, s.runs, why, kMaxSimulateRuns) || !WholeOption(cl, "players", 1, 1, o.players, why) ||
-        !WholeOption(cl, "jobs", 1, 1, o.jobs, why) ||
+    if (!WholeOption(cl, "runs", 0, 1, s.runs, why, kMaxSimulateRuns) ||
+        !WholeOption(cl, "players", 1, 1, o.players, why) || !WholeOption(cl, "jobs", 1, 1, o.jobs, why) ||
         !WholeOption(cl, "runs-per-day", s.runsPerDay, 1, s.runsPerDay, why) ||
         !WholeOption(cl, "layers", s.run.layerCap, 1, s.run.layerCap, why))
         return false;
@@ -33,8 +31,7 @@ bool ReadOptions(const CommandLine& cl, CampaignOptions& o, std::string& why) {
         return false;
     }
     s.run.dt = cl.dt;
-    o.outFile = cl.Extra("out");
-    o.seed = cl.seed ? *cl.seed : engine::RandomService::Instance().SeedValue();
+    o.output = SimulateOutput::Read(cl);
     return true;
 }
 
@@ -48,27 +45,19 @@ int RunSimulateCampaign(const CommandLine& cl, std::ostream& out, std::ostream& 
         return 2;
     }
     if (!PrepareSimulation(cl, err)) return 1;
-    const std::vector<CampaignRow> rows = SimulateCampaign::PlayAll(o.setup, o.seed, o.players, o.jobs, &why);
+    const std::uint64_t seed = o.output.seed;
+    const std::vector<CampaignRow> rows = SimulateCampaign::PlayAll(o.setup, seed, o.players, o.jobs, &why);
     engine::Log::SetSink({});
     out << "simulate campaign: policy " << o.setup.policy << ", " << o.players << " players of "
-        << o.setup.runs << " runs, a day every " << o.setup.runsPerDay << " runs, seeds " << o.seed << ".."
-        << o.seed + static_cast<std::uint64_t>(o.players) - 1 << "\n";
+        << o.setup.runs << " runs, a day every " << o.setup.runsPerDay << " runs, seeds " << seed << ".."
+        << seed + static_cast<std::uint64_t>(o.players) - 1 << "\n";
     std::vector<std::string> csv;
     for (const CampaignRow& r : rows) {
         out << SimulateCampaign::Line(r) << "\n";
         csv.push_back(SimulateCampaign::CsvRow(r));
     }
     SimulateCampaign::PrintSummary(rows, o.players, out);
-    int code = 0;
-    if (!why.empty()) {
-        err << "layercrawl: " << why << "\n";
-        code = 1;
-    }
-    if (!o.outFile.empty() && !WriteCsvFile(o.outFile, SimulateCampaign::CsvHeader(), csv)) {
-        err << "layercrawl: cannot write " << o.outFile << "\n";
-        code = 1;
-    }
-    return code;
+    return o.output.Finish(why, SimulateCampaign::CsvHeader(), csv, err);
 }
 
 }  // namespace lc::app

@@ -45,8 +45,7 @@ namespace {
 struct SimulateOptions {
     SimulateSetup setup;
     int runs = 0, jobs = 1;
-    std::uint64_t seed = 0;
-    std::string outFile;
+    SimulateOutput output;
 };
 
 bool ReadOptions(const CommandLine& cl, SimulateOptions& o, std::string& why) {
@@ -57,9 +56,7 @@ bool ReadOptions(const CommandLine& cl, SimulateOptions& o, std::string& why) {
         !WholeOption(cl, "layers", s.layerCap, 1, s.layerCap, why))
         return false;
     s.dt = cl.dt;
-    o.outFile = cl.Extra("out");
-    // Without --seed the common options seeded the service from the clock: show that seed.
-    o.seed = cl.seed ? *cl.seed : engine::RandomService::Instance().SeedValue();
+    o.output = SimulateOutput::Read(cl);
     return true;
 }
 
@@ -97,6 +94,24 @@ bool WriteCsvFile(const std::string& file, const std::string& header, const std:
     return static_cast<bool>(csv);
 }
 
+SimulateOutput SimulateOutput::Read(const CommandLine& cl) {
+    return {cl.seed ? *cl.seed : engine::RandomService::Instance().SeedValue(), cl.Extra("out")};
+}
+
+int SimulateOutput::Finish(const std::string& why, const std::string& header,
+                           const std::vector<std::string>& rows, std::ostream& err) const {
+    int code = 0;
+    if (!why.empty()) {
+        err << "layercrawl: " << why << "\n";
+        code = 1;
+    }
+    if (!outFile.empty() && !WriteCsvFile(outFile, header, rows)) {
+        err << "layercrawl: cannot write " << outFile << "\n";
+        code = 1;
+    }
+    return code;
+}
+
 int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     if (!ApplyCommonOptions(cl, err)) return 2;
     if (cl.Extra("campaign") == "yes") return RunSimulateCampaign(cl, out, err);
@@ -113,27 +128,19 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         err << "layercrawl: " << why << "\n";
         return 2;
     }
+    const std::uint64_t seed = o.output.seed;
     std::vector<std::uint64_t> seeds;
-    for (int i = 0; i < o.runs; ++i) seeds.push_back(o.seed + static_cast<std::uint64_t>(i));
+    for (int i = 0; i < o.runs; ++i) seeds.push_back(seed + static_cast<std::uint64_t>(i));
     const std::vector<SimulateResult> results = SimulatePool::RunAll(o.setup, seeds, o.jobs, &why);
     engine::Log::SetSink({});
     out << "simulate: hero " << o.setup.hero << " level " << o.setup.heroLevel << " on map " << o.setup.map
-        << ", layer cap " << o.setup.layerCap << ", seeds " << o.seed << ".." << o.seed + seeds.size() - 1
+        << ", layer cap " << o.setup.layerCap << ", seeds " << seed << ".." << seed + seeds.size() - 1
         << "\n";
     for (const SimulateResult& r : results) out << SimulateTable::Line(r) << "\n";
     SimulateTable::PrintSummary(results, out);
-    int code = 0;
-    if (!why.empty()) {
-        err << "layercrawl: " << why << "\n";
-        code = 1;
-    }
     std::vector<std::string> rows;
     for (const SimulateResult& r : results) rows.push_back(SimulateTable::CsvRow(r));
-    if (!o.outFile.empty() && !WriteCsvFile(o.outFile, SimulateTable::CsvHeader(), rows)) {
-        err << "layercrawl: cannot write " << o.outFile << "\n";
-        code = 1;
-    }
-    return code;
+    return o.output.Finish(why, SimulateTable::CsvHeader(), rows, err);
 }
 
 }  // namespace lc::app

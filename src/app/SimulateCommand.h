@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 
 #include <ostream>
 #include <string>
@@ -27,5 +28,17 @@ bool WholeOption(const CommandLine& cl, const std::string& name, int fallback, i
 bool PrepareSimulation(const CommandLine& cl, std::ostream& err);
 // The header and the rows as a CSV file; false when it cannot be written.
 bool WriteCsvFile(const std::string& file, const std::string& header, const std::vector<std::string>& rows);
+
+// What the simulate modes read and write alike: the first seed (without --seed, the one the
+// common options drew from the clock, so the sweep can be repeated) and the --out file.
+struct SimulateOutput {
+    std::uint64_t seed = 0;
+    std::string outFile;
+
+    static SimulateOutput Read(const CommandLine& cl);
+    // The runs' error `why` (if any) to `err`, then the rows to --out: 0, or 1 when either failed.
+    int Finish(const std::string& why, const std::string& header, const std::vector<std::string>& rows,
+               std::ostream& err) const;
+};
 
 }  // namespace lc::app

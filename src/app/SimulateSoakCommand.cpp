@@ -10,7 +10,6 @@
 #include "app/SimulateTable.h"
 #include "config/ConfigManager.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/RandomService.h"
 
 namespace lc::app {
 
@@ -46,12 +45,15 @@ SimulateSetup SoakSetup(int i, const std::vector<int>& heroes, const std::vector
 
 int RunSimulateSoak(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     int runs = 0, jobs = 1;
-    std::string why, outFile = cl.Extra("out");
-    if (!WholeOption(cl, "runs", 0, 1, runs, why, kMaxSimulateRuns) || !WholeOption(cl, "jobs", 1, 1, jobs, why)) {
+    std::string why;
+    const SimulateOutput output = SimulateOutput::Read(cl);
+    const std::uint64_t seed = output.seed;
+    const std::string& outFile = output.outFile;
+    if (!WholeOption(cl, "runs", 0, 1, runs, why, kMaxSimulateRuns) ||
+        !WholeOption(cl, "jobs", 1, 1, jobs, why)) {
         err << "layercrawl: " << why << "\n";
         return 2;
     }
-    const std::uint64_t seed = cl.seed ? *cl.seed : engine::RandomService::Instance().SeedValue();
     if (!PrepareSimulation(cl, err)) return 1;
     const std::vector<int> heroes = Keys(ConfigManager::Heros), maps = Keys(ConfigManager::Maps);
     long earlyRss = 0;

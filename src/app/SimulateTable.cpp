@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/InvariantNumber.h"
 
@@ -15,6 +16,15 @@ std::string Num(double v, const char* format) {
     char buf[64];
     std::snprintf(buf, sizeof buf, format, v);
     return buf;
+}
+
+constexpr size_t kCells = 11;
+
+// The row's cells in CSV order.
+template <class Result, class Visit>
+void ForEachCell(Result& r, Visit&& visit) {
+    SimulateTable::EachCell(visit, r.seed, r.layer, r.outcome, r.bosses, r.heroHp, r.gameSeconds, r.coins,
+                            r.exp, r.diamonds, r.nonFinite, r.settled);
 }
 
 }  // namespace
@@ -38,30 +48,32 @@ std::string SimulateTable::CsvHeader() {
     return "seed,layer,outcome,bosses,hero_hp,game_seconds,coins,exp,diamonds,non_finite,settled";
 }
 
+std::string SimulateTable::Cell(double v) {
+    return InvariantNumber::Format(v);
+}
+
+void SimulateTable::ReadCell(const std::string& cell, bool& v) {
+    if (cell != "0" && cell != "1") throw std::invalid_argument("a flag is 0 or 1");
+    v = cell == "1";
+}
+
 std::string SimulateTable::CsvRow(const SimulateResult& r) {
-    return std::to_string(r.seed) + "," + std::to_string(r.layer) + "," + r.outcome + "," +
-           std::to_string(r.bosses) + "," + InvariantNumber::Format(r.heroHp) + "," +
-           InvariantNumber::Format(r.gameSeconds) + "," + std::to_string(r.coins) + "," +
-           std::to_string(r.exp) + "," + std::to_string(r.diamonds) + "," + std::to_string(r.nonFinite) +
-           "," + (r.settled ? "1" : "0");
+    std::string text;
+    const char* separator = "";
+    ForEachCell(r, [&](const auto& v) {
+        text += separator + Cell(v);
+        separator = ",";
+    });
+    return text;
 }
 
 std::optional<SimulateResult> SimulateTable::ParseCsvRow(const std::string& line) {
     const std::vector<std::string> c = SplitCsv(line);
-    if (c.size() != 11 || (c[10] != "0" && c[10] != "1")) return std::nullopt;
+    if (c.size() != kCells) return std::nullopt;
     try {
         SimulateResult r;
-        r.seed = std::stoull(c[0]);
-        r.layer = std::stoi(c[1]);
-        r.outcome = c[2];
-        r.bosses = std::stoi(c[3]);
-        r.heroHp = std::stod(c[4]);
-        r.gameSeconds = std::stod(c[5]);
-        r.coins = std::stoi(c[6]);
-        r.exp = std::stoi(c[7]);
-        r.diamonds = std::stoi(c[8]);
-        r.nonFinite = std::stoi(c[9]);
-        r.settled = c[10] == "1";
+        size_t i = 0;
+        ForEachCell(r, [&](auto& v) { ReadCell(c[i++], v); });
         return r;
     } catch (const std::exception&) {
         return std::nullopt;

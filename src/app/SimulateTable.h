@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,6 +21,25 @@ class SimulateTable {
 
     // The cells of a CSV line (no quoting: simulator cells hold no commas).
     static std::vector<std::string> SplitCsv(const std::string& line);
+    // One cell's text (numbers in the shortest form that reads back exactly, flags 1 or 0) and
+    // its reading back; a cell that does not read throws a std::exception.
+    static std::string Cell(std::int64_t v) { return std::to_string(v); }
+    static std::string Cell(std::uint64_t v) { return std::to_string(v); }
+    static std::string Cell(int v) { return std::to_string(v); }
+    static std::string Cell(double v);
+    static std::string Cell(bool v) { return v ? "1" : "0"; }
+    static std::string Cell(const std::string& v) { return v; }
+    static void ReadCell(const std::string& cell, std::int64_t& v) { v = std::stoll(cell); }
+    static void ReadCell(const std::string& cell, std::uint64_t& v) { v = std::stoull(cell); }
+    static void ReadCell(const std::string& cell, int& v) { v = std::stoi(cell); }
+    static void ReadCell(const std::string& cell, double& v) { v = std::stod(cell); }
+    static void ReadCell(const std::string& cell, bool& v);
+    static void ReadCell(const std::string& cell, std::string& v) { v = cell; }
+    // `visit` on each cell in turn.
+    template <class Visit, class... Cells>
+    static void EachCell(Visit&& visit, Cells&... cells) {
+        (visit(cells), ...);
+    }
     // The middle value (the mean of the two middle ones for an even count); 0 when empty.
     static double Median(std::vector<double> values);
 

@@ -25,6 +25,29 @@ bool IsHighQuality(const Configs::Equip& e) {
     return e.quality >= ShopTake::kHighQuality;
 }
 
+// A good paid in a currency: its kind, the configured amount, where the take reports the
+// configured and the paid amount, and the purse it goes into.
+struct CurrencyGood {
+    ShopResultType type;
+    int Configs::Shop::*amount;
+    int ShopResultData::*configured;
+    int ShopResultData::*paid;
+    PlayerData_Currency* purse;
+};
+
+// The currency good of a shop item id (1 exp, 2 coins, 3 diamonds), or null.
+const CurrencyGood* FindCurrencyGood(int shopItemId) {
+    static const CurrencyGood goods[] = {
+        {ShopResultType::exp, &Configs::Shop::exp, &ShopResultData::config_exp, &ShopResultData::last_exp,
+         &PlayerData::exp},
+        {ShopResultType::gold, &Configs::Shop::gold, &ShopResultData::config_gold, &ShopResultData::last_gold,
+         &PlayerData::coin},
+        {ShopResultType::diamond, &Configs::Shop::diamond, &ShopResultData::config_diamond,
+         &ShopResultData::last_diamond, &PlayerData::diamond},
+    };
+    return shopItemId >= 1 && shopItemId <= 3 ? &goods[shopItemId - 1] : nullptr;
+}
+
 // Whether any id of the pool could still be accepted.
 bool AnyUsable(const std::vector<int>& pool, bool highTaken) {
     return std::any_of(pool.begin(), pool.end(), [&](int id) {
@@ -84,33 +107,16 @@ void ShopTake::Take(const Configs::Shop& shop, PlayerData_Shop& record, engine::
     result.Reset();
     const int multiplier = DrawMultiplier(shop, record, random);
     result.awardMultiplyingPower = multiplier;
-    switch (shop.shopItemId) {
-        case 1:
-            result.resultType = ShopResultType::exp;
-            result.config_exp = shop.exp;
-            result.last_exp = SaturatingMath::Mul(shop.exp, multiplier);
-            PlayerData::exp.Add(result.last_exp, true);
-            break;
-        case 2:
-            result.resultType = ShopResultType::gold;
-            result.config_gold = shop.gold;
-            result.last_gold = SaturatingMath::Mul(shop.gold, multiplier);
-            PlayerData::coin.Add(result.last_gold, true);
-            break;
-        case 3:
-            result.resultType = ShopResultType::diamond;
-            result.config_diamond = shop.diamond;
-            result.last_diamond = SaturatingMath::Mul(shop.diamond, multiplier);
-            PlayerData::diamond.Add(result.last_diamond, true);
-            break;
-        case 4:
-            result.resultType = ShopResultType::equips;
-            result.listRandomEquipIds = DrawEquips(shop, multiplier, random);
-            for (int id : result.listRandomEquipIds) PlayerData::allEquips.AddEquip(id, 0, 0);
-            break;
-        default:
-            break;  // an unknown kind of good pays nothing
-    }
+    if (const CurrencyGood* good = FindCurrencyGood(shop.shopItemId)) {
+        result.resultType = good->type;
+        result.*good->configured = shop.*good->amount;
+        result.*good->paid = SaturatingMath::Mul(shop.*good->amount, multiplier);
+        good->purse->Add(result.*good->paid, true);
+    } else if (shop.shopItemId == 4) {
+        result.resultType = ShopResultType::equips;
+        result.listRandomEquipIds = DrawEquips(shop, multiplier, random);
+        for (int id : result.listRandomEquipIds) PlayerData::allEquips.AddEquip(id, 0, 0);
+    }  // an unknown kind of good pays nothing
     record.getCount += 1;
 }
 

@@ -8,24 +8,12 @@
 
 #include <string>
 
-#include "app/SimulateRun.h"
-#include "config/ConfigManager.h"
-#include "engine/platform/Log.h"
+#include "ShippedDataSuite.h"
 
 namespace lc::app {
 namespace {
 
-class BalanceTargetsTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        engine::Log::SetSink([](engine::LogLevel, const std::string&) {});  // a run logs every hit
-        ASSERT_EQ(SimulateRun::PrepareProcess(std::string(LC_SOURCE_DIR) + "/assets/config"), "");
-    }
-    static void TearDownTestSuite() {
-        ConfigManager::ClearAll();
-        engine::Log::SetSink({});
-    }
-};
+using BalanceTargetsTest = ShippedDataSuite<>;
 
 TEST_F(BalanceTargetsTest, TheShippedDataKeepsMapOneInItsBands) {
     BalanceSample sample;

@@ -5,23 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "config/ConfigManager.h"
-#include "engine/platform/Log.h"
+#include "ShippedDataSuite.h"
 
 namespace lc::app {
 namespace {
 
-class SimulateCampaignTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        engine::Log::SetSink([](engine::LogLevel, const std::string&) {});  // a run logs every hit
-        ASSERT_EQ(SimulateRun::PrepareProcess(std::string(LC_SOURCE_DIR) + "/assets/config"), "");
-    }
-    static void TearDownTestSuite() {
-        ConfigManager::ClearAll();
-        engine::Log::SetSink({});
-    }
-};
+using SimulateCampaignTest = ShippedDataSuite<>;
 
 CampaignSetup Campaign(const std::string& policy, int runs, int perDay) {
     CampaignSetup s;

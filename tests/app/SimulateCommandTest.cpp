@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ShippedDataSuite.h"
 #include "app/SimulateRun.h"
 #include "app/SimulateTable.h"
 #include "config/ConfigManager.h"
@@ -180,17 +181,7 @@ TEST(SimulateTableTest, CsvNumbersAreShortestRoundTrip) {
 }
 
 // Runs played in this process, read against the run state they came from.
-class SimulateRunTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        engine::Log::SetSink([](engine::LogLevel, const std::string&) {});  // a run logs every hit
-        ASSERT_EQ(SimulateRun::PrepareProcess(kConfig), "");
-    }
-    static void TearDownTestSuite() {
-        ConfigManager::ClearAll();
-        engine::Log::SetSink({});
-    }
-};
+using SimulateRunTest = ShippedDataSuite<>;
 
 TEST_F(SimulateRunTest, ResultsAgreeWithHowTheRunEnded) {
     const std::set<std::string> known = {"cleared", "died", "layer-cap", "stalled"};

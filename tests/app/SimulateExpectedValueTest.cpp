@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ShippedDataSuite.h"
 #include "app/SimulatePool.h"
 #include "app/SimulateRun.h"
-#include "config/ConfigManager.h"
-#include "engine/platform/Log.h"
 
 namespace lc::app {
 namespace {
@@ -35,17 +34,7 @@ const std::vector<ExpectedRow> kRows = {
 constexpr int kSeeds = 20;
 constexpr std::uint64_t kFirstSeed = 1000;
 
-class SimulateExpectedValueTest : public ::testing::TestWithParam<ExpectedRow> {
-  protected:
-    static void SetUpTestSuite() {
-        engine::Log::SetSink([](engine::LogLevel, const std::string&) {});  // a run logs every hit
-        ASSERT_EQ(SimulateRun::PrepareProcess(std::string(LC_SOURCE_DIR) + "/assets/config"), "");
-    }
-    static void TearDownTestSuite() {
-        ConfigManager::ClearAll();
-        engine::Log::SetSink({});
-    }
-};
+using SimulateExpectedValueTest = ShippedDataSuite<::testing::TestWithParam<ExpectedRow>>;
 
 TEST_P(SimulateExpectedValueTest, StaysOnTheTunedCurve) {
     const ExpectedRow& row = GetParam();

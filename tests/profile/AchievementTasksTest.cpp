@@ -25,13 +25,7 @@ class AchievementTasksTest : public ProfileTest {
   protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        PlayerData::allHero = {};
-        PlayerData::allMapLevel = {};
-        PlayerData::allEquips = {};
-        PlayerData::allItems = {};
-        PlayerData::lookAdCount = 0;
-        PlayerData::exp = PlayerData_Currency(0);
-        PlayerData::diamond = PlayerData_Currency(0);
+        EmptyPlayer();
     }
     static void UseTasks(const std::vector<Configs::Task>& tasks) {
         ConfigManager::Tasks.Clear();

@@ -11,6 +11,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "profile/PlayerData.h"
 
 namespace lc::test {
 
@@ -59,25 +60,39 @@ class ProfileTest : public ::testing::Test {
         GameSettings::Instance().SavePassword = "mpqtzrw";
     }
 
+    // A record of `table` with the members `fill` sets, added under `id`.
+    template <class Record, class Table, class Fill>
+    static void AddRecord(Table& table, int id, Fill fill) {
+        Record r;
+        fill(r);
+        table.Add(id, r);
+    }
     static void AddHero(int id, int price) {
-        Configs::Hero h;
-        h.heroId = id;
-        h.unlockCostDiamond = price;
-        ConfigManager::Heros.Add(id, h);
+        AddRecord<Configs::Hero>(ConfigManager::Heros, id,
+                                 [&](auto& r) { r.heroId = id, r.unlockCostDiamond = price; });
     }
     static void AddMap(int id, int price, int preMapId) {
-        Configs::Map m;
-        m.mapId = id;
-        m.unlockCostDiamond = price;
-        m.preMapId = preMapId;
-        ConfigManager::Maps.Add(id, m);
+        AddRecord<Configs::Map>(ConfigManager::Maps, id, [&](auto& r) {
+            r.mapId = id, r.unlockCostDiamond = price, r.preMapId = preMapId;
+        });
     }
     static void AddEquip(int id, int quality, int type) {
-        Configs::Equip e;
-        e.equipId = id;
-        e.quality = quality;
-        e.equipType = type;
-        ConfigManager::Equips.Add(id, e);
+        AddRecord<Configs::Equip>(ConfigManager::Equips, id,
+                                  [&](auto& r) { r.equipId = id, r.quality = quality, r.equipType = type; });
+    }
+
+    // A new player's purse and collections emptied: no heroes, maps, pieces, items, shop
+    // records, adverts or currencies.
+    static void EmptyPlayer() {
+        PlayerData::allHero = {};
+        PlayerData::allMapLevel = {};
+        PlayerData::allEquips = {};
+        PlayerData::allItems = {};
+        PlayerData::shops = {};
+        PlayerData::lookAdCount = 0;
+        PlayerData::exp = PlayerData_Currency(0);
+        PlayerData::coin = PlayerData_Currency(0);
+        PlayerData::diamond = PlayerData_Currency(0);
     }
 
     bool Logged(const std::string& line) const {

@@ -32,11 +32,7 @@ class ShopTakeTest : public ProfileTest {
   protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        PlayerData::exp = PlayerData_Currency(0);
-        PlayerData::coin = PlayerData_Currency(0);
-        PlayerData::diamond = PlayerData_Currency(0);
-        PlayerData::allEquips = {};
-        PlayerData::shops = {};
+        EmptyPlayer();
     }
     void UseShops(const std::vector<Configs::Shop>& shops) {
         ConfigManager::Shops.Clear();
