@@ -9,6 +9,7 @@
 #include "profile/PlayerData.h"
 #include "profile/ShopTake.h"
 #include "roles/HeroEquipment.h"
+#include "roles/HeroLobbyData.h"
 #include "roles/HeroUpgrade.h"
 
 namespace lc::app {
@@ -89,21 +90,52 @@ void EnhanceWorn(int heroId) {
         Enhance(*hero, piece);  // lobby numbers follow at the next run
 }
 
-// Once the current hero is at its highest level: unlocks the first hero of the table not owned yet
-// when the diamonds allow it beyond `diamondReserve`; the new hero becomes current and the old
-// one's pieces go back into the bag for it.
+bool AtMaxLevel(const PlayerData_Hero& hero) {
+    return HeroUpgrade::NextLevel(hero.heroId, hero.heroLv).kind == HeroNextLevel::Kind::MaxLevel;
+}
+
+// The hero the currencies go to: the current one, or once it is at its highest level the first
+// owned hero that can still rise (the current one is played meanwhile); 0 when every one is maxed.
+int HeroToLevel() {
+    const PlayerData_Hero* current = PlayerData::allHero.GetHero(PlayerData::currentSelectedHeroID);
+    if (current && !AtMaxLevel(*current)) return current->heroId;
+    for (const PlayerData_Hero& hero : PlayerData::allHero.heros) {
+        if (!AtMaxLevel(hero)) return hero.heroId;
+    }
+    return 0;
+}
+
+// Once every owned hero is at its highest level: unlocks the first hero of the table not owned
+// yet when the diamonds allow it beyond `diamondReserve`; the current hero stays selected.
 void UnlockNextHero(std::int64_t diamondReserve) {
+    if (HeroToLevel() != 0) return;
     const int current = PlayerData::currentSelectedHeroID;
-    const PlayerData_Hero* hero = PlayerData::allHero.GetHero(current);
-    if (!hero || HeroUpgrade::NextLevel(current, hero->heroLv).kind != HeroNextLevel::Kind::MaxLevel) return;
     for (const auto& e : ConfigManager::Heros) {
         if (PlayerData::allHero.GetHero(e.key)) continue;
         if (PlayerData::diamond.value - e.record->unlockCostDiamond < diamondReserve) return;
-        if (HeroUpgrade::Unlock(e.key) != HeroUnlockResult::Unlocked) return;
-        const std::vector<PlayerData_Equip> worn = *hero->heroEquips;
-        for (const PlayerData_Equip& piece : worn) HeroEquipment::Strip(current, piece);
+        if (HeroUpgrade::Unlock(e.key) == HeroUnlockResult::Unlocked) HeroUpgrade::Select(current);
         return;
     }
+}
+
+// Health times attack of the hero's level alone (its pieces would move with it).
+double LevelStrength(int heroId) {
+    const auto data = PlayerData::GetHeroLobbyData(heroId);
+    if (!data || !data->heroLvData) return 0;
+    const BaseRoleData& level = data->heroLvData->lastHeroLvData;
+    return level.HPMax * level.atk;
+}
+
+// A player switches to the hero being levelled once its level makes it at least as strong as
+// the current one; the current one's pieces go back into the bag for it.
+void SwitchWhenStronger(int levelled) {
+    const int current = PlayerData::currentSelectedHeroID;
+    const PlayerData_Hero* hero = PlayerData::allHero.GetHero(current);
+    if (!hero || levelled == 0 || levelled == current || LevelStrength(levelled) < LevelStrength(current))
+        return;
+    const std::vector<PlayerData_Equip> worn = *hero->heroEquips;
+    for (const PlayerData_Equip& piece : worn) HeroEquipment::Strip(current, piece);
+    HeroUpgrade::Select(levelled);
 }
 
 // Every first-clear award waiting, then the next map when it can be unlocked (which selects it).
@@ -144,9 +176,11 @@ void CampaignPolicy::Spend() const {
     const bool balanced = name_ == "balanced";
     const std::int64_t reserve = balanced ? MapReserve() : 0;
     UnlockNextHero(reserve);
+    const int levelled = HeroToLevel();
+    if (levelled) LevelUp(levelled, reserve);
+    SwitchWhenStronger(levelled);
     const int hero = PlayerData::currentSelectedHeroID;
     if (balanced) WearBest(hero);
-    LevelUp(hero, reserve);
     if (balanced) EnhanceWorn(hero);
 }
 

@@ -8,8 +8,9 @@ namespace lc::app {
 // How the campaign's player spends between runs, through the lobby's own operations.
 // `none` never spends and takes no free goods (it still moves to the next map once the current
 // one is cleared and the next is open). `upgrade-hero` takes the daily shop's free goods and the
-// first-clear awards, unlocks the next map as soon as it can, unlocks and switches to the next hero
-// of the table once the current one is at its highest level, and puts the rest into hero levels.
+// first-clear awards, unlocks the next map as soon as it can, puts the rest into hero levels, and
+// once every owned hero is at its highest level unlocks the next hero of the table; it keeps
+// playing the old hero while the new one is levelled, and switches when the new one is as strong.
 // `balanced` does the same but keeps the diamonds of the next map's unlock, wears the best piece
 // of every type and feeds the worn pieces.
 class CampaignPolicy {
