@@ -1,11 +1,13 @@
 #include "app/BalanceTargets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
 
-#include "app/SimulateCampaign.h"
+#include "app/SimulatePool.h"
+#include "app/SimulateTable.h"
 #include "config/ConfigManager.h"
 
 namespace lc::app {
@@ -13,6 +15,7 @@ namespace lc::app {
 namespace {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr double kNoRuns = -1;  // a reported figure with nothing to measure
 
 // Median with the players who never got there counted as never: "never" once they are half.
 double MedianOrNever(std::vector<double> values, int players) {
@@ -38,25 +41,6 @@ std::vector<int> MapsUpTo(int lastMap) {
         if (lastMap <= 0 || e.key <= lastMap) maps.push_back(e.key);
     }
     return maps;
-}
-
-// Hero level a player is advised to bring to each map (README, "Balance targets").
-int RecommendedLevel(int mapId) {
-    static const std::map<int, int> levels = {{1, 15}, {2, 25}, {3, 35}, {4, 45}};
-    auto it = levels.find(mapId);
-    return it == levels.end() ? 0 : it->second;
-}
-
-// Share of the campaigns' runs on the map that cleared it, among runs at the recommended level
-// or above; -1 when there were none.
-double ClearRateAtRecommendedLevel(const std::vector<CampaignRow>& rows, int map) {
-    int runs = 0, clears = 0;
-    for (const CampaignRow& r : rows) {
-        if (r.map != map || r.heroLevel < RecommendedLevel(map)) continue;
-        ++runs;
-        clears += r.result.outcome == "cleared";
-    }
-    return runs ? double(clears) / runs : -1;
 }
 
 int FirstBossLayer(int mapId) {
@@ -97,21 +81,101 @@ void AddCurveBands(const std::vector<CampaignRow>& rows, const BalanceSample& s,
         std::vector<double> layers = firstLayers[map];
         bands.push_back({name + ": layer of the first run there (median)",
                          layers.empty() ? 0 : MedianOrNever(layers, static_cast<int>(layers.size())), false});
-        bands.push_back(
-            {name + ": clear rate of runs at hero level " + std::to_string(RecommendedLevel(map)) + "+",
-             ClearRateAtRecommendedLevel(rows, map), false});
         previous = map;
     }
 }
 
+// How many of `runs` seeded runs of `setup` cleared the map (seeds from the sample's and the map).
+int Clears(const SimulateSetup& setup, int runs, const BalanceSample& s, std::string* error) {
+    std::vector<std::uint64_t> seeds;
+    for (int i = 0; i < runs; ++i)
+        seeds.push_back(s.seed * 1000 + static_cast<std::uint64_t>(setup.map * 100 + i));
+    int clears = 0;
+    for (const SimulateResult& r : SimulatePool::RunAll(setup, seeds, s.jobs, error))
+        clears += r.outcome == "cleared";
+    return clears;
+}
+
+// The first hero of the table at level 1 and without gear on every map after the first, which
+// a player without spending never reaches: its clears.
+BalanceBand FreshHeroOnLaterMaps(const BalanceSample& s, std::string* error) {
+    int clears = 0, maps = 0;
+    for (const auto& e : ConfigManager::Maps) {
+        if (e.key == ConfigManager::Maps.EntryAt(0).key || ConfigManager::Heros.empty()) continue;
+        SimulateSetup setup;
+        setup.hero = ConfigManager::Heros.EntryAt(0).key;
+        setup.map = e.key;
+        clears += Clears(setup, s.noSpendRuns, s, error);
+        ++maps;
+    }
+    return {"fresh level-1 hero on the " + std::to_string(maps) + " later maps: clears in " +
+                std::to_string(s.noSpendRuns) + " runs each",
+            double(clears), true, 0, 0};
+}
+
+// Gearless runs of every map's recommended hero at the recommended level: their clear rate.
+void AddRecommendedBands(const std::vector<CampaignRow>& rows, const BalanceSample& s,
+                         std::vector<BalanceBand>& bands, std::string* error) {
+    if (s.recommendedRuns <= 0) return;
+    const std::map<int, RecommendedHero> recommended = BalanceTargets::Recommended(rows);
+    for (int map : MapsUpTo(s.lastMap)) {
+        const std::string name = "map " + std::to_string(map);
+        auto it = recommended.find(map);
+        if (it == recommended.end()) {
+            bands.push_back({name + ": clear rate at the recommended level (never cleared)", kNoRuns, false});
+            continue;
+        }
+        SimulateSetup setup;
+        setup.hero = it->second.hero;
+        setup.heroLevel = it->second.level;
+        setup.map = map;
+        const int clears = Clears(setup, s.recommendedRuns, s, error);
+        bands.push_back({name + ": clear rate at the recommended level (hero " + std::to_string(setup.hero) +
+                             " level " + std::to_string(setup.heroLevel) + ", no gear)",
+                         double(clears) / s.recommendedRuns, false});
+    }
+}
+
 }  // namespace
+
+std::map<int, RecommendedHero> BalanceTargets::Recommended(const std::vector<CampaignRow>& rows) {
+    std::map<int, std::vector<const CampaignRow*>> firsts;  // per map: each player's first clear
+    std::map<std::pair<int, int>, bool> seen;
+    for (const CampaignRow& r : rows) {
+        if (r.result.outcome != "cleared" || seen[{r.player, r.map}]) continue;
+        seen[{r.player, r.map}] = true;
+        firsts[r.map].push_back(&r);
+    }
+    std::map<int, RecommendedHero> out;
+    for (const auto& [map, clears] : firsts) {
+        std::map<int, int> heroes;
+        for (const CampaignRow* r : clears) ++heroes[r->hero];
+        RecommendedHero h;
+        h.players = static_cast<int>(clears.size());
+        int most = 0;
+        for (const auto& [hero, count] : heroes) {
+            if (count <= most) continue;  // ascending ids: a tie keeps the lower one
+            most = count;
+            h.hero = hero;
+        }
+        std::vector<double> levels;
+        for (const CampaignRow* r : clears)
+            if (r->hero == h.hero) levels.push_back(r->heroLevel);
+        h.level = static_cast<int>(std::ceil(SimulateTable::Median(levels)));
+        out[map] = h;
+    }
+    return out;
+}
 
 std::vector<BalanceBand> BalanceTargets::Measure(const BalanceSample& s, std::string* error) {
     std::vector<BalanceBand> bands;
     CampaignSetup balanced;
     balanced.runs = s.runs;
     balanced.stopAfterClearOf = s.lastMap;
-    AddCurveBands(SimulateCampaign::PlayAll(balanced, s.seed, s.players, s.jobs, error), s, bands);
+    const std::vector<CampaignRow> rows =
+        SimulateCampaign::PlayAll(balanced, s.seed, s.players, s.jobs, error);
+    AddCurveBands(rows, s, bands);
+    AddRecommendedBands(rows, s, bands, error);
     CampaignSetup none = balanced;
     none.policy = "none";
     none.runs = s.noSpendRuns;
@@ -120,6 +184,7 @@ std::vector<BalanceBand> BalanceTargets::Measure(const BalanceSample& s, std::st
         clears += r.result.outcome == "cleared";
     bands.push_back({"no spending, level 1: maps cleared in " + std::to_string(s.noSpendRuns) + " runs",
                      double(clears), true, 0, 0});
+    bands.push_back(FreshHeroOnLaterMaps(s, error));
     return bands;
 }
 
@@ -127,8 +192,8 @@ void BalanceTargets::Print(const std::vector<BalanceBand>& bands, std::ostream& 
     for (const BalanceBand& b : bands) {
         char buf[240];
         const std::string figure = b.figure == kNever ? "never"
-                                   : !b.hasBand && b.figure < 0
-                                       ? "no runs"
+                                   : !b.hasBand && b.figure == kNoRuns
+                                       ? "-"
                                        : [&] {
                                              char f[32];
                                              std::snprintf(f, sizeof f, "%.2f", b.figure);

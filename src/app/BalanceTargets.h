@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "app/SimulateCampaign.h"
 
 namespace lc::app {
 
@@ -20,18 +23,29 @@ struct BalanceBand {
 
 // How many campaigns measure the curve.
 struct BalanceSample {
-    int players = 8;       // campaigns per policy, seeds seed, seed + 1, ...
-    int runs = 80;         // runs per campaign at most
-    int noSpendRuns = 15;  // runs of each campaign that never spends
-    int lastMap = 0;       // maps measured: 1 .. lastMap (0: every map)
+    int players = 8;           // campaigns per policy, seeds seed, seed + 1, ...
+    int runs = 80;             // runs per campaign at most
+    int noSpendRuns = 15;      // runs of each campaign that never spends
+    int recommendedRuns = 20;  // seeded runs per map at its recommended level (0: none)
+    int lastMap = 0;           // maps measured: 1 .. lastMap (0: every map)
     int jobs = 1;
     std::uint64_t seed = 1;
+};
+
+// The hero and level a player is advised to bring to a map: the hero most of the default
+// policy's players first cleared it with (the lower id on a tie) and the median of their levels
+// then, rounded up. Level 0: nobody cleared the map.
+struct RecommendedHero {
+    int hero = 0, level = 0;
+    int players = 0;  // campaigns that cleared the map
 };
 
 class BalanceTargets {
   public:
     // Plays the campaigns of the sample and measures every band. `error` gets a worker failure.
     static std::vector<BalanceBand> Measure(const BalanceSample& sample, std::string* error);
+    // Per map id, from the campaign rows of the default policy.
+    static std::map<int, RecommendedHero> Recommended(const std::vector<CampaignRow>& rows);
     // One line per band: the figure, the band and PASS or FAIL.
     static void Print(const std::vector<BalanceBand>& bands, std::ostream& out);
 };

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "ShippedDataSuite.h"
 
@@ -20,6 +22,7 @@ TEST_F(BalanceTargetsTest, TheShippedDataKeepsMapOneInItsBands) {
     sample.players = 2;
     sample.runs = 12;
     sample.noSpendRuns = 3;
+    sample.recommendedRuns = 0;  // reported only; Recommended() is checked below
     sample.lastMap = 1;
     sample.jobs = 2;
     sample.seed = 1;
@@ -31,7 +34,36 @@ TEST_F(BalanceTargetsTest, TheShippedDataKeepsMapOneInItsBands) {
         banded += b.hasBand;
         EXPECT_TRUE(b.Pass()) << b.what << ": " << b.figure << " outside " << b.low << ".." << b.high;
     }
-    EXPECT_EQ(banded, 3);  // first boss, map 1's first clear, no clear without spending
+    // first boss, map 1's first clear, no clear without spending, none by a fresh hero on maps 2..4
+    EXPECT_EQ(banded, 4);
+}
+
+CampaignRow Row(int player, int map, int hero, int level, const char* outcome) {
+    CampaignRow r;
+    r.player = player;
+    r.map = map;
+    r.hero = hero;
+    r.heroLevel = level;
+    r.result.outcome = outcome;
+    return r;
+}
+
+TEST(BalanceRecommendedLevel, TheMostCommonHeroOfTheFirstClearsAndTheMedianOfItsLevels) {
+    const std::vector<CampaignRow> rows = {
+        Row(0, 1, 1, 3, "died"),     Row(0, 1, 1, 5, "cleared"),
+        Row(0, 1, 1, 9, "cleared"),                                // a second clear
+        Row(1, 1, 1, 8, "cleared"),  Row(2, 1, 2, 20, "cleared"),  // hero 2 is rarer
+        Row(0, 2, 2, 10, "cleared"), Row(1, 2, 1, 30, "cleared"),  // a tie
+        Row(2, 3, 2, 40, "died"),                                  // never cleared
+    };
+    const std::map<int, RecommendedHero> r = BalanceTargets::Recommended(rows);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r.at(1).hero, 1);
+    EXPECT_EQ(r.at(1).level, 7);  // levels 5 and 8: 6.5 rounded up
+    EXPECT_EQ(r.at(1).players, 3);
+    EXPECT_EQ(r.at(2).hero, 1);
+    EXPECT_EQ(r.at(2).level, 30);
+    EXPECT_FALSE(r.count(3));
 }
 
 }  // namespace
