@@ -113,10 +113,21 @@ BalanceBand FreshHeroOnLaterMaps(const BalanceSample& s, std::string* error) {
             double(clears), true, 0, 0};
 }
 
-// Gearless runs of every map's recommended hero at the recommended level: their clear rate.
+// Share of the campaigns' runs on the setup's map with its hero at its level or above that cleared.
+double CampaignClearRate(const std::vector<CampaignRow>& rows, const SimulateSetup& setup) {
+    int played = 0, won = 0;
+    for (const CampaignRow& r : rows) {
+        if (r.map != setup.map || r.hero != setup.hero || r.heroLevel < setup.heroLevel) continue;
+        ++played;
+        won += r.result.outcome == "cleared";
+    }
+    return played ? double(won) / played : kNoRuns;
+}
+
+// Every map's recommended hero at the recommended level: the clear rate of the campaigns' runs
+// so made, and of gearless seeded runs.
 void AddRecommendedBands(const std::vector<CampaignRow>& rows, const BalanceSample& s,
                          std::vector<BalanceBand>& bands, std::string* error) {
-    if (s.recommendedRuns <= 0) return;
     const std::map<int, RecommendedHero> recommended = BalanceTargets::Recommended(rows);
     for (int map : MapsUpTo(s.lastMap)) {
         const std::string name = "map " + std::to_string(map);
@@ -129,6 +140,10 @@ void AddRecommendedBands(const std::vector<CampaignRow>& rows, const BalanceSamp
         setup.hero = it->second.hero;
         setup.heroLevel = it->second.level;
         setup.map = map;
+        bands.push_back({name + ": clear rate of the campaigns' runs at hero " + std::to_string(setup.hero) +
+                             " level " + std::to_string(setup.heroLevel) + "+ (their gear)",
+                         CampaignClearRate(rows, setup), false});
+        if (s.recommendedRuns <= 0) continue;
         const int clears = Clears(setup, s.recommendedRuns, s, error);
         bands.push_back({name + ": clear rate at the recommended level (hero " + std::to_string(setup.hero) +
                              " level " + std::to_string(setup.heroLevel) + ", no gear)",

@@ -24,7 +24,7 @@ struct BalanceBand {
 // How many campaigns measure the curve.
 struct BalanceSample {
     int players = 8;           // campaigns per policy, seeds seed, seed + 1, ...
-    int runs = 80;             // runs per campaign at most
+    int runs = 100;            // runs per campaign at most
     int noSpendRuns = 15;      // runs of each campaign that never spends
     int recommendedRuns = 20;  // seeded runs per map at its recommended level (0: none)
     int lastMap = 0;           // maps measured: 1 .. lastMap (0: every map)
