@@ -136,15 +136,24 @@ void UIEquipList::UpdateShow(const UIArgs& args) {
         if (!Listed(stack)) continue;
         itemAry_EquipSlots->GetItem(next++)->UpdateEquipUI(stack, {}, up);
     }
-    if (current_equipType != 0) return;
-    for (PlayerData_Item& stack : items) {
-        if (stack.itemCount <= 0) continue;
-        if (!stack.GetConfig()) {
-            engine::Log::Error("道具表中没有道具: " + std::to_string(stack.itemID));
-            continue;
+    if (current_equipType == 0) {
+        for (PlayerData_Item& stack : items) {
+            if (stack.itemCount <= 0) continue;
+            if (!stack.GetConfig()) {
+                engine::Log::Error("道具表中没有道具: " + std::to_string(stack.itemID));
+                continue;
+            }
+            itemAry_EquipSlots->GetItem(next++)->UpdateEquipUI(stack, {}, up);
         }
-        itemAry_EquipSlots->GetItem(next++)->UpdateEquipUI(stack, {}, up);
     }
+    ShowEmptyHint(next == 0);
+}
+
+// An empty bag says so instead of showing one bare frame.
+void UIEquipList::ShowEmptyHint(bool empty) {
+    if (empty)
+        for (auto& slot : itemAry_EquipSlots->items) slot->SetActive(false);
+    if (engine::Node* hint = GetNode()->Find("view/emptyHint")) hint->SetActive(empty);
 }
 
 void UIEquipList::OnPieceUp(EquipBaseUI& picture) {

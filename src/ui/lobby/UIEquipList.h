@@ -60,6 +60,7 @@ class UIEquipList : public UIBase {
     void OnPieceUp(EquipBaseUI& picture);
     void Refresh() { UpdateShow(cacheShowParams); }
     bool Listed(const PlayerData_Equip& stack) const;
+    void ShowEmptyHint(bool empty);
 
     bool found_ = false;
     std::shared_ptr<ItemAry<EquipSlot>> itemAry_EquipSlots;

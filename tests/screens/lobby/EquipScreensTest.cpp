@@ -63,6 +63,23 @@ TEST_F(EquipScreensTest, BagListsByTypeAndKeepsAHerosOwnPiecesForThatHero) {
     EXPECT_EQ(ConfigManager::Equips.At(501).heroId, 1);
 }
 
+TEST_F(EquipScreensTest, AnEmptyBagSaysSoUntilAPieceArrives) {
+    PlayerData::allEquips.equips.clear();
+    PlayerData::allItems.items.clear();
+    OpenBag();
+    ASSERT_NE(Bag(), nullptr);
+    const std::string hint = kBag + std::string("view/emptyHint");
+    EXPECT_TRUE(Shown(hint));
+    EXPECT_FALSE(Shown(SlotPath(kBag, "view/Scroll View/Viewport/equipSlotParent", 0)));
+    PlayerData::allEquips.AddEquip(101, 0, 0);
+    Bag()->UpdateShow({0});
+    EXPECT_FALSE(Shown(hint));
+    EXPECT_EQ(ListedIds(), (std::vector<int>{101}));
+    ClickAt(kBag + std::string("bottom/tabParent/tab2"));  // no piece of this type
+    Frames(3);
+    EXPECT_TRUE(Shown(hint));
+}
+
 TEST_F(EquipScreensTest, EffectLinesMarkWhatTheStarsHaveNotOpened) {
     ASSERT_EQ(ConfigManager::Equips.At(401).quality, 4);
     EXPECT_EQ(EquipParamsUI::RowText({2, 0, 0.05f}, true),
