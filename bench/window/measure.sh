@@ -13,6 +13,7 @@ cc -shared -fPIC -O2 -o "$WORK/present_log.so" "$HERE/present_log.c" -ldl
 DISPLAY_NO=$((100 + $$ % 800))
 Xvfb ":$DISPLAY_NO" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
 XPID=$!
+trap 'kill "$XPID" 2>/dev/null; rm -rf "$WORK"' EXIT
 sleep 1
 START=$(python3 -c "import time; print(time.monotonic())")
 DISPLAY=":$DISPLAY_NO" PRESENT_LOG="$WORK/presents" LD_PRELOAD="$WORK/present_log.so" SDL_AUDIODRIVER=dummy \
@@ -27,7 +28,6 @@ C0=$(cpu "$GPID"); X0=$(cpu "$XPID"); T0=$(date +%s.%N)
 sleep "$(echo "$TO - $FROM" | bc)"
 C1=$(cpu "$GPID"); X1=$(cpu "$XPID"); T1=$(date +%s.%N)
 wait "$TPID" || true
-kill "$XPID" 2>/dev/null || true
 echo "cpu cores: $(echo "scale=3; ($C1 - $C0) / $TICKS / ($T1 - $T0)" | bc)" \
     "(the X server showing it: $(echo "scale=3; ($X1 - $X0) / $TICKS / ($T1 - $T0)" | bc))"
 echo "peak rss MB: $(echo "scale=1; $(cat "$WORK/rss" | tail -1) / 1024" | bc)"
@@ -55,4 +55,3 @@ for k, t in inside:
         per_second[int(t - a)] += 1
 print("presents per second:", " ".join(map(str, per_second)))
 PY
-rm -rf "$WORK"

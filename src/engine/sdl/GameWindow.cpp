@@ -30,11 +30,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     std::unique_ptr<GameWindow> w(new GameWindow());
     // A GL that rasterises on the CPU (llvmpipe) draws slower than SDL's own software renderer
     // and loads tens of megabytes of JIT compiler: without a GPU, draw straight to the window.
-    const bool gpu = HasGpuDevice();
+    // A renderer named in SDL_RENDER_DRIVER is used as asked.
+    const bool asked = std::getenv("SDL_RENDER_DRIVER") != nullptr;
+    const bool gpu = asked || HasGpuDevice();
     if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!(gpu && w->Create(options, true)) && !w->Create(options, false))
         return fail(std::string("cannot open the window: ") + SDL_GetError());
-    if (w->accelerated_ && SoftwareGl()) {
+    if (w->accelerated_ && !asked && SoftwareGl()) {
         Log::Info("window: the OpenGL driver is a software rasteriser; using SDL's software renderer");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->Destroy();
@@ -58,8 +60,11 @@ bool GameWindow::Create(const WindowOptions& options, bool accelerated) {
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     const Uint32 flags = accelerated ? SDL_RENDERER_ACCELERATED | vsync : Uint32(SDL_RENDERER_SOFTWARE);
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    accelerated_ = accelerated && renderer_;
-    if (renderer_) return true;
+    if (renderer_) {
+        SDL_RendererInfo info;  // a renderer named in SDL_RENDER_DRIVER may be software whatever was asked
+        accelerated_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+        return true;
+    }
     Destroy();
     return false;
 }
