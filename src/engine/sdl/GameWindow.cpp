@@ -32,9 +32,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     // and loads tens of megabytes of JIT compiler: without a GPU, draw straight to the window.
     // A renderer named in SDL_RENDER_DRIVER is used as asked.
     const bool asked = std::getenv("SDL_RENDER_DRIVER") != nullptr;
-    const bool gpu = asked || HasGpuDevice();
+    const bool gpu = HasGpuDevice();
+    // SDL's software renderer would otherwise present through a GL-backed window surface.
     if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!(gpu && w->Create(options, true)) && !w->Create(options, false))
+    if (!((gpu || asked) && w->Create(options, true)) && !w->Create(options, false))
         return fail(std::string("cannot open the window: ") + SDL_GetError());
     if (w->accelerated_ && !asked && SoftwareGl()) {
         Log::Info("window: the OpenGL driver is a software rasteriser; using SDL's software renderer");
