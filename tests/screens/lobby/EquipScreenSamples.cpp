@@ -2,6 +2,7 @@
 #include "../ScreenSamples.h"
 #include "profile/EquipIntensify.h"
 #include "profile/PlayerData.h"
+#include "ui/lobby/UIEquipList.h"
 
 namespace {
 
@@ -14,7 +15,11 @@ lc::PlayerData_Equip* BagPiece() {
 
 }  // namespace
 
-LC_SCREEN_SAMPLE(UIEquipList, [] { return lc::UIArgs{0}; })
+// Opened as the bottom bar opens it, whatever mode an earlier test left behind.
+LC_SCREEN_SAMPLE(UIEquipList, [] {
+    lc::UIEquipList::equipInfoShowMode = lc::UIEquipInfo::ShowMode::EquipIntensifyOnly;
+    return lc::UIArgs{0};
+})
 LC_SCREEN_SAMPLE(UIEquipInfo, [] { return lc::UIArgs{BagPiece(), 2}; })
 LC_SCREEN_SAMPLE(UIEquipIntensify, [] {
     return lc::UIArgs{BagPiece(), static_cast<int>(lc::IntensifyTargetType::EqupList)};
