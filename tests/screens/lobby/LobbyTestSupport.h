@@ -11,13 +11,13 @@
 #include "compliance/SignInService.h"
 #include "config/ConfigManager.h"
 #include "core/MainThreadQueue.h"
-#include "startup/Launch.h"
-#include "startup/LaunchScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "profile/PlayerData.h"
+#include "startup/Launch.h"
+#include "startup/LaunchScene.h"
 
 namespace lc::test {
 
