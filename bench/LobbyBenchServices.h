@@ -15,18 +15,23 @@
 
 namespace lc::bench {
 
-// The services a lobby screen needs, quiet and in memory, with the shipped tables and art.
-inline void InstallLobbyBenchServices() {
+// Quiet logs, an in-memory store, the shipped tables and the art catalogue.
+inline void InstallShippedDataServices() {
     engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
     GameSettings::ResetInstance();
     engine::ResourceCache::Instance().SetRoot(engine::Paths::ResourceRoot());
-    engine::AudioSystem::Instance().UseNullBackend();
     engine::PrefsStore::Instance().OpenInMemory();
     ConfigLoadOptions options;
     options.configFolder = std::string(LC_SOURCE_DIR) + "/assets/config";
     options.leaveOverrideFolder = true;
     ConfigManager::InitLoadAllConfig(options);
     engine::AtlasSpriteCatalog::Install();
+}
+
+// The services a lobby screen needs: the above, silent audio and real text measuring.
+inline void InstallLobbyBenchServices() {
+    InstallShippedDataServices();
+    engine::AudioSystem::Instance().UseNullBackend();
     engine::SdlTextMeasurer::Install();
     TemplateProps::ApplyPending();
 }

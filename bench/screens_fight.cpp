@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "LobbyBenchServices.h"
 #include "battle/combat/actors/BattleActorHero.h"
 #include "battle/combat/actors/BattleActorMonster.h"
 #include "battle/combat/actors/BattlePlayPK.h"
@@ -67,15 +68,7 @@ TextShow2D* AddFloatingTexts(engine::Node* battle) {
 // Hero 4 at level 30 (armour break, haste and a timed strike running) against a boss whose
 // skills are loaded for layer 20; neither can die, so every frame is a fighting frame.
 void BM_FightFrame(benchmark::State& state) {
-    engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
-    GameSettings::ResetInstance();
-    engine::ResourceCache::Instance().SetRoot(engine::Paths::ResourceRoot());
-    engine::PrefsStore::Instance().OpenInMemory();
-    ConfigLoadOptions options;
-    options.configFolder = std::string(LC_SOURCE_DIR) + "/assets/config";
-    options.leaveOverrideFolder = true;
-    ConfigManager::InitLoadAllConfig(options);
-    engine::AtlasSpriteCatalog::Install();
+    bench::InstallShippedDataServices();
     HeroLobbyData::InstallHeroLobbyBuilder();
     engine::RandomService::Instance().Seed(7);
     FightServices::playSound = [](const std::string&) {};  // no audio device headless
