@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "ScreenSamples.h"
 #include "ScreenTestFixture.h"
@@ -26,12 +27,14 @@
 #include "engine/sdl/OffscreenSurface.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
 #include "profile/InitPlayerData.h"
+#include "ui/battle/UIBattle.h"
 
 namespace lc {
 namespace {
@@ -103,9 +106,13 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
         SetScreen(GetParam().w, GetParam().h);
         LocalizationManager::Instance().SetLanguage(GetParam().language);
         TextSizeSetting::Set(GetParam().textSize);
+        // The battle's new-player hint is a notice card of its own (walked as UIPromptConfirm);
+        // left open by the battle's walk it would lie over the later screens.
+        hintShownBefore_ = std::exchange(UIBattle::isPromptNewPlayer, true);
         errors.clear();
     }
     void TearDown() override {
+        UIBattle::isPromptNewPlayer = hintShownBefore_;
         LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
         TextSizeSetting::Set(TextSize::Standard);
         ScreenTestFixture::TearDown();
@@ -168,6 +175,20 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
             }
     }
     std::vector<std::pair<const engine::Node*, engine::Rect>> inked;  // visible texts of the open screen
+    bool hintShownBefore_ = false;
+
+    // Opening animations (panels scaling in, the battle's curtain) run to their end, so the
+    // checks and the pictures see the screen as the player does once it is open. A screen
+    // still animating after kMaxOpening is a fault of its own.
+    void SettleOpening(const std::string& screen) {
+        constexpr double kMinOpening = 0.4, kMaxOpening = 3.0, dt = 1.0 / 60.0;
+        StepSeconds(kMinOpening, dt);
+        double waited = kMinOpening;
+        for (; engine::TweenManager::Instance().AnyFinitePlaying() && waited < kMaxOpening; waited += dt)
+            Step(1, dt);
+        EXPECT_FALSE(engine::TweenManager::Instance().AnyFinitePlaying())
+            << screen << " is still animating " << kMaxOpening << " s after it opened";
+    }
 
     // For a person to look at: LC_SCREEN_SHOTS=<folder> saves every walked screen as a PNG.
     void Shoot(const std::filesystem::path& dir, const std::string& screen) {
@@ -210,7 +231,7 @@ TEST_P(AllScreensTest, EveryRegisteredScreenOpensCleanly) {
         }
         EXPECT_EQ(screen->GetNode()->Name(), name);
         Step(3);
-        StepSeconds(0.4);  // opening animations settle
+        SettleOpening(name);
         for (const auto& miss : UIFind::Misses()) ADD_FAILURE() << miss;
         for (const auto& e : errors) ADD_FAILURE() << e;
         std::vector<std::string> problems;

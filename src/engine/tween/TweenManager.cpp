@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/Node.h"
 
@@ -51,6 +52,14 @@ size_t TweenManager::ActiveCount() const {
     for (const auto& t : tweens_) n += t->IsActive() && !t->InSequence();
     for (const auto& t : added_) n += t->IsActive() && !t->InSequence();
     return n;
+}
+
+bool TweenManager::AnyFinitePlaying() const {
+    const auto ends = [](const Tween::Ptr& t) {
+        return t->IsPlaying() && !t->InSequence() && t->FullDuration() < std::numeric_limits<float>::max();
+    };
+    return std::any_of(tweens_.begin(), tweens_.end(), ends) ||
+           std::any_of(added_.begin(), added_.end(), ends);
 }
 
 }  // namespace lc::engine

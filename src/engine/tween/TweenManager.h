@@ -18,6 +18,9 @@ class TweenManager {
     void KillTarget(const Node* node, bool complete = false, bool children = false);
     void KillAll(bool complete = false);
     size_t ActiveCount() const;
+    // True while a playing tween will end by itself (forever loops and paused tweens do not
+    // count): an opening animation is still under way.
+    bool AnyFinitePlaying() const;
 
   private:
     std::vector<Tween::Ptr> tweens_;

@@ -94,6 +94,26 @@ TEST_F(TweenTest, YoyoForeverGoesBackAndForth) {
     EXPECT_NEAR(node->Rect().localScale.x, 1.0333f, 1e-3);
 }
 
+// Screens wait on this for their opening animations: only tweens that will end count.
+TEST_F(TweenTest, AnyFinitePlayingSeesOnlyTweensThatWillEnd) {
+    auto pulse = Tweens::Scale(node, 1.1f, 0.3f);
+    pulse->SetLoops(-1, LoopType::Yoyo);
+    EXPECT_FALSE(TweenManager::Instance().AnyFinitePlaying()) << "a forever pulse never settles";
+
+    Node* other = scene.Root()->CreateChild("other");
+    auto slide = Tweens::AnchorPos(other, {10, 0}, 1.0f);
+    slide->SetDelay(0.5f);
+    EXPECT_TRUE(TweenManager::Instance().AnyFinitePlaying()) << "a slide waiting on its delay";
+    Run(14, 0.1);
+    EXPECT_TRUE(TweenManager::Instance().AnyFinitePlaying());
+    slide->Pause();
+    EXPECT_FALSE(TweenManager::Instance().AnyFinitePlaying()) << "a paused slide does not move";
+    slide->Play();
+    Run(2, 0.1);
+    EXPECT_FALSE(TweenManager::Instance().AnyFinitePlaying()) << "the slide has ended";
+    EXPECT_TRUE(pulse->IsActive());
+}
+
 TEST_F(TweenTest, KillStopsWithoutCallbackCompleteJumpsToEnd) {
     int calls = 0;
     auto a = Tweens::AnchorPos(node, {10, 0}, 1.0f);
