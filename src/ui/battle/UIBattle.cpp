@@ -463,7 +463,7 @@ void UIBattle::FitLayout() {
         bool inBottomBar;
     };
     for (const RowItem& item :
-         {RowItem{"btnEnterNextLayer", 150.0f, false}, RowItem{"btnMonsterAttributeSwitch", 305.0f, false},
+         {RowItem{"btnEnterNextLayer", 140.0f, false}, RowItem{"btnMonsterAttributeSwitch", 305.0f, false},
           // The switch's caption runs to its right; the path button takes the token's start
           // place, which is empty while a path is being walked.
           RowItem{"bottom/toggleAutoSelectSkill", -140.0f, true},

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "battle/combat/actors/BattleResources.h"
 #include "battle/combat/actors/FightEvents.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
 #include "roles/StatusNames.h"
 
 namespace lc {
@@ -106,6 +108,18 @@ void BattleActor::UpdateShowInfo(const BaseRoleData& roleData) {
     line("actor_info_stun_time", FightText::Fixed(roleData.hitStunTime / 1000.0, 2));
     line("actor_info_revive", FightText::Fixed(roleData.revive, 1), true);
     textInfo->SetText(stringBuilder);
+    FitInfoBox();
+}
+
+void BattleActor::FitInfoBox() {
+    constexpr int kShownLines = 2;
+    constexpr float kInkEm = 1.12f;  // descenders reach below the line's em box
+    engine::Node* view = infoBg ? infoBg->Find("Scroll View") : nullptr;
+    if (!textInfo || !view) return;
+    const int size = static_cast<int>(std::lround(textInfo->fontSize * engine::Text::SizeScale()));
+    const float line = engine::TextMeasurer::Current().LineHeight(size, textInfo->bold);
+    const float lines = line * textInfo->lineSpacing * (kShownLines - 1) + line * kInkEm;
+    infoBg->Rect().sizeDelta.y = std::ceil(lines) - view->Rect().sizeDelta.y;
 }
 
 void BattleActor::UpdateShowHp(double hP, double hPMax) {

@@ -105,6 +105,8 @@ class BattleActor : public engine::Component {
     // Flies one normal-attack effect to a world position; onAnmEnd runs on arrival.
     void AttackEff(engine::Vec2 targetPosition, std::function<void()> onAnmEnd, float anmTime);
     void UpdateShowInfo(const BaseRoleData& roleData);
+    // The info box is two whole lines tall at the current text size; the rest scrolls.
+    void FitInfoBox();
     void StopAllTimer();
     engine::Node* ShowPassiveSkillStyle(const std::string& skillID);
     engine::Vec2 WorldPosition() const;

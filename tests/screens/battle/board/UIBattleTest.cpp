@@ -1,6 +1,9 @@
 #include "BoardTestWorld.h"
+#include "battle/combat/actors/BattleActor.h"
+#include "core/scene/TextSizeSetting.h"
 #include "core/scene/Util.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "roles/BaseRoleData.h"
 #include "ui/battle/BattleMiniParam.h"
@@ -148,6 +151,35 @@ TEST_F(UIBattleTest, MiniPanelShowsTheHeroNumbers) {
     EXPECT_EQ(mini->textAttribute_Crit->text, "5.1");
     EXPECT_EQ(mini->textAttribute_suckBlood->text, "0.0");
     EXPECT_EQ(mini->textAttribute_Revive->text, "0.50");
+}
+
+// The fighter's info box shows its first two lines whole and nothing of the third, at either
+// text size (the rest scrolls).
+TEST_F(UIBattleTest, FighterInfoBoxShowsTwoWholeLines) {
+    for (TextSize textSize : {TextSize::Standard, TextSize::Large}) {
+        SCOPED_TRACE(static_cast<int>(textSize));
+        TextSizeSetting::Set(textSize);
+        Open();
+        Step(2);
+        for (const char* actor : {"actorHero", "actorMonster"}) {
+            auto* fighter = Node(std::string("battlePlayPK/") + actor)->GetComponent<BattleActor>();
+            ASSERT_NE(fighter, nullptr) << actor;
+            fighter->UpdateShowInfo(BaseRoleData{});
+            const std::string view = std::string("battlePlayPK/") + actor + "/infoBg/Scroll View/Viewport";
+            engine::Node* viewport = Node(view);
+            ASSERT_NE(viewport, nullptr) << view;
+            auto* text = Node(view + "/textInfo")->GetComponent<engine::Text>();
+            std::vector<float> tops;  // where each line starts
+            for (const engine::TextRun& run : text->Layout().runs)
+                if (tops.empty() || run.y > tops.back() + 1.0f) tops.push_back(run.y);
+            ASSERT_GE(tops.size(), 3u) << text->text;
+            const float shown = viewport->Rect().Size().y;
+            const float em = static_cast<float>(text->Layout().runs.front().size);
+            EXPECT_GE(shown, tops[1] + 1.1f * em) << actor << ": the second line is cut";
+            EXPECT_LE(shown, tops[2]) << actor << ": the third line peeks in";
+        }
+    }
+    TextSizeSetting::Set(TextSize::Standard);
 }
 
 }  // namespace
