@@ -36,18 +36,35 @@ void SignInService::ShowInfoPopup(const std::string& text) {
     if (popup_) popup_(text);
 }
 
-std::string SignInService::AccountDescription() const {
-    switch (Status()) {
-        case SignInStatus::Account:
-            return Util::LangText("signin_status_signed_in", {UserId()});
-        case SignInStatus::Anonymous:
-            return Util::LangText("signin_status_guest");
-        case SignInStatus::SigningIn:
-            return Util::LangText("signin_status_signing_in");
-        case SignInStatus::NotSignedIn:
-            break;
-    }
+namespace {
+
+struct StatusKeys {
+    SignInStatus status;
+    const char* description;  // the account popup
+    const char* line;         // the sign-in screen's status line
+};
+constexpr StatusKeys kStatusKeys[] = {
+    {SignInStatus::Account, "signin_status_signed_in", "signin_line_signed_in"},
+    {SignInStatus::Anonymous, "signin_status_guest", "signin_line_guest"},
+    {SignInStatus::SigningIn, "signin_status_signing_in", "signin_line_signing_in"},
+    {SignInStatus::NotSignedIn, "signin_status_none", "signin_status_none"},
+};
+
+}  // namespace
+
+std::string SignInService::StatusText(bool line) const {
+    const SignInStatus status = Status();
+    for (const StatusKeys& keys : kStatusKeys)
+        if (keys.status == status) return Util::LangText(line ? keys.line : keys.description, {UserId()});
     return Util::LangText("signin_status_none");
+}
+
+std::string SignInService::AccountDescription() const {
+    return StatusText(false);
+}
+
+std::string SignInService::StatusLine() const {
+    return StatusText(true);
 }
 
 }  // namespace lc

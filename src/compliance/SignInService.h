@@ -44,9 +44,13 @@ class SignInService {
     void ShowInfoPopup(const std::string& text);
     // What the service's account popup says about the current account.
     std::string AccountDescription() const;
+    // The one-line status the sign-in screen shows.
+    std::string StatusLine() const;
 
   private:
     SignInService();
+    // One language key per status: in the popup's words or the status line's.
+    std::string StatusText(bool line) const;
 
     std::optional<Account> account_;
     engine::NodeRef statusWidget_;

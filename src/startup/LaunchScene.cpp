@@ -10,7 +10,6 @@
 #include "core/scene/AssetManager.h"
 #include "core/scene/TemplateProps.h"
 #include "core/scene/UIFind.h"
-#include "core/scene/Util.h"
 #include "engine/res/ResourceCache.h"
 #include "engine/res/Template.h"
 #include "engine/scene/Node.h"
@@ -21,24 +20,6 @@
 #include "ui/widgets/UIText.h"
 
 namespace lc {
-
-namespace {
-
-std::string StatusLine(const SignInService& s) {
-    switch (s.Status()) {
-        case SignInStatus::Account:
-            return Util::LangText("signin_line_signed_in", {s.UserId()});
-        case SignInStatus::Anonymous:
-            return Util::LangText("signin_line_guest");
-        case SignInStatus::SigningIn:
-            return Util::LangText("signin_line_signing_in");
-        case SignInStatus::NotSignedIn:
-            break;
-    }
-    return Util::LangText("signin_status_none");
-}
-
-}  // namespace
 
 Launch* LaunchScene::Build(engine::Scene& scene, bool isJumpPlayerIdV) {
     AssetManager& ui = AssetManager::Instance();
@@ -75,7 +56,7 @@ void LaunchScene::BuildSignInWidgets(Launch& launch) {
     signIn.SetStatusWidget(widgets->Ref());
     if (engine::Node* status = widgets->Find("playerIdObj_1")) {
         launch.playerIdObj_1 = status->Ref();
-        if (auto* text = Find<UIText>(status, "textStatus")) text->SetText(StatusLine(signIn));
+        if (auto* text = Find<UIText>(status, "textStatus")) text->SetText(signIn.StatusLine());
     }
     if (engine::Node* user = widgets->Find("playerIdObj_2")) {
         launch.playerIdObj_2 = user->Ref();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,31 @@ TEST(SignInServiceTest, ModesFromTheCommandLine) {
     ASSERT_TRUE(s.Configure("account"));
     EXPECT_EQ(s.Status(), SignInStatus::Account);
     EXPECT_EQ(s.UserId(), SignInService::kAccountUserId);
+}
+
+// The sign-in screen's line and the account popup name the same state, each in its own words.
+TEST(SignInServiceTest, StatusLineAndDescriptionPerState) {
+    struct Case {
+        std::optional<SignInService::Account> account;
+        const char* line;
+        const char* description;
+    };
+    const std::string id = SignInService::kAccountUserId;
+    const Case cases[] = {
+        {SignInService::Account{id, SignInStatus::Account}, "已登录：", "已登录\n用户："},
+        {SignInService::Account{"g", SignInStatus::Anonymous}, "游客账号", "游客账号\n请关联邮箱或手机登录"},
+        {SignInService::Account{id, SignInStatus::SigningIn}, "登录中…", "正在登录…"},
+        {SignInService::Account{id, SignInStatus::NotSignedIn}, "未登录", "未登录"},
+        {std::nullopt, "未登录", "未登录"},
+    };
+    SignInService& s = SignInService::Instance();
+    for (const Case& c : cases) {
+        s.SetAccount(c.account);
+        const bool named = s.Status() == SignInStatus::Account;
+        EXPECT_EQ(s.StatusLine(), c.line + (named ? id : ""));
+        EXPECT_EQ(s.AccountDescription(), c.description + (named ? id : ""));
+    }
+    s.Configure("account");
 }
 
 }  // namespace
