@@ -119,6 +119,32 @@ TEST_F(PromptsTest, ConfirmCardRunsItsCallbackAndHides) {
     EXPECT_TRUE(Visible(confirm).empty());
 }
 
+// The credits are a dozen lines: the card grows so none runs under the button, and the next
+// short message gets the template's card back.
+TEST_F(PromptsTest, ConfirmCardGrowsToItsMessageAndShrinksBack) {
+    std::string longMessage = "图片素材致谢";
+    for (int i = 0; i < 6; ++i) longMessage += "@@第" + std::to_string(i) + "套图片@许可：CC-BY 4.0";
+    auto* confirm = ui().Open<UIPromptConfirm>({longMessage});
+    ASSERT_NE(confirm, nullptr);
+    StepSeconds(0.35);
+    engine::Node* card = Visible(confirm).at(0);
+    const float templateHeight = 400;
+
+    auto* text = card->Find<engine::Text>("textPrompt");
+    const engine::Rect box = text->GetNode()->Rect().WorldRect();
+    const engine::Rect button = card->Find("btnConfirm")->Rect().WorldRect();
+    EXPECT_GT(card->Rect().Size().y, templateHeight);
+    EXPECT_LE(text->Layout().contentHeight, box.h + 1);
+    EXPECT_GE(box.y, button.Max().y) << "the text box reaches under the button";
+    EXPECT_LE(card->Rect().WorldRect().Max().y, canvas().CanvasSize().y);
+    Click("UIPromptConfirm/" + card->Name() + "/btnConfirm");
+
+    ui().Open<UIPromptConfirm>({"只有文字"});
+    StepSeconds(0.35);
+    EXPECT_EQ(Visible(confirm).at(0), card);
+    EXPECT_FLOAT_EQ(card->Rect().Size().y, templateHeight);
+}
+
 TEST_F(PromptsTest, TwoConfirmCardsEachKeepTheirOwnCallback) {
     std::vector<int> order;
     auto* confirm = ui().Open<UIPromptConfirm>({"一", [&] { order.push_back(1); }});

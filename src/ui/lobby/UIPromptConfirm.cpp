@@ -1,11 +1,14 @@
 #include "ui/lobby/UIPromptConfirm.h"
 
+#include <algorithm>
+
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
 #include "core/scene/Util.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "ui/widgets/UIText.h"
 
 namespace lc {
@@ -22,6 +25,7 @@ void UIPromptConfirm::OnShow(const UIArgs& args) {
             uiText->SetText(message);
         else
             text->SetText(Util::StringFormat(message));
+        FitCard(card, *text);
     }
     card->Rect().localScale = {0, 0};
     engine::Tweens::Scale(card, 1.0f, kScaleInTime)->SetUnscaled(true);
@@ -34,6 +38,17 @@ void UIPromptConfirm::OnShow(const UIArgs& args) {
             PromptCards::Finish(ref.Get());
         });
     }
+}
+
+// A long message (the picture credits, a text in large type) makes the card taller instead of
+// running over the confirm button; a short one gets the template's height back.
+void UIPromptConfirm::FitCard(engine::Node* card, const engine::Text& text) {
+    engine::RectTransform& rect = card->Rect();
+    if (baseHeight_ <= 0) baseHeight_ = rect.Size().y;
+    const float margin = -text.GetNode()->Rect().sizeDelta.y;  // card height beyond the text box
+    float height = std::max(baseHeight_, text.PreferredSize().y + margin);
+    if (const engine::Node* screen = card->Parent()) height = std::min(height, screen->Rect().Size().y);
+    rect.SetSize({rect.Size().x, height});
 }
 
 LC_REGISTER_SCREEN(UIPromptConfirm)

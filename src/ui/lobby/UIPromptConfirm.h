@@ -22,7 +22,10 @@ class UIPromptConfirm : public UIBase {
     engine::Vec2 promptItem_StartLPosition() const { return cards_.StartPosition(); }
 
   private:
+    void FitCard(engine::Node* card, const engine::Text& text);
+
     PromptCards cards_;
+    float baseHeight_ = 0;  // the template card's height, the least a card is given
 };
 
 }  // namespace lc
