@@ -34,6 +34,9 @@ void Prompt(const std::string& key, const UIArgs& args = {});
 // Null-safe show / hide of a node or of a text's node.
 void Show(engine::Node* node, bool on);
 void Show(UIText* text, bool on);
+// A tab button drawn as the open one (orange, dark label) or as one of the others (offSprite,
+// white label); the label is the button's child "label".
+void ShowTabOpen(engine::Node* button, bool open, const char* offSprite);
 // The achievement screen recounts its claimable tasks (hidden) and the bottom bar's dot follows.
 void RecountAchievements();
 

@@ -4,8 +4,7 @@
 #include "core/scene/AssetManager.h"
 #include "core/scene/TemplateProps.h"
 #include "core/scene/UIFind.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "ui/lobby/LobbyStyle.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/widgets/UIButton.h"
 
@@ -52,14 +51,8 @@ void MainBottomArea::UpdateAchievementRedDot() {
 // The open tab is the one drawn highlighted.
 void MainBottomArea::SelectTab(const std::string& tab) {
     for (const char* name : kTabs) {
-        engine::Node* button = UIFind::NodeAt(GetNode(), std::string("bottom/") + name);
-        if (!button) continue;
-        const bool on = tab == name;
-        if (auto* image = button->GetComponent<engine::Image>())
-            image->sprite = on ? "SA_UI/btn_primary" : "SA_UI/panel_raised";
-        if (auto* label = Find<engine::Text>(button, "label"))
-            label->color = on ? engine::Color::FromHex("#2A1600").value_or(engine::Color::Black())
-                              : engine::Color::White();
+        LobbyStyle::ShowTabOpen(UIFind::NodeAt(GetNode(), std::string("bottom/") + name), tab == name,
+                                "SA_UI/panel_raised");
     }
 }
 

@@ -6,9 +6,11 @@
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "profile/PlayerData.h"
 #include "roles/HeroLobbyData.h"
 #include "ui/lobby/LobbyStyle.h"
+#include "ui/lobby/ViewHeroDetails.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIText.h"
 
@@ -16,15 +18,32 @@ namespace lc {
 
 LC_REGISTER_SCREEN(UIHeroSelectAttributeDesc)
 
+namespace {
+constexpr const char* kSkillTab = "view/btnOpenSkillView";
+constexpr const char* kAttributeTab = "view/btnOpenAttributeView";
+}  // namespace
+
 void UIHeroSelectAttributeDesc::InitFind() {
     if (found_) return;
     found_ = true;
     engine::Node* root = GetNode();
     rows_ = std::make_shared<ItemAry<ItemAttribute>>(UIFind::NodeAt(root, "view/heroInfoParent"));
     textHeroName_ = Find<UIText>(root, "view/textHeroName");
-    // The two view tabs have nothing to switch yet.
-    Find<UIButton>(root, "view/btnOpenSkillView");
-    Find<UIButton>(root, "view/btnOpenAttributeView");
+    skillRows_ = std::make_shared<ItemAry<SkillDescItem>>(
+        UIFind::NodeAt(root, "view/skillView/Scroll View/Viewport/skillDescParent"));
+    for (bool skills : {true, false})
+        if (auto* tab = Find<UIButton>(root, skills ? kSkillTab : kAttributeTab)) {
+            tab->onClick.RemoveAllListeners();
+            tab->onClick.AddListener([this, skills] { ShowView(skills); });
+        }
+}
+
+void UIHeroSelectAttributeDesc::ShowView(bool skills) {
+    engine::Node* root = GetNode();
+    if (engine::Node* n = root->Find("view/heroInfoParent")) n->SetActive(!skills);
+    if (engine::Node* n = root->Find("view/skillView")) n->SetActive(skills);
+    LobbyStyle::ShowTabOpen(root->Find(kSkillTab), skills, "SA_UI/btn_secondary");
+    LobbyStyle::ShowTabOpen(root->Find(kAttributeTab), !skills, "SA_UI/btn_secondary");
 }
 
 void UIHeroSelectAttributeDesc::OnShow(const UIArgs&) {
@@ -34,7 +53,9 @@ void UIHeroSelectAttributeDesc::OnShow(const UIArgs&) {
         close->onClick.AddListener([this] { OnClick_btnClose(); });
     }
     if (!rows_) return;
+    ShowView(false);
     rows_->SetActiveAll(false);
+    if (skillRows_) skillRows_->SetActiveAll(false);
     const int heroId = PlayerData::currentSelectedHeroID;
     std::shared_ptr<HeroLobbyData> data = PlayerData::GetHeroLobbyData(heroId);
     const PlayerData_Hero* hero = PlayerData::allHero.GetHero(heroId);
@@ -45,6 +66,8 @@ void UIHeroSelectAttributeDesc::OnShow(const UIArgs&) {
     }
     data->UpdateLastData(heroId, hero->heroLv);
     if (textHeroName_) textHeroName_->SetText(ConfigNames::Hero(*config));
+    if (skillRows_ && config->inbornSkills)
+        SkillDescItem::ShowAll(*skillRows_, *config->inbornSkills, hero->heroLv);
     rows_->UpdateItemCount(kLastIndex - kFirstIndex + 1);
     for (int k = kFirstIndex; k <= kLastIndex; ++k)
         if (ItemAttribute* row = rows_->GetItem(static_cast<size_t>(k - kFirstIndex)))

@@ -47,6 +47,28 @@ void SkillDescItem::InitFind(engine::Node* root) {
     imgIcon = Find<engine::Image>(root, "imgIcon");
 }
 
+std::string SkillDescItem::ShowAll(ItemAry<SkillDescItem>& rows, const std::vector<int>& skills, int heroLv) {
+    rows.UpdateItemCount(skills.size());
+    rows.SetActiveAll(false);
+    std::string all;
+    for (size_t i = 0; i < skills.size() && i < rows.Count(); ++i) {
+        const std::string text = HeroSkillText::Build(skills[i], static_cast<int>(i) + 1, heroLv);
+        if (text.empty()) {
+            engine::Log::Warning("技能表中没有技能 " + std::to_string(skills[i]));
+            continue;
+        }
+        SkillDescItem* row = rows.GetItem(i);
+        if (row->text) row->text->SetText(text);
+        if (row->imgIcon) {
+            row->imgIcon->sprite = Skill_IconHelp::GetSprite(skills[i]).value_or("");
+            row->imgIcon->SetNativeSize();
+        }
+        row->SetActive(true);
+        all += text;
+    }
+    return all;
+}
+
 void ViewHeroDetails::InitFind(engine::Node* root) {
     root_ = root;
     FindEach<UIText>(root, {{&textHeroName_, "textHeroName"},
@@ -171,24 +193,8 @@ void ViewHeroDetails::ShowSkills() {
     if (!itemAry_SkillDesc) return;
     const auto& hero = heroLobbyData->heroLvData->heroConfigData;
     const std::vector<int> skills = hero && hero->inbornSkills ? *hero->inbornSkills : std::vector<int>{};
-    itemAry_SkillDesc->UpdateItemCount(skills.size());
-    itemAry_SkillDesc->SetActiveAll(false);
-    const int heroLv = currentHerData ? currentHerData->heroLv : 1;
-    for (size_t i = 0; i < skills.size() && i < itemAry_SkillDesc->Count(); ++i) {
-        const std::string text = HeroSkillText::Build(skills[i], static_cast<int>(i) + 1, heroLv);
-        if (text.empty()) {
-            engine::Log::Warning("技能表中没有技能 " + std::to_string(skills[i]));
-            continue;
-        }
-        SkillDescItem* row = itemAry_SkillDesc->GetItem(i);
-        if (row->text) row->text->SetText(text);
-        if (row->imgIcon) {
-            row->imgIcon->sprite = Skill_IconHelp::GetSprite(skills[i]).value_or("");
-            row->imgIcon->SetNativeSize();
-        }
-        row->SetActive(true);
-        skillTexts += text;
-    }
+    skillTexts =
+        SkillDescItem::ShowAll(*itemAry_SkillDesc, skills, currentHerData ? currentHerData->heroLv : 1);
     if (textSkillDetails_) textSkillDetails_->SetText(skillTexts);
 }
 

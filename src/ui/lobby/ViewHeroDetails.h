@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/ConfigsRole.h"
 #include "roles/HeroUpgrade.h"
@@ -26,6 +27,10 @@ class SkillDescItem : public ItemBase {
     UIText* text = nullptr;
     engine::Image* imgIcon = nullptr;
     void InitFind(engine::Node* root) override;
+
+    // One row per skill of a hero at heroLv (skills missing from the table are skipped);
+    // returns the rows' texts one after the other.
+    static std::string ShowAll(ItemAry<SkillDescItem>& rows, const std::vector<int>& skills, int heroLv);
 };
 
 // The hero panel: numbers, level and costs, skills with their unlock levels, equipment slots,

@@ -197,6 +197,38 @@ TEST_F(HeroSelectTest, AttributeScreenListsEveryAttributeOfTheCurrentHero) {
     EXPECT_EQ(TextAt("UIHeroSelectAttributeDesc/view/textHeroName"), "暂无英雄信息");
 }
 
+// The skill tab lists every inborn skill at the hero's level in place of the attributes; the
+// attribute tab brings them back, and the open tab is the one drawn orange.
+TEST_F(HeroSelectTest, AttributeScreenSkillTabListsTheHerosSkills) {
+    PlayerData::allHero.GetHero(1)->heroLv = 8;
+    OpenHeroes();
+    ClickAt(Panel("btnDetails"));
+    Frames(10);
+    const std::string view = "UIHeroSelectAttributeDesc/view/";
+    auto tabSprite = [&](const char* tab) { return At(view + tab)->GetComponent<engine::Image>()->sprite; };
+    EXPECT_FALSE(Shown(view + "skillView"));
+    EXPECT_EQ(tabSprite("btnOpenAttributeView"), "SA_UI/btn_primary");
+
+    ClickAt(view + "btnOpenSkillView");
+    Frames(5);
+    EXPECT_TRUE(Shown(view + "skillView"));
+    EXPECT_FALSE(Shown(view + "heroInfoParent"));
+    EXPECT_EQ(tabSprite("btnOpenSkillView"), "SA_UI/btn_primary");
+    EXPECT_EQ(tabSprite("btnOpenAttributeView"), "SA_UI/btn_secondary");
+    const std::vector<int>& skills = *ConfigManager::Heros.At(1).inbornSkills;
+    const std::string shown = VisibleTexts("UIHeroSelectAttributeDesc");
+    for (size_t i = 0; i < skills.size(); ++i)
+        EXPECT_NE(shown.find(ConfigManager::Skills.At(skills[i]).skillName), std::string::npos) << skills[i];
+    EXPECT_EQ(TextAt(view + "skillView/Scroll View/Viewport/skillDescParent/skillRow"),
+              HeroSkillText::Build(skills[0], 1, 8));
+
+    ClickAt(view + "btnOpenAttributeView");
+    Frames(5);
+    EXPECT_TRUE(Shown(view + "heroInfoParent"));
+    EXPECT_FALSE(Shown(view + "skillView"));
+    EXPECT_EQ(tabSprite("btnOpenSkillView"), "SA_UI/btn_secondary");
+}
+
 TEST_F(HeroSelectTest, UnknownHeroAndEquipmentInTheProfileAreSkippedAndKept) {
     PlayerData::allHero.AddHero(99);
     PlayerData::allHero.GetHero(1)->heroEquips->push_back(PlayerData_Equip(999, 1, 0, 0, 1));
