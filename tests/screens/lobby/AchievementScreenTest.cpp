@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "LobbyPagesTestSupport.h"
+#include "core/LocalizationManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "profile/AchievementTasks.h"
 #include "ui/lobby/UIAchievement.h"
 #include "ui/widgets/UIButton.h"
@@ -73,6 +79,47 @@ TEST_F(AchievementScreenTest, TheHiddenRecountDrivesTheRedDotAndAClaimAdvancesTh
     // Pressing a row that cannot be claimed does nothing.
     Click(Row(row, "btnGet"));
     EXPECT_FALSE(Shown("UIAchievementGetResult"));
+}
+
+// Images drawn after the text (later in tree order) that cover part of it.
+std::vector<std::string> CoveringImages(const engine::Node* root, const engine::Node* text) {
+    std::vector<const engine::Node*> order;
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* n) {
+        if (!n->ActiveInHierarchy()) return;
+        order.push_back(n);
+        for (size_t i = 0; i < n->ChildCount(); ++i) walk(n->Child(i));
+    };
+    walk(root);
+    std::vector<std::string> out;
+    const engine::Rect a = text->Rect().WorldRect();
+    for (auto it = std::find(order.begin(), order.end(), text); it != order.end(); ++it) {
+        auto* img = (*it)->GetComponent<engine::Image>();
+        if (!img || !img->Enabled() || img->sprite.empty() || img->color.a < 0.5f) continue;
+        const engine::Rect b = (*it)->Rect().WorldRect();
+        if (std::min(a.Max().x, b.Max().x) > std::max(a.x, b.x) + 2 &&
+            std::min(a.Max().y, b.Max().y) > std::max(a.y, b.y) + 2)
+            out.push_back((*it)->Path());
+    }
+    return out;
+}
+
+// The claimed award's title is readable: no picture of the screen is drawn over it.
+TEST_F(AchievementScreenTest, TheAwardTitleIsDrawnOverItsRibbon) {
+    const Configs::Task& first = FirstOf(1);
+    PlayerData::allMapLevel.AddMap(first.param2).succeedMaxLayer = first.param1;
+    OpenTab();
+    ASSERT_TRUE(Click(Row(RowOfType(1), "btnGet")));
+    Seconds(0.6);
+    const std::string title = LocalizationManager::Instance().GetText("task_result_title");
+    const engine::Node* shown = nullptr;
+    std::function<void(const engine::Node*)> find = [&](const engine::Node* n) {
+        if (auto* t = n->GetComponent<engine::Text>(); t && n->ActiveInHierarchy() && t->text == title)
+            shown = n;
+        for (size_t i = 0; i < n->ChildCount(); ++i) find(n->Child(i));
+    };
+    find(At("UIAchievementGetResult"));
+    ASSERT_NE(shown, nullptr) << "no visible title";
+    EXPECT_EQ(CoveringImages(At("UIAchievementGetResult"), shown), std::vector<std::string>{});
 }
 
 TEST_F(AchievementScreenTest, DescriptionsProgressAndTheFinishedChain) {
