@@ -131,8 +131,10 @@ void UIEquipIntensify::ShowConsumables() {
         slot->SetActive(true);
     }
     ShowTotals();
-    if (intensify.IsCapped()) return;
-    for (size_t i = 0; i < entries.size(); ++i) {
+    // Only the offered consumables have a frame; a capped target is offered none.
+    const size_t offered = intensify.IsCapped() ? 0 : entries.size();
+    for (size_t i = offered; i < slots_->Count(); ++i) slots_->items[i]->SetActive(false);
+    for (size_t i = 0; i < offered; ++i) {
         EquipSlot* slot = slots_->GetItem(i);
         const IntensifyConsumablesEquipData& e = entries[i];
         if (PlayerData_Equip* equip = e.equipData()) {

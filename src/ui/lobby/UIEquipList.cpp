@@ -146,6 +146,9 @@ void UIEquipList::UpdateShow(const UIArgs& args) {
             itemAry_EquipSlots->GetItem(next++)->UpdateEquipUI(stack, {}, up);
         }
     }
+    // A stack the filter leaves out leaves no blank frame behind.
+    for (size_t i = next; i < itemAry_EquipSlots->Count(); ++i)
+        itemAry_EquipSlots->items[i]->SetActive(false);
     ShowEmptyHint(next == 0);
 }
 

@@ -57,6 +57,9 @@ TEST_F(EquipScreensTest, BagListsByTypeAndKeepsAHerosOwnPiecesForThatHero) {
     ClickAt(kBag + std::string("bottom/tabParent/tab3"));
     Frames(3);
     EXPECT_EQ(ListedIds(), (std::vector<int>{103}));  // type 3 only, no items
+    // The stacks it leaves out leave no blank frames.
+    EXPECT_TRUE(Shown(SlotPath(kBag, kBagSlots, 0)));
+    EXPECT_FALSE(Shown(SlotPath(kBag, kBagSlots, 1)));
     // Hero 1's wear list of type 3 holds its own armour too.
     Bag()->UpdateShow({3, 1});
     EXPECT_EQ(ListedIds(), (std::vector<int>{103, 501}));
@@ -253,6 +256,8 @@ TEST_F(EquipScreensTest, WorkedExampleOnTheEnhancementScreen) {
     EXPECT_EQ(TextAt(kIntensify + std::string("view/starExpBg/textEquipCurrentStarLv")), "当前等级：0");
     EXPECT_EQ(TextAt(kIntensify + std::string("view/starExpBg/textEquipNextStarLv")), "下一级：1");
     EXPECT_EQ(TextAt(Feed(0) + "/textEquipCount"), "0/5");
+    EXPECT_TRUE(Shown(Feed(1)));
+    EXPECT_FALSE(Shown(Feed(2))) << "a blank frame after the two consumables";
     Hold(Feed(0), 0.25);  // steps of 1, 2, 2 stones
     Hold(Feed(1), 0.15);  // two pieces
     EXPECT_EQ(TextAt(Feed(0) + "/textEquipCount"), "5/5");
@@ -278,7 +283,7 @@ TEST_F(EquipScreensTest, WorkedExampleOnTheEnhancementScreen) {
     EXPECT_EQ(TextAt(kIntensify + std::string("view/starExpBg/textEquipNextStarLv")),
               "<color=yellow>【已满级】</color>");
     EXPECT_FALSE(Shown(kIntensify + std::string("view/opLayout/btnEquipIntensify")));
-    EXPECT_FALSE(Shown(Feed(0) + "/equipPointOffset/equipBaseUI"));
+    EXPECT_FALSE(Shown(Feed(0)));
     // Closing tells the bag, which lists the new piece.
     ClickAt(kIntensify + std::string("MainTop/btnClose"));
     Frames(3);
