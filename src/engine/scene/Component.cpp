@@ -11,12 +11,14 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     Node::BumpStructure();
+    RecountUpdate();
     SyncState();
 }
 
 void Component::Update(float) {
     updateless_ = true;
     Node::BumpStructure();  // the scene's update list drops it
+    RecountUpdate();
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -26,6 +28,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    RecountUpdate();
     if (node_) node_->ComponentsChanged();
     Scene::QueueDestroy(this);
 }
@@ -55,6 +58,13 @@ void Component::RunFrame(float dt) {
         if (!IsActiveAndEnabled()) return;
     }
     Update(dt);
+}
+
+void Component::RecountUpdate() {
+    const bool wants = node_ && enabled_ && !destroyed_ && !updateless_;
+    if (wants == countedUpdate_) return;
+    countedUpdate_ = wants;
+    node_->AddCounts({0, wants ? 1 : -1});
 }
 
 void Component::Teardown() {

@@ -5,6 +5,7 @@
 
 namespace lc::engine {
 
+class Graphic;
 class Node;
 
 // Maps nodes of a copied subtree to their copies, so copied components can re-point references.
@@ -40,6 +41,9 @@ class Component {
     // Expires when the component is freed: for callbacks that may outlive it.
     std::weak_ptr<const void> Token() const { return token_; }
 
+    // This component as something drawn, or null: the draw and raycast walks ask every component.
+    virtual const Graphic* AsGraphic() const { return nullptr; }
+
     // Copy of this component for Node::Clone; null means the component is not copied.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // After a subtree copy: re-point references to nodes inside the copied subtree.
@@ -69,6 +73,8 @@ class Component {
     void SyncState();  // fires Awake/OnEnable/OnDisable to match the current state
     void RunFrame(float dt);
     void Teardown();
+    // Keeps the node's count of components that may want an Update in step with this one.
+    void RecountUpdate();
 
     Node* node_ = nullptr;
     bool enabled_ = true;
@@ -78,7 +84,8 @@ class Component {
     bool destroyed_ = false;
     bool tornDown_ = false;
     bool laysOut_ = false;
-    bool updateless_ = false;  // the base Update ran: nothing to do each frame
+    bool updateless_ = false;     // the base Update ran: nothing to do each frame
+    bool countedUpdate_ = false;  // included in the node's UpdateComponentCount
     std::shared_ptr<const void> token_ = std::make_shared<char>(0);
 };
 

@@ -49,9 +49,12 @@ void Node::RefreshActiveInHierarchy() {
     for (auto& c : children_) c->RefreshActiveInHierarchy();
 }
 
-void Node::AddLayoutCount(int delta) {
-    if (delta == 0) return;
-    for (Node* n = this; n; n = n->parent_) n->layoutCount_ += delta;
+void Node::AddCounts(SubtreeCounts delta) {
+    if (delta.layout == 0 && delta.update == 0) return;
+    for (Node* n = this; n; n = n->parent_) {
+        n->counts_.layout += delta.layout;
+        n->counts_.update += delta.update;
+    }
 }
 
 void Node::ComponentsChanged() {
@@ -93,7 +96,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
         children_.insert(children_.begin() + index, std::move(child));
     }
     BumpStructure();
-    AddLayoutCount(raw->layoutCount_);
+    AddCounts(raw->counts_);
     raw->SetSceneRecursive(scene_);
     raw->RefreshActiveInHierarchy();
     raw->SyncSubtree();
@@ -120,7 +123,7 @@ void Node::SetParent(Node* newParent, int index) {
         return;  // a detached root is owned by its holder; attach it with AddChild
     }
     BumpStructure();
-    parent_->AddLayoutCount(-layoutCount_);
+    parent_->AddCounts(-counts_);
     // No sync in between: a move that keeps the node active fires nothing.
     parent_ = newParent;
     auto& dst = newParent->children_;
@@ -129,7 +132,7 @@ void Node::SetParent(Node* newParent, int index) {
     } else {
         dst.insert(dst.begin() + index, std::move(self));
     }
-    newParent->AddLayoutCount(layoutCount_);
+    newParent->AddCounts(counts_);
     SetSceneRecursive(newParent->scene_);
     RefreshActiveInHierarchy();
     SyncSubtree();
@@ -149,7 +152,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*it);
     sib.erase(it);
     BumpStructure();
-    parent_->AddLayoutCount(-layoutCount_);
+    parent_->AddCounts(-counts_);
     parent_ = nullptr;
     SetSceneRecursive(nullptr);
     RefreshActiveInHierarchy();
@@ -222,7 +225,8 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
     raw->node_ = this;
     components_.push_back(std::move(component));
     ComponentsChanged();
-    if (raw->laysOut_) AddLayoutCount(1);
+    if (raw->laysOut_) AddCounts({1, 0});
+    raw->RecountUpdate();
     raw->SyncState();
     return raw;
 }
@@ -249,7 +253,7 @@ void Node::RemoveDestroyedComponents() {
     std::erase_if(components_, [](const auto& c) { return !c; });
     ComponentsChanged();
     for (auto& c : removed) {
-        if (c->laysOut_) AddLayoutCount(-1);
+        if (c->laysOut_) AddCounts({-1, 0});
     }
     for (auto& c : removed) c->Teardown();
 }

@@ -95,7 +95,10 @@ class Node {
     // destroyed; a component added, enabled, disabled or destroyed.
     static std::uint64_t StructureVersion() { return structureVersion_; }
     // Layout groups and size fitters in this subtree (the layout pass skips subtrees without).
-    int LayoutComponentCount() const { return layoutCount_; }
+    int LayoutComponentCount() const { return counts_.layout; }
+    // Components in this subtree that may still want an Update: enabled, not destroyed, not yet
+    // known to have none (the update walk skips subtrees without).
+    int UpdateComponentCount() const { return counts_.update; }
 
   private:
     friend class Scene;
@@ -104,7 +107,13 @@ class Node {
     void SetSceneRecursive(Scene* scene);
     void RefreshActiveInHierarchy();
     void ComponentsChanged();
-    void AddLayoutCount(int delta);
+    // What this subtree holds, kept in every ancestor too so a walk can skip empty subtrees.
+    struct SubtreeCounts {
+        int layout = 0;
+        int update = 0;
+        SubtreeCounts operator-() const { return {-layout, -update}; }
+    };
+    void AddCounts(SubtreeCounts delta);
     static void BumpStructure() { ++structureVersion_; }
     // Lifecycle transitions for this subtree after an activity-changing edit.
     void SyncSubtree();
@@ -128,7 +137,7 @@ class Node {
     std::string tag_;
     bool active_ = true;
     bool activeInHierarchy_ = false;
-    int layoutCount_ = 0;
+    SubtreeCounts counts_;
     mutable std::vector<Lookup> lookups_;
     static inline std::uint64_t structureVersion_ = 0;
     bool destroyed_ = false;

@@ -37,7 +37,7 @@ Scene* Scene::Current() {
 }
 
 void Scene::CollectUpdatable(Node* node) {
-    if (!node->ActiveSelf() || node->IsDestroyed()) return;
+    if (!node->ActiveSelf() || node->IsDestroyed() || node->UpdateComponentCount() == 0) return;
     for (const auto& c : node->Components()) {
         if (c->Enabled() && !c->IsDestroyed() && !c->updateless_) updateList_.push_back(c.get());
     }

@@ -30,6 +30,13 @@ class Ticker : public Component {
     std::string name_;
 };
 
+// A Ticker that Node::Clone copies.
+class CopyableTicker : public Ticker {
+  public:
+    using Ticker::Ticker;
+    std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+};
+
 // Overrides Start only: it must still start once, though it is not updated afterwards.
 class StartOnly : public Component {
   public:
@@ -167,6 +174,49 @@ TEST(SceneUpdateList, FollowsReorderingActivationEnablingAndDestroy) {
         EXPECT_EQ(log, s.frame) << s.what;
     }
     EXPECT_EQ(starts, 1);
+}
+
+// The walk skips subtrees whose count says no component there wants an Update, so the counts
+// must follow every edit, including edits made while a subtree is outside the scene.
+TEST(SceneUpdateList, SkippedSubtreesComeBackWhenTheyGainAnUpdate) {
+    Log log;
+    Scene scene;
+    Node* root = scene.Root();
+    int starts = 0;
+    Node* quiet = root->CreateChild("quiet");
+    quiet->AddComponent<StartOnly>(&starts);
+    Node* inner = quiet->CreateChild("inner");
+    Node* bare = root->CreateChild("bare");
+    auto outside = std::make_unique<Node>("outside");
+    auto* late = outside->CreateChild("deep")->AddComponent<CopyableTicker>(&log, "late");
+    Node* moved = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Log frame;
+    };
+    const std::vector<Step> steps = {
+        {"nothing updates", [] {}, {}},
+        {"ticker under a quiet node", [&] { inner->AddComponent<Ticker>(&log, "inner"); },
+         {"inner:Start", "inner"}},
+        {"disabled outside the scene", [&] { late->SetEnabled(false); }, {"inner"}},
+        {"attached while disabled", [&] { moved = root->AddChild(std::move(outside)); }, {"inner"}},
+        {"enabled in the scene", [&] { late->SetEnabled(true); }, {"inner", "late:Start", "late"}},
+        {"a copy attached", [&] { root->AddChild(moved->Clone()); },
+         {"inner", "late", "late:Start", "late"}},
+        {"moved under a bare node", [&] { moved->SetParent(bare); }, {"inner", "late", "late"}},
+        {"quiet node destroyed", [&] { quiet->Destroy(); }, {"late", "late"}},
+        {"bare node destroyed", [&] { bare->Destroy(); }, {"late"}},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        scene.EndFrame();
+        log.clear();
+        scene.Update(0.016f);
+        EXPECT_EQ(log, s.frame) << s.what;
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(root->UpdateComponentCount(), 1);  // the copy's ticker only
 }
 
 }  // namespace
