@@ -19,8 +19,10 @@ class LayoutCache {
     // describe all of it (then the step runs every time). True when run() ran.
     template <class Describe, class Run>
     bool RunIfChanged(const Describe& describe, const Run& run) {
-        scratch_.Clear();
-        if (describe(scratch_) && valid_ && scratch_ == done_) return false;
+        if (valid_) {
+            done_.StartMatch();
+            if (describe(done_) && done_.Matched()) return false;
+        }
         run();
         done_.Clear();
         valid_ = describe(done_);
@@ -28,7 +30,7 @@ class LayoutCache {
     }
 
   private:
-    LayoutKey done_, scratch_;
+    LayoutKey done_;
     bool valid_ = false;
 };
 
