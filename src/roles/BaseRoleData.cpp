@@ -68,27 +68,9 @@ void BaseRoleData::SetText(std::string_view text) {
     SetData(std::span<const double>(values));
 }
 
-double BaseRoleData::*BaseRoleData::MemberOf(int id) {
-    static constexpr double BaseRoleData::*kMembers[paramLength] = {
-        &BaseRoleData::HP,          &BaseRoleData::HPMax,        &BaseRoleData::atk,
-        &BaseRoleData::atkSpeed,    &BaseRoleData::def,          &BaseRoleData::crit,
-        &BaseRoleData::dodge,       &BaseRoleData::reduceDamage, &BaseRoleData::addDamage,
-        &BaseRoleData::suckBlood,   &BaseRoleData::reflect,      &BaseRoleData::hitStun,
-        &BaseRoleData::hitStunTime, &BaseRoleData::revive};
-    if (!IsValidId(id)) {
-        Log::Warning("未知角色属性索引==>" + std::to_string(id));
-        return nullptr;
-    }
-    return kMembers[id];
-}
-
-double BaseRoleData::Item(int id) const {
-    const auto member = MemberOf(id);
-    return member ? this->*member : 0.0;
-}
-
-void BaseRoleData::SetItem(int id, double value) {
-    if (const auto member = MemberOf(id)) this->*member = value;
+double BaseRoleData::WarnUnknownId(int id) {
+    Log::Warning("未知角色属性索引==>" + std::to_string(id));
+    return 0.0;
 }
 
 void BaseRoleData::ClearData() {

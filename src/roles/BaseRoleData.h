@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -70,8 +71,18 @@ class BaseRoleData {
     void SetText(std::string_view text);
 
     // Indexer by attribute id; an unknown id logs a warning, reads 0 and writes nothing.
-    double Item(int id) const;
-    void SetItem(int id, double value);
+    // Inline: fights and the simulator's checks read attributes by id on every frame.
+    double Item(int id) const {
+        if (!IsValidId(id)) return WarnUnknownId(id);
+        return this->*kMembers[id];
+    }
+    void SetItem(int id, double value) {
+        if (!IsValidId(id)) {
+            WarnUnknownId(id);
+            return;
+        }
+        this->*kMembers[id] = value;
+    }
     void AddItem(int id, double value) { SetItem(id, Item(id) + value); }
     static bool IsValidId(int id) { return id >= 0 && id < paramLength; }
 
@@ -100,7 +111,16 @@ class BaseRoleData {
   private:
     template <class T>
     void SetFromArray(std::span<const T> values);
-    static double BaseRoleData::*MemberOf(int id);
+    static double WarnUnknownId(int id);  // logs; 0
+
+    static const std::array<double BaseRoleData::*, paramLength> kMembers;
 };
+
+// In attribute id order.
+inline constexpr std::array<double BaseRoleData::*, BaseRoleData::paramLength> BaseRoleData::kMembers = {
+    &BaseRoleData::HP,          &BaseRoleData::HPMax,     &BaseRoleData::atk,     &BaseRoleData::atkSpeed,
+    &BaseRoleData::def,         &BaseRoleData::crit,      &BaseRoleData::dodge,   &BaseRoleData::reduceDamage,
+    &BaseRoleData::addDamage,   &BaseRoleData::suckBlood, &BaseRoleData::reflect, &BaseRoleData::hitStun,
+    &BaseRoleData::hitStunTime, &BaseRoleData::revive};
 
 }  // namespace lc
