@@ -14,7 +14,7 @@ namespace {
 
 bool HasTarget(const Node& n) {
     for (const auto& c : n.Components()) {
-        auto* g = dynamic_cast<const Graphic*>(c.get());
+        const Graphic* g = c->AsGraphic();
         if (g && g->raycastTarget && g->Enabled() && !g->IsDestroyed()) return true;
     }
     return false;

@@ -23,21 +23,21 @@ struct DrawListBuilder::Walk {
     void Graphics(const Node& node, const RectTransform::Frame& f, float alpha) {
         for (const auto& c : node.Components()) {
             if (!c->Enabled() || c->IsDestroyed()) continue;
+            const Graphic* graphic = c->AsGraphic();
+            if (!graphic) continue;
             DrawCommand cmd;
-            if (auto* img = dynamic_cast<const Image*>(c.get())) {
+            if (graphic->GraphicKind() == Graphic::Kind::Image) {
                 cmd.kind = DrawCommand::Kind::Image;
-                cmd.image = img;
-                cmd.color = img->color;
-            } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
+                cmd.image = static_cast<const Image*>(graphic);
+            } else {
+                const auto* txt = static_cast<const Text*>(graphic);
                 if (txt->text.empty()) continue;
                 cmd.kind = DrawCommand::Kind::Text;
                 cmd.text = txt;
                 cmd.layout = &txt->Layout();
-                cmd.color = txt->color;
-            } else {
-                continue;
             }
-            const auto& g = static_cast<const Graphic&>(*c);
+            const Graphic& g = *graphic;
+            cmd.color = g.color;
             cmd.multiply = {g.tint.r, g.tint.g, g.tint.b, g.tint.a * alpha};
             cmd.color = {cmd.color.r * cmd.multiply.r, cmd.color.g * cmd.multiply.g,
                          cmd.color.b * cmd.multiply.b, cmd.color.a * cmd.multiply.a};

@@ -23,6 +23,7 @@ class Image : public Graphic {
     bool fillClockwise = true;
     bool preserveAspect = false;
 
+    Image() : Graphic(Kind::Image) {}
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
     // Sizes the rect to the sprite's pixel size (through SpriteCatalog::Current() by default).

@@ -22,7 +22,7 @@ class Text : public Graphic {
     Color outlineColor = Color::Black();
     float outlineWidth = 0.0f;  // pixels; 0 = no outline
 
-    Text() { raycastTarget = false; }
+    Text() : Graphic(Kind::Text) { raycastTarget = false; }
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
     void SetText(std::string t) { text = std::move(t); }
