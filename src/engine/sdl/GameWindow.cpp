@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/platform/Log.h"
+#include "engine/sdl/RendererChoice.h"
 
 namespace lc::engine {
 
@@ -28,16 +29,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::unique_ptr<GameWindow> w(new GameWindow());
-    // A GL that rasterises on the CPU (llvmpipe) draws slower than SDL's own software renderer
-    // and loads tens of megabytes of JIT compiler: without a GPU, draw straight to the window.
-    // A renderer named in SDL_RENDER_DRIVER is used as asked.
-    const bool asked = std::getenv("SDL_RENDER_DRIVER") != nullptr;
-    const bool gpu = HasGpuDevice();
-    // SDL's software renderer would otherwise present through a GL-backed window surface.
-    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!((gpu || asked) && w->Create(options, true)) && !w->Create(options, false))
+    RendererChoice choice;
+    choice.rendererAsked = std::getenv("SDL_RENDER_DRIVER") != nullptr;
+    choice.gpuDevice = HasGpuDevice();
+    if (!choice.FramebufferAcceleration()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!(choice.TryAcceleratedFirst() && w->Create(options, true)) && !w->Create(options, false))
         return fail(std::string("cannot open the window: ") + SDL_GetError());
-    if (w->accelerated_ && !asked && SoftwareGl()) {
+    if (w->accelerated_ && choice.SwitchToSoftware(GlRendererName())) {
         Log::Info("window: the OpenGL driver is a software rasteriser; using SDL's software renderer");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->Destroy();
@@ -87,18 +85,13 @@ bool GameWindow::HasGpuDevice() {
 #endif
 }
 
-// Asked of the renderer's current GL context.
-bool GameWindow::SoftwareGl() {
+// Asked of the renderer's current GL context; empty without one.
+std::string GameWindow::GlRendererName() {
     using GetString = const unsigned char* (*)(unsigned);
     constexpr unsigned kGlRenderer = 0x1F01;
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString && SDL_GL_GetCurrentContext() ? getString(kGlRenderer) : nullptr;
-    if (!name) return false;
-    const std::string renderer(reinterpret_cast<const char*>(name));
-    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
-        if (renderer.find(software) != std::string::npos) return true;
-    }
-    return false;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
 GameWindow::~GameWindow() {

@@ -38,7 +38,7 @@ class GameWindow : public RenderSurface {
     bool Create(const WindowOptions& options, bool accelerated);
     void Destroy();
     static bool HasGpuDevice();
-    static bool SoftwareGl();
+    static std::string GlRendererName();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool accelerated_ = false;
