@@ -138,6 +138,23 @@ TEST(NodeComponentLookup, AnswersFollowAddsAndDestroys) {
     EXPECT_EQ(n->GetComponent<Other>(), other);
 }
 
+// An edit, then one frame: what that frame's updates wrote.
+struct FrameStep {
+    const char* what;
+    std::function<void()> act;
+    Log frame;
+};
+
+void PlayFrames(Scene& scene, Log& log, const std::vector<FrameStep>& steps) {
+    for (const FrameStep& s : steps) {
+        s.act();
+        scene.EndFrame();
+        log.clear();
+        scene.Update(0.016f);
+        EXPECT_EQ(log, s.frame) << s.what;
+    }
+}
+
 TEST(SceneUpdateList, FollowsReorderingActivationEnablingAndDestroy) {
     Log log;
     Scene scene;
@@ -147,12 +164,7 @@ TEST(SceneUpdateList, FollowsReorderingActivationEnablingAndDestroy) {
     auto* tb = b->AddComponent<Ticker>(&log, "b");
     int starts = 0;
     a->AddComponent<StartOnly>(&starts);
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-        Log frame;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<FrameStep> steps = {
         {"first frame", [] {}, {"a:Start", "a", "b:Start", "b"}},
         {"same", [] {}, {"a", "b"}},
         {"b first", [&] { b->SetAsFirstSibling(); }, {"b", "a"}},
@@ -166,13 +178,7 @@ TEST(SceneUpdateList, FollowsReorderingActivationEnablingAndDestroy) {
          {"b", "c:Start", "c", "a"}},
         {"b's ticker destroyed", [&] { tb->Destroy(); }, {"c", "a"}},
     };
-    for (const Step& s : steps) {
-        s.act();
-        scene.EndFrame();
-        log.clear();
-        scene.Update(0.016f);
-        EXPECT_EQ(log, s.frame) << s.what;
-    }
+    PlayFrames(scene, log, steps);
     EXPECT_EQ(starts, 1);
 }
 
@@ -190,31 +196,20 @@ TEST(SceneUpdateList, SkippedSubtreesComeBackWhenTheyGainAnUpdate) {
     auto outside = std::make_unique<Node>("outside");
     auto* late = outside->CreateChild("deep")->AddComponent<CopyableTicker>(&log, "late");
     Node* moved = nullptr;
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-        Log frame;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<FrameStep> steps = {
         {"nothing updates", [] {}, {}},
-        {"ticker under a quiet node", [&] { inner->AddComponent<Ticker>(&log, "inner"); },
+        {"ticker under a quiet node",
+         [&] { inner->AddComponent<Ticker>(&log, "inner"); },
          {"inner:Start", "inner"}},
         {"disabled outside the scene", [&] { late->SetEnabled(false); }, {"inner"}},
         {"attached while disabled", [&] { moved = root->AddChild(std::move(outside)); }, {"inner"}},
         {"enabled in the scene", [&] { late->SetEnabled(true); }, {"inner", "late:Start", "late"}},
-        {"a copy attached", [&] { root->AddChild(moved->Clone()); },
-         {"inner", "late", "late:Start", "late"}},
+        {"a copy attached", [&] { root->AddChild(moved->Clone()); }, {"inner", "late", "late:Start", "late"}},
         {"moved under a bare node", [&] { moved->SetParent(bare); }, {"inner", "late", "late"}},
         {"quiet node destroyed", [&] { quiet->Destroy(); }, {"late", "late"}},
         {"bare node destroyed", [&] { bare->Destroy(); }, {"late"}},
     };
-    for (const Step& s : steps) {
-        s.act();
-        scene.EndFrame();
-        log.clear();
-        scene.Update(0.016f);
-        EXPECT_EQ(log, s.frame) << s.what;
-    }
+    PlayFrames(scene, log, steps);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(root->UpdateComponentCount(), 1);  // the copy's ticker only
 }
