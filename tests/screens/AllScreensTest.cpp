@@ -28,6 +28,7 @@
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -143,6 +144,7 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
             const engine::Vec2 size = node->Rect().Size();
             const auto& layout = text->Layout();
             if (!clipped) inked.push_back({node, InkRect(*text, r)});
+            CheckButtonLabel(node, *text, r, problems);
             if (layout.contentHeight > size.y + 1 || (!text->wrap && layout.contentWidth > size.x + 1))
                 problems.push_back(Describe(node,
                                             "text does not fit its box (" +
@@ -153,6 +155,24 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
         const bool clipsChildren = node->GetComponent<engine::RectMask2D>() != nullptr;
         for (size_t i = 0; i < node->ChildCount(); ++i)
             CheckLayout(node->Child(i), problems, clipped || clipsChildren);
+    }
+    // A button's caption keeps clear of the button's sides (its picture has a rim and a
+    // shadow), so a longer language or the large text size never reaches the edge.
+    void CheckButtonLabel(const engine::Node* node, const engine::Text& text, const engine::Rect& r,
+                          std::vector<std::string>& problems) {
+        constexpr float kLabelPadding = 8.0f;
+        const engine::Node* button = node->Parent();
+        if (!button || !button->GetComponent<engine::Button>()) return;
+        const engine::Rect b = button->Rect().WorldRect();
+        const engine::Vec2 local = button->Rect().Size();
+        const float scale = local.x > 0 ? b.w / local.x : 1.0f;
+        const engine::Rect ink = InkRect(text, r);
+        const float middle = ink.y + 0.5f * ink.h;
+        if (middle < b.y || middle > b.Max().y) return;  // a caption under an icon button
+        const float room = std::min(ink.x - b.x, b.Max().x - ink.Max().x) / scale;
+        if (room < kLabelPadding)
+            problems.push_back(
+                Describe(node, "caption " + std::to_string(room) + " from its button's side", b));
     }
     // Where a text's lines are drawn: its laid-out size placed in its box by its alignment.
     static engine::Rect InkRect(const engine::Text& text, const engine::Rect& world) {

@@ -3,6 +3,7 @@
 #include "config/ConfigManager.h"
 #include "config/ConfigNames.h"
 #include "core/scene/UIFind.h"
+#include "core/scene/Util.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "ui/battle/BattleText.h"
@@ -23,7 +24,8 @@ std::string BattleAttributeLine::Text(int attributeId, double value) {
     const Configs::Attribute* a = ConfigManager::Attributes.Find(named);
     const std::string label = a ? ConfigNames::Attribute(*a) : "";
     if (attributeId == 12) value *= 0.001;
-    return label + ":" + BattleText::Fixed(value, attributeId == 1 ? 1 : 2);
+    return Util::LangText("attribute_value_line",
+                          {label, BattleText::Fixed(value, attributeId == 1 ? 1 : 2)});
 }
 
 void BattleAttributeLine::Show(int attributeId, double value) {

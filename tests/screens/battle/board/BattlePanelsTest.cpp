@@ -2,6 +2,7 @@
 #include "BoardTestWorld.h"
 #include "battle/combat/BattleSkillDatas.h"
 #include "battle/combat/actors/FightEvents.h"
+#include "core/LocalizationManager.h"
 #include "engine/ui/Toggle.h"
 #include "ui/battle/UIBattleAttributeDesc.h"
 #include "ui/battle/UIBattleSkillDesc.h"
@@ -107,6 +108,15 @@ TEST_F(BattlePanelsTest, DuringAFightBothPanelsShowTheOpponent) {
     EXPECT_EQ(attrs->textMonsterName->text, BattleActorMonster::monsterName);
     EXPECT_EQ(attrs->monsterLines->items[0]->textAttribute->text,
               BattleAttributeLine::Text(2, run->current_MonsterData->lastEnemyData.Item(2)));
+}
+
+// An attribute line reads "攻击:28.00" in Chinese and puts a space after the colon in English.
+TEST_F(BattlePanelsTest, AttributeLineInEachLanguage) {
+    EXPECT_EQ(BattleAttributeLine::Text(2, 28.0), "攻击:28.00");
+    EXPECT_EQ(BattleAttributeLine::Text(1, 520.0), "生命:520.0");
+    LocalizationManager::Instance().SetLanguage(LocalizationLanguage::English);
+    EXPECT_EQ(BattleAttributeLine::Text(2, 28.0), "Attack: 28.00");
+    LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
 }
 
 }  // namespace
