@@ -29,13 +29,13 @@ void EquipBaseUI::Awake() {
 }
 
 void EquipBaseUI::InitFind() {
-    if (found_) return;
-    found_ = true;
+    if (parts_.found) return;
+    parts_.found = true;
     engine::Node* root = GetNode();
-    frame_ = root->GetComponent<engine::Image>();
-    icon_ = Find<engine::Image>(root, "equipMask/imgEquipIcon");
-    quality_ = Find<engine::Image>(root, "imgEquipQuality");
-    stars_ = UIFind::NodeAt(root, "stars");
+    parts_.frame = root->GetComponent<engine::Image>();
+    parts_.icon = Find<engine::Image>(root, "equipMask/imgEquipIcon");
+    parts_.quality = Find<engine::Image>(root, "imgEquipQuality");
+    parts_.stars = UIFind::NodeAt(root, "stars");
     startLocalPosition = root->Rect().anchoredPosition;
     startLocalScale = root->Rect().localScale;
 }
@@ -81,12 +81,12 @@ void EquipBaseUI::ShowEquip(const PlayerData_Equip& piece) {
     playerItemData = nullptr;
     const Configs::Equip* config = piece.GetConfig();
     const int quality = config ? config->quality : 1;
-    if (icon_) icon_->sprite = LobbySprites::Equip(std::to_string(piece.equipID));
-    if (frame_) frame_->sprite = LobbySprites::EquipFrame(quality);
-    if (quality_) {
-        quality_->sprite = LobbySprites::Quality(quality);
-        quality_->SetNativeSize();
-        quality_->GetNode()->SetActive(true);
+    if (parts_.icon) parts_.icon->sprite = LobbySprites::Equip(std::to_string(piece.equipID));
+    if (parts_.frame) parts_.frame->sprite = LobbySprites::EquipFrame(quality);
+    if (parts_.quality) {
+        parts_.quality->sprite = LobbySprites::Quality(quality);
+        parts_.quality->SetNativeSize();
+        parts_.quality->GetNode()->SetActive(true);
     }
     ShowStars(piece.starLv);
 }
@@ -95,29 +95,30 @@ void EquipBaseUI::ShowItem(const PlayerData_Item& piece) {
     assetType = PlayerAssetType::Item;
     playerItemData = &piece;
     playerEquipData = nullptr;
-    if (icon_) icon_->sprite = LobbySprites::Equip("qianghuashi");
-    if (frame_) frame_->sprite = LobbySprites::EquipFrame(1);
-    if (quality_) quality_->GetNode()->SetActive(false);
+    if (parts_.icon) parts_.icon->sprite = LobbySprites::Equip("qianghuashi");
+    if (parts_.frame) parts_.frame->sprite = LobbySprites::EquipFrame(1);
+    if (parts_.quality) parts_.quality->GetNode()->SetActive(false);
     ShowStars(0);
 }
 
 void EquipBaseUI::ShowStars(int count) {
-    if (!stars_) return;
-    for (size_t i = 0; i < stars_->ChildCount(); ++i)
-        stars_->Child(i)->SetActive(static_cast<int>(i) < count);
+    if (!parts_.stars) return;
+    for (size_t i = 0; i < parts_.stars->ChildCount(); ++i)
+        parts_.stars->Child(i)->SetActive(static_cast<int>(i) < count);
 }
 
 int EquipBaseUI::VisibleStars() const {
     int n = 0;
-    if (stars_)
-        for (size_t i = 0; i < stars_->ChildCount(); ++i) n += stars_->Child(i)->ActiveSelf() ? 1 : 0;
+    if (parts_.stars)
+        for (size_t i = 0; i < parts_.stars->ChildCount(); ++i)
+            n += parts_.stars->Child(i)->ActiveSelf() ? 1 : 0;
     return n;
 }
 
 void EquipBaseUI::LastStarScaleAnm() {
     const int n = VisibleStars();
     if (n == 0) return;
-    engine::Node* star = stars_->Child(static_cast<size_t>(n - 1));
+    engine::Node* star = parts_.stars->Child(static_cast<size_t>(n - 1));
     engine::TweenManager::Instance().KillTarget(star, false, true);
     star->Rect().localScale = {1, 1};
     auto seq = engine::Tweens::NewSequence();

@@ -65,11 +65,24 @@ class EquipBaseUI : public engine::Component,
     void InitFind();
     void ShowStars(int count);
 
-    engine::Image* frame_ = nullptr;
-    engine::Image* icon_ = nullptr;
-    engine::Image* quality_ = nullptr;
-    engine::Node* stars_ = nullptr;
-    bool found_ = false;
+    // Lookups into the picture's own children. A copy (a slot list growing by copying its first
+    // slot) finds its own; copied, they would point into the original and draw there.
+    struct Parts {
+        engine::Image* frame = nullptr;
+        engine::Image* icon = nullptr;
+        engine::Image* quality = nullptr;
+        engine::Node* stars = nullptr;
+        bool found = false;
+        Parts() = default;
+        Parts(const Parts&) {}
+        Parts& operator=(const Parts&) {
+            frame = icon = quality = nullptr;
+            stars = nullptr;
+            found = false;
+            return *this;
+        }
+    };
+    Parts parts_;
 };
 
 }  // namespace lc

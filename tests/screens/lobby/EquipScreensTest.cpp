@@ -6,9 +6,11 @@
 #include "core/MsgKey.h"
 #include "debug/TestEquipListHelp.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Image.h"
 #include "roles/HeroEquipment.h"
 #include "roles/HeroLobbyData.h"
 #include "ui/lobby/EquipParamsUI.h"
+#include "ui/lobby/LobbySprites.h"
 #include "ui/lobby/LobbyStyle.h"
 #include "ui/lobby/UIEquipInfo.h"
 #include "ui/lobby/UIEquipIntensify.h"
@@ -64,6 +66,28 @@ TEST_F(EquipScreensTest, BagListsByTypeAndKeepsAHerosOwnPiecesForThatHero) {
     Bag()->UpdateShow({3, 1});
     EXPECT_EQ(ListedIds(), (std::vector<int>{103, 501}));
     EXPECT_EQ(ConfigManager::Equips.At(501).heroId, 1);
+}
+
+// The list grows by copying its first slot, picture and all; each copy draws its own piece
+// (a copy once kept drawing into the first slot's picture and showed a stale one itself).
+TEST_F(EquipScreensTest, SlotsCopiedAsTheBagGrowsEachDrawTheirOwnPiece) {
+    PlayerData::allEquips.equips.clear();
+    PlayerData::allItems.items.clear();
+    PlayerData::allEquips.AddEquip(201, 0, 0);
+    OpenBag();
+    ASSERT_EQ(ListedIds(), (std::vector<int>{201}));
+    for (int id : {202, 203}) PlayerData::allEquips.AddEquip(id, 0, 0);
+    PlayerData::allItems.AddItem(1, 7);
+    Bag()->UpdateShow({0});
+    ASSERT_EQ(ListedIds(), (std::vector<int>{201, 202, 203, -1}));
+    const std::vector<std::string> icons = {LobbySprites::Equip("201"), LobbySprites::Equip("202"),
+                                            LobbySprites::Equip("203"), LobbySprites::Equip("qianghuashi")};
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const std::string icon =
+            SlotPath(kBag, kBagSlots, i) + "/equipPointOffset/equipBaseUI/equipMask/imgEquipIcon";
+        ASSERT_NE(At(icon), nullptr) << icon;
+        EXPECT_EQ(At(icon)->GetComponent<engine::Image>()->sprite, icons[i]) << "slot " << i;
+    }
 }
 
 TEST_F(EquipScreensTest, AnEmptyBagSaysSoUntilAPieceArrives) {
