@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/TemplateProps.h"
 #include "core/scene/TextSizeSetting.h"
+#include "core/scene/Util.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/RandomService.h"
 #include "engine/prefs/PrefsStore.h"
@@ -59,7 +61,9 @@ std::string Text(const char* key) {
 LC_SCREEN_SAMPLE(UIPrompt, [] { return UIArgs{Text("recover_expired")}; })
 LC_SCREEN_SAMPLE(UIPromptConfirm, [] { return UIArgs{Text("setting_clear_done"), [] {}}; })
 LC_SCREEN_SAMPLE(UIPromptBool, [] { return UIArgs{Text("setting_clear_question"), Answer()}; })
-LC_SCREEN_SAMPLE(UIPromptAD, [] { return UIArgs{Text("battle_revive_ad_question"), Answer()}; })
+LC_SCREEN_SAMPLE(UIPromptAD, [] {
+    return UIArgs{Util::LangText("battle_revive_ad_question", {1, 3}), Answer()};
+})
 LC_SCREEN_SAMPLE(UIPromptAttack, [] { return UIArgs{Answer()}; })
 
 namespace {
@@ -117,6 +121,18 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
         LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
         TextSizeSetting::Set(TextSize::Standard);
         ScreenTestFixture::TearDown();
+    }
+
+    // What a player never reads: a "{0}" its caller did not fill, or mark-up shown as text.
+    static void CheckRawText(const engine::Node* node, std::vector<std::string>& problems) {
+        if (!node->ActiveSelf()) return;
+        if (auto* text = node->GetComponent<engine::Text>(); text && text->Enabled()) {
+            static const std::regex raw(R"(\{\d+\}|</?(color|size|b|i)\b)");
+            const std::string visible = text->VisibleText();
+            if (std::regex_search(visible, raw))
+                problems.push_back(node->Path() + ": raw placeholder or mark-up: \"" + visible + "\"");
+        }
+        for (size_t i = 0; i < node->ChildCount(); ++i) CheckRawText(node->Child(i), problems);
     }
 
     // In English no visible text may hold a Chinese character.
@@ -258,6 +274,7 @@ TEST_P(AllScreensTest, EveryRegisteredScreenOpensCleanly) {
         inked.clear();
         CheckLayout(screen->GetNode(), problems);
         CheckOverlaps(problems);
+        CheckRawText(screen->GetNode(), problems);
         if (GetParam().language == LocalizationLanguage::English) CheckEnglish(screen->GetNode(), problems);
         if (const char* dir = std::getenv("LC_SCREEN_SHOTS")) Shoot(dir, name);
         for (const auto& p : problems) ADD_FAILURE() << p;
