@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/GameTime.h"
 #include "engine/res/FontCache.h"
 #include "engine/scene/Node.h"
 #include "engine/sdl/RenderSurface.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawListBuilder.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasurer.h"
 
@@ -96,9 +94,11 @@ void SceneRenderer::Draw(const Canvas& canvas, const DrawList& list, const SDL_R
     for (const DrawCommand& cmd : list.commands) {
         switch (cmd.kind) {
             case DrawCommand::Kind::Image: {
-                if (!cmd.image) break;
                 SDL_FRect dst{vp.x + cmd.rect.x * s, vp.y + cmd.rect.y * s, cmd.rect.w * s, cmd.rect.h * s};
-                images_.Draw(cmd, dst, s);
+                if (cmd.image)
+                    images_.Draw(cmd, dst, s);
+                else
+                    DrawSolid(cmd.color, dst);
                 break;
             }
             case DrawCommand::Kind::Text:
@@ -116,7 +116,6 @@ void SceneRenderer::Draw(const Canvas& canvas, const DrawList& list, const SDL_R
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    DrawCarets(canvas, s, vp);
     if (!FontCache::Instance().Available()) DrawFontMissing(vp);
     texts_.EndFrame();
     images_.EndFrame();
@@ -160,19 +159,12 @@ void SceneRenderer::DrawText(const DrawCommand& cmd, float s, const SDL_Rect& vp
     }
 }
 
-// The blinking caret of the field being typed into, above everything else.
-void SceneRenderer::DrawCarets(const Canvas& canvas, float s, const SDL_Rect& vp) {
-    std::vector<InputField*> fields;
-    canvas.GetNode()->GetComponentsInChildren(fields);
-    float canvasHeight = canvas.CanvasSize().y;
-    for (InputField* f : fields) {
-        Rect r;
-        if (!f->IsFocused() || !f->CaretVisible(GameTime::UnscaledTime()) || !f->CaretRect(r)) continue;
-        SDL_FRect px{vp.x + r.x * s, vp.y + (canvasHeight - r.y - r.h) * s, std::max(1.0f, r.w * s), r.h * s};
-        const Color& c = f->caretColor;
-        SDL_SetRenderDrawColor(renderer_, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Alpha(c.a));
-        SDL_RenderFillRectF(renderer_, &px);
-    }
+// A plain rectangle (an input field's caret), at least a pixel wide so a thin caret shows.
+void SceneRenderer::DrawSolid(const Color& c, SDL_FRect dst) {
+    dst.w = std::max(1.0f, dst.w);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Alpha(c.a));
+    SDL_RenderFillRectF(renderer_, &dst);
 }
 
 // Without the CJK font every text would be blank: say so in red, in any

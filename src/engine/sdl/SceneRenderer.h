@@ -44,7 +44,7 @@ class SceneRenderer {
   private:
     void DrawText(const DrawCommand& cmd, float s, const SDL_Rect& vp);
     void SetClip(const Rect& r, float s, const SDL_Rect& vp);
-    void DrawCarets(const Canvas& canvas, float s, const SDL_Rect& vp);
+    void DrawSolid(const Color& c, SDL_FRect dst);
     std::uint64_t FrameFingerprint(const Canvas& canvas, const SDL_Rect& vp) const;
     void DrawFontMissing(const SDL_Rect& vp);
 

@@ -259,6 +259,32 @@ TEST_F(SceneRendererTest, WideSurfacesAreLetterboxed) {
     EXPECT_EQ(pixel(800, 450), 255);
 }
 
+// The focused field's caret is drawn where it sits in the draw order: over its own field, under
+// whatever is drawn after it.
+TEST_F(SceneRendererTest, TheCaretShowsOverItsFieldAndUnderWhatComesAfter) {
+    Node* fieldNode = Place(canvasNode, "field", 100, 600, 400, 60);
+    Solid(fieldNode, Color{0, 0, 1, 1});
+    Node* label = Place(fieldNode, "txt", 0, 0, 400, 60);
+    label->AddComponent<Text>()->text = "";
+    auto* field = fieldNode->AddComponent<InputField>();
+    field->textComponent = label->Ref();
+    field->caretColor = Color{1, 1, 0, 1};
+    InputSystem input(canvas);
+    PointerEvent e;
+    e.system = &input;
+    field->OnPointerClick(e);
+    Rect caret;
+    ASSERT_TRUE(field->CaretRect(caret));
+    const float x = caret.x + caret.w / 2, y = caret.y + caret.h / 2;
+    Draw();
+    Rgba c = At(x, y);
+    EXPECT_TRUE(c.r > 200 && c.g > 200 && c.b < 60) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    Solid(Place(canvasNode, "popup", 0, 500, 750, 300), Color{0, 1, 0, 1});
+    Draw();
+    c = At(x, y);
+    EXPECT_TRUE(c.r < 60 && c.g > 200 && c.b < 60) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+}
+
 // A still picture is not drawn again; each kind of visible change is, and a change too small to
 // move an edge by a pixel waits until the changes add up to one.
 TEST_F(SceneRendererTest, StillFramesAreSkippedAndEveryVisibleChangeIsDrawn) {
