@@ -159,7 +159,10 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
         if (auto* text = node->GetComponent<engine::Text>(); text && text->Enabled() && !text->text.empty()) {
             const engine::Vec2 size = node->Rect().Size();
             const auto& layout = text->Layout();
-            if (!clipped) inked.push_back({node, InkRect(*text, r)});
+            if (!clipped) {
+                inked.push_back({node, InkRect(*text, r)});
+                CheckScreenMargin(node, InkRect(*text, r), problems);
+            }
             CheckButtonLabel(node, *text, r, problems);
             if (layout.contentHeight > size.y + 1 || (!text->wrap && layout.contentWidth > size.x + 1))
                 problems.push_back(Describe(node,
@@ -171,6 +174,16 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
         const bool clipsChildren = node->GetComponent<engine::RectMask2D>() != nullptr;
         for (size_t i = 0; i < node->ChildCount(); ++i)
             CheckLayout(node->Child(i), problems, clipped || clipsChildren);
+    }
+    // Lines of text keep a few units from the screen's sides: a phone's rounded corners and
+    // bezel eat into what touches them.
+    void CheckScreenMargin(const engine::Node* node, const engine::Rect& ink,
+                           std::vector<std::string>& problems) {
+        constexpr float kScreenMargin = 8.0f;
+        const float width = canvas().CanvasSize().x;
+        if (ink.w > 0.5f && (ink.x < kScreenMargin || ink.Max().x > width - kScreenMargin))
+            problems.push_back(
+                Describe(node, "text within " + std::to_string(kScreenMargin) + " of the screen side", ink));
     }
     // A button's caption keeps clear of the button's sides (its picture has a rim and a
     // shadow), so a longer language or the large text size never reaches the edge.
