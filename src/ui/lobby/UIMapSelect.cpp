@@ -31,7 +31,7 @@ void UIMapSelect::InitFind() {
     }
     viewMapDetails.onUnlocked = [this] { AssetManager::Instance().Open("UIMapSelect"); };
     const std::pair<const char*, void (UIMapSelect::*)()> buttons[] = {
-        {"bottom/btnSelectMap", &UIMapSelect::OnClick_btnSelectMap},
+        {"bottom/btnSelectMap", &UIMapSelect::OnClick_btnChooseMap},
         {"btnLeft", &UIMapSelect::OnClick_btnLeft},
         {"btnRight", &UIMapSelect::OnClick_btnRight},
         {"MainTop/btnClose", &UIMapSelect::OnClick_btnClose},
@@ -124,6 +124,13 @@ void UIMapSelect::Step(int delta) {
     const int n = static_cast<int>(shown.size());
     const int next = ((static_cast<int>(it - shown.begin()) + delta) % n + n) % n;
     SelectCard(*shown[next]);
+}
+
+// Viewing an unlocked map already selects it, so the button's part is to take the player back
+// to the lobby with it; without this it did nothing the player could see.
+void UIMapSelect::OnClick_btnChooseMap() {
+    OnClick_btnSelectMap();
+    OnClick_btnClose();
 }
 
 void UIMapSelect::OnClick_btnClose() {

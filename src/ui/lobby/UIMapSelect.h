@@ -21,6 +21,7 @@ class UIMapSelect : public UIBase {
     void OnShow(const UIArgs& args) override;
 
     void OnClick_btnSelectMap();
+    void OnClick_btnChooseMap();  // the select button: select, then back to the lobby
     void OnClick_btnLeft() { Step(-1); }
     void OnClick_btnRight() { Step(1); }
     void OnClick_btnClose();

@@ -57,6 +57,19 @@ TEST_F(MapSelectTest, ViewingAnUnlockedMapSelectsItAndTheLobbyFollows) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The select button takes the player back to the lobby with the viewed map.
+TEST_F(MapSelectTest, TheSelectButtonReturnsToTheLobbyWithTheMap) {
+    PlayerData::allMapLevel.AddMap(2);
+    OpenMaps();
+    ASSERT_TRUE(Click(Card(1)));
+    Seconds(0.4);
+    ASSERT_TRUE(Click("UIMapSelect/bottom/btnSelectMap"));
+    Seconds(0.4);
+    EXPECT_FALSE(Shown("UIMapSelect"));
+    EXPECT_EQ(PlayerData::currentSelectedMapID, 2);
+    EXPECT_EQ(TextAt("UIMain/center/mapNameBg/uiMapName"), ConfigManager::Maps.At(2).mapName);
+}
+
 // Diamonds are tested first; then the predecessor; then the question, and a yes unlocks.
 TEST_F(MapSelectTest, UnlockRefusesInOrderThenAsksAndUnlocks) {
     const engine::Color red{224 / 255.0f, 69 / 255.0f, 69 / 255.0f, 1};
