@@ -4,6 +4,7 @@
 #include "config/ConfigNames.h"
 #include "core/InvariantNumber.h"
 #include "core/scene/UIFind.h"
+#include "core/scene/Util.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "ui/widgets/Skill_IconHelp.h"
@@ -25,7 +26,7 @@ std::string ItemAttribute::Text(int index, double value) {
     } else {
         number = InvariantNumber::Fixed(index == 12 ? value * 0.001 : value, 2);
     }
-    return (a ? ConfigNames::Attribute(*a) : "") + ":" + number;
+    return Util::LangText("attribute_value_line", {a ? ConfigNames::Attribute(*a) : "", number});
 }
 
 void ItemAttribute::Show(int index, double value) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "ui/battle/UIBattleAttributeDesc.h"
 #include "ui/battle/UIBattleSkillDesc.h"
+#include "ui/lobby/ItemAttribute.h"
 #include "ui/widgets/UIText.h"
 
 namespace lc::test {
@@ -110,12 +111,15 @@ TEST_F(BattlePanelsTest, DuringAFightBothPanelsShowTheOpponent) {
               BattleAttributeLine::Text(2, run->current_MonsterData->lastEnemyData.Item(2)));
 }
 
-// An attribute line reads "攻击:28.00" in Chinese and puts a space after the colon in English.
+// Attribute lines (battle and hero pages) read "攻击:28.00" in Chinese and put a space after the
+// colon in English.
 TEST_F(BattlePanelsTest, AttributeLineInEachLanguage) {
     EXPECT_EQ(BattleAttributeLine::Text(2, 28.0), "攻击:28.00");
     EXPECT_EQ(BattleAttributeLine::Text(1, 520.0), "生命:520.0");
+    EXPECT_EQ(ItemAttribute::Text(1, 520.0), "生命上限:520");
     LocalizationManager::Instance().SetLanguage(LocalizationLanguage::English);
     EXPECT_EQ(BattleAttributeLine::Text(2, 28.0), "Attack: 28.00");
+    EXPECT_EQ(ItemAttribute::Text(1, 520.0), "Max HP: 520");
     LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
 }
 
