@@ -52,6 +52,21 @@ TEST_F(BattleSettingTest, ShowsTheVolumesWithSwitchesOnAboveATenth) {
     }
 }
 
+// A full slider's handle stays clear of its switch, and the switch's word is not drawn over
+// the switch's knob (it sits below, as in the lobby's settings).
+TEST_F(BattleSettingTest, HandlesAndSwitchWordsStayClearOfTheSwitches) {
+    ASSERT_NE(Show(1.0f, 1.0f), nullptr);
+    for (const std::string row : {"UIBattleSetting/bg/sound/", "UIBattleSetting/bg/music/"}) {
+        const std::string kind = row.find("sound") != std::string::npos ? "Sound" : "Music";
+        const engine::Rect handle = At(row + "slider" + kind + "Volume/handle")->Rect().WorldRect();
+        const engine::Rect toggle = At(row + "toggle" + kind + "Volume")->Rect().WorldRect();
+        const engine::Rect word = At(row + "toggle" + kind + "Volume/state")->Rect().WorldRect();
+        EXPECT_LE(handle.Max().x, toggle.x) << row;
+        EXPECT_LE(word.Max().y, toggle.y + 1) << row << "the word is drawn on the switch";
+        EXPECT_LE(toggle.Max().x, At("UIBattleSetting/bg")->Rect().WorldRect().Max().x) << row;
+    }
+}
+
 TEST_F(BattleSettingTest, SlidersAndSwitchesSetTheVolumesAndEveryCloseButtonSavesThem) {
     for (const std::string close : {"bg/btnClose", "bg/btnCloseRightTop", "btnCloseBg"}) {
         SCOPED_TRACE(close);
