@@ -104,7 +104,8 @@ TEST_F(SpeedPanelTest, AnAdvertUnlockLastsForTheDayOnly) {
     FirstMap().succeedMaxLayer = 5;
     Open();
     PlayerData::battleAD.Init();
-    PlayerData::battleAD.battleSpeed_AdCounts[2] = 1;
+    // Today: x3 watched, x4 not (an earlier test in this process may have left x4 watched).
+    PlayerData::battleAD.battleSpeed_AdCounts = {1, 0, 1, 0};
     OpenPanel();
     EXPECT_EQ(Shown(), "x1 x2 x3 x4#");
     Click("UIBattle/UIBattleSpeedSetting/btnClose");
