@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "LobbyPagesTestSupport.h"
+#include "core/LocalizationManager.h"
+#include "core/scene/TextSizeSetting.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace lc::test {
 namespace {
@@ -49,6 +52,29 @@ TEST_F(GiftCodeScreenTest, ACodeInAnyCaseRedeemsOnceAndShowsItsAwards) {
     EXPECT_TRUE(Notified("该兑换码已经使用过了~"));
     EXPECT_EQ(PlayerData::coin.value, coins + vip.awardCoin);
     EXPECT_EQ(PlayerData::allEquips.cdkeys.size(), 1u);
+}
+
+// Every award title fits beside the close button, in the longest language and the large text.
+TEST_F(GiftCodeScreenTest, AwardTitlesStayClearOfTheCloseButton) {
+    LocalizationManager::Instance().SetLanguage(LocalizationLanguage::English);
+    TextSizeSetting::Set(TextSize::Large);
+    OpenField();
+    for (const auto& [id, code] : ConfigManager::Cdkeys) {
+        SCOPED_TRACE(code->cdkey);
+        Submit(code->cdkey);
+        Seconds(0.5);
+        const engine::Node* title = At("UICDKeyAward/bg/textTitle");
+        ASSERT_NE(title, nullptr);
+        const engine::Rect box = title->Rect().WorldRect();
+        const float inked = title->GetComponent<engine::Text>()->Layout().contentWidth;
+        EXPECT_LE(inked, box.w + 1) << TextAt("UICDKeyAward/bg/textTitle");
+        EXPECT_LE(box.Max().x, At("UICDKeyAward/bg/btnClose")->Rect().WorldRect().x);
+        if (Shown("UIPromptConfirm/promptItem")) Click("UIPromptConfirm/promptItem/btnConfirm");
+        Click("UICDKeyAward/bg/btnReceiveAward");
+        Frames(2);
+    }
+    LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
+    TextSizeSetting::Set(TextSize::Standard);
 }
 
 TEST_F(GiftCodeScreenTest, AnyOtherTextGetsTheRefusalAndNothingIsStored) {
