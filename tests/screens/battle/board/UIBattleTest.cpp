@@ -1,5 +1,6 @@
 #include "BoardTestWorld.h"
 #include "battle/combat/actors/BattleActor.h"
+#include "core/LocalizationManager.h"
 #include "core/scene/TextSizeSetting.h"
 #include "core/scene/Util.h"
 #include "engine/ui/Image.h"
@@ -56,6 +57,33 @@ TEST_F(UIBattleTest, AutomaticBattleUnlockedForTheDayPicksTargetsByItself) {
     EXPECT_FALSE(run->isAutoBattle);
     EXPECT_FALSE(Node("bottom/btnCloseAuto")->ActiveSelf());
     EXPECT_TRUE(Node("bottom/btnAuto")->ActiveSelf());
+}
+
+// The auto-pick switch's caption fits its box in either language and text size, and the box
+// stays clear of the next-layer button (the switch itself shows on or off).
+TEST_F(UIBattleTest, AutoPickCaptionStaysClearOfTheNextLayerButton) {
+    for (auto language : {LocalizationLanguage::ChineseSimplified, LocalizationLanguage::English})
+        for (TextSize textSize : {TextSize::Standard, TextSize::Large}) {
+            SCOPED_TRACE(static_cast<int>(language) * 10 + static_cast<int>(textSize));
+            LocalizationManager::Instance().SetLanguage(language);
+            TextSizeSetting::Set(textSize);
+            Open();
+            PlayerData::battleAD.battleAuto_AdCount = 1;
+            Click("UIBattle/bottom/btnAuto");
+            Step(2);
+            const engine::Node* label = Node("bottom/toggleAutoSelectSkill/label");
+            ASSERT_TRUE(label->ActiveInHierarchy());
+            const engine::TextLayout& layout = label->GetComponent<engine::Text>()->Layout();
+            const engine::Rect box = label->Rect().WorldRect();
+            EXPECT_LE(layout.contentWidth, box.w + 1);
+            EXPECT_LE(layout.contentHeight, box.h + 1);
+            EXPECT_LE(box.Max().x, Node("btnEnterNextLayer")->Rect().WorldRect().x);
+            const engine::Node* state = Node("bottom/toggleAutoSelectSkill/state");
+            EXPECT_FALSE(state && state->ActiveInHierarchy())
+                << "a word beside the caption reaches the button";
+        }
+    LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
+    TextSizeSetting::Set(TextSize::Standard);
 }
 
 TEST_F(UIBattleTest, AutomaticBattleWithoutTodaysAdvertAsksFirst) {
