@@ -159,10 +159,10 @@ void SceneRenderer::DrawText(const DrawCommand& cmd, float s, const SDL_Rect& vp
     }
 }
 
-// A plain rectangle (an input field's caret), at least a pixel wide so a thin caret shows.
+// A plain rectangle (an input field's caret), at least a pixel wide so a thin caret shows; the
+// renderer keeps blending on between draws.
 void SceneRenderer::DrawSolid(const Color& c, SDL_FRect dst) {
     dst.w = std::max(1.0f, dst.w);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Alpha(c.a));
     SDL_RenderFillRectF(renderer_, &dst);
 }
