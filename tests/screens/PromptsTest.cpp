@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "ScreenTestFixture.h"
+#include "core/scene/Util.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/lobby/UIPrompt.h"
 #include "ui/lobby/UIPromptAD.h"
@@ -155,6 +157,41 @@ TEST_F(PromptsTest, TwoConfirmCardsEachKeepTheirOwnCallback) {
     cards[1]->Find<engine::Button>("btnConfirm")->onClick.Invoke();
     cards[0]->Find<engine::Button>("btnConfirm")->onClick.Invoke();
     EXPECT_EQ(order, (std::vector<int>{2, 1}));
+}
+
+// A card is modal: a press anywhere behind it (beside the card or under it) reaches nothing
+// until the last card shown is confirmed; then the screen behind works again.
+TEST_F(PromptsTest, ConfirmCardsBlockPressesBehindThemUntilTheLastIsConfirmed) {
+    engine::Node* behind = Util::CreateFullscreenUI("behind", ui().LayerNode(UILayer::Normal));
+    behind->AddComponent<engine::Image>();
+    int pressed = 0;
+    behind->AddComponent<engine::Button>()->onClick.AddListener([&] { ++pressed; });
+    auto press = [&](engine::Vec2 at) {
+        input.PointerDown(at);
+        input.PointerUp(at);
+    };
+    const engine::Vec2 size = canvas().CanvasSize();
+    const engine::Vec2 beside{size.x / 2, 40};
+    press(beside);
+    ASSERT_EQ(pressed, 1) << "the stand-in screen takes presses";
+
+    auto* confirm = ui().Open<UIPromptConfirm>({"一"});
+    ui().Open<UIPromptConfirm>({"二"});
+    StepSeconds(0.35);
+    auto cards = Visible(confirm);
+    ASSERT_EQ(cards.size(), 2u);
+    const engine::Vec2 underCard = cards[1]->Rect().WorldRect().Center() + engine::Vec2{0, 60};
+    press(beside);
+    press(underCard);
+    EXPECT_EQ(pressed, 1);
+    Click("UIPromptConfirm/" + cards[1]->Name() + "/btnConfirm");
+    press(beside);
+    EXPECT_EQ(pressed, 1) << "one card still shows";
+    Click("UIPromptConfirm/" + cards[0]->Name() + "/btnConfirm");
+    press(beside);
+    press(underCard);
+    EXPECT_EQ(pressed, 3);
+    EXPECT_TRUE(Shown("UIPromptConfirm")) << "the screen stays open between uses";
 }
 
 struct QuestionCase {

@@ -174,6 +174,25 @@ TEST_F(LaunchTest, CreditsButtonListsBothPictureSetsWithLicencesAndVersions) {
         EXPECT_NE(shown.find(must), std::string::npos) << must << " not in: " << shown;
 }
 
+// The credits card is modal: "Enter Game" under it does nothing until the card is confirmed.
+TEST_F(LaunchTest, EnterGameBehindTheCreditsWaitsForTheCard) {
+    StartGame();
+    ASSERT_TRUE(Click("UIGameMainBg/btnCredits"));
+    StepSeconds(0.5);
+    const engine::Vec2 enter = Locate("UIGameMainBg/btnEnterGame")->Rect().WorldRect().Center();
+    auto press = [&] {
+        input.PointerDown(enter);
+        input.PointerUp(enter);
+        StepSeconds(0.5);
+    };
+    press();
+    EXPECT_FALSE(Shown("UIMain"));
+    EXPECT_TRUE(Shown("UIGameMainBg"));
+    ConfirmFirstCard();
+    press();
+    EXPECT_TRUE(Shown("UIMain"));
+}
+
 TEST(PictureCreditsText, MissingOrBrokenFilesSayTheCreditsAreMissing) {
     const auto dir = std::filesystem::temp_directory_path() / "lc_credits_test";
     std::filesystem::create_directories(dir);

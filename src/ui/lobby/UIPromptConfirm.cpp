@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/UIText.h"
 
@@ -18,6 +19,7 @@ void UIPromptConfirm::OnShow(const UIArgs& args) {
     if (args.size() >= 2)
         if (const auto* cb = args[1].GetAction()) onClickConfirm = *cb;
     engine::Node* card = cards_.Next(GetNode());
+    BlockWhileCardsShow(GetNode());
     if (!card) return;
     const std::string message = args.empty() ? "" : args[0].ToText();
     if (auto* text = PromptCards::TextOf(card)) {
@@ -33,11 +35,25 @@ void UIPromptConfirm::OnShow(const UIArgs& args) {
     if (auto* button = Find<engine::Button>(card, kConfirmPath)) {
         button->onClick.RemoveAllListeners();
         engine::NodeRef ref = card->Ref();
-        button->onClick.AddListener([ref, cb = onClickConfirm] {
+        engine::NodeRef screen = GetNode()->Ref();
+        button->onClick.AddListener([ref, screen, cb = onClickConfirm] {
             if (cb) cb();
             PromptCards::Finish(ref.Get());
+            if (engine::Node* root = screen.Get()) BlockWhileCardsShow(root);
         });
     }
+}
+
+// The screen's dimmer is its own picture, so the cards stay the root's only children (scripts
+// address them as promptItem/...). It is on while any card shows, and off once the last is
+// confirmed, so the screen can stay open without catching presses.
+void UIPromptConfirm::BlockWhileCardsShow(engine::Node* screenRoot) {
+    auto* dimmer = screenRoot->GetComponent<engine::Image>();
+    if (!dimmer) return;
+    bool shown = false;
+    for (size_t i = 0; i < screenRoot->ChildCount() && !shown; ++i)
+        shown = screenRoot->Child(i)->ActiveSelf();
+    dimmer->SetEnabled(shown);
 }
 
 // A long message (the picture credits, a text in large type) makes the card taller instead of

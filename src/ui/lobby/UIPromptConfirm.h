@@ -9,7 +9,8 @@
 namespace lc {
 
 // A notice card with a confirm button: [message] or [message, callback()]. The card scales in;
-// confirming runs the callback given with that card (if any) and hides the card.
+// confirming runs the callback given with that card (if any) and hides the card. While a card
+// shows, the screen dims and catches presses, so nothing behind it can be pressed.
 class UIPromptConfirm : public UIBase {
   public:
     static constexpr const char* kConfirmPath = "btnConfirm";
@@ -23,6 +24,7 @@ class UIPromptConfirm : public UIBase {
 
   private:
     void FitCard(engine::Node* card, const engine::Text& text);
+    static void BlockWhileCardsShow(engine::Node* screenRoot);
 
     PromptCards cards_;
     float baseHeight_ = 0;  // the template card's height, the least a card is given

@@ -3,6 +3,7 @@
 #include "ChoiceTestWorld.h"
 #include "battle/combat/BattleSkillDatas.h"
 #include "core/MsgKey.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "roles/HeroBattleData.h"
 #include "roles/HeroLobbyData.h"
@@ -103,14 +104,18 @@ TEST_F(RunEndTest, ResultsShowTheRunTheHeroItsSkillsAndNumbers) {
     EXPECT_EQ(lines[0], "生命:123.5");
     EXPECT_EQ(lines[1], ConfigManager::Attributes.At(2).attributeName + ":12.50");
 
-    // Switching another card on opens its details; the button hides them and opens the loot.
+    // Switching another card on opens its details, a card over the results: the button under it
+    // cannot be pressed. Pressed from code it still hides the details and opens the loot.
     ASSERT_TRUE(Click("UIBattleOverStats/bg/skillCardParent/" + s->SkillCards()[1]->gameObject->Name()));
     Step(1);
     ASSERT_TRUE(s->skillLookInfoView.Get());
     std::string detail = TextAt("UIPromptConfirm/" + s->skillLookInfoView.Get()->Name() + "/textPrompt");
     EXPECT_NE(detail.find(skills[1]->configSkill->skillName), std::string::npos) << detail;
     engine::Node* view = s->skillLookInfoView.Get();
-    ASSERT_TRUE(Click("UIBattleOverStats/bg/btnOpenOverAward"));
+    std::string covered;
+    EXPECT_FALSE(input.Click(At("UIBattleOverStats/bg/btnOpenOverAward"), &covered));
+    EXPECT_NE(covered.find("UIPromptConfirm"), std::string::npos) << covered;
+    At("UIBattleOverStats/bg/btnOpenOverAward")->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(view->ActiveSelf());
     EXPECT_EQ(view->SiblingIndex(), 0);
     EXPECT_FALSE(s->GetNode()->ActiveInHierarchy());

@@ -92,6 +92,11 @@ TEST_F(SpeedPanelTest, PassingLayerThreeOfTheFirstMapUnlocksX2ForGood) {
     PlayerData::battleAD.lastResetTime = ProfileDay::Now() - 24LL * 3600 * 1000;
     OpenPanel();
     EXPECT_EQ(Shown(), "x1 x2 x3#");
+    // The unlock notice is a card over the panel: it is read and confirmed first.
+    ASSERT_TRUE(PromptShown("恭喜解锁速度x2\n点选右侧的速度x2 \n 可以开启加速!"));
+    std::string covered;
+    EXPECT_FALSE(input.Click(At("UIBattle/UIBattleSpeedSetting/speedItemParent/speedItem1"), &covered));
+    Click("UIPromptConfirm/promptItem/btnConfirm");
     Click("UIBattle/UIBattleSpeedSetting/speedItemParent/speedItem1");
     EXPECT_EQ(engine::GameTime::TimeScale(), 2.0);
     EXPECT_EQ(battle->btnBattleSpeed_Text->text, "加速 x2");
