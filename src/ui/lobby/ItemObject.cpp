@@ -41,6 +41,11 @@ void ItemObject::ShowFill(engine::Image& bar, float fraction) {
     bar.SetEnabled(f > 0);
 }
 
+// Past the goal the text reads "5/5", not "19/5"; the count itself and the claim keep the real value.
+int ItemObject::ShownCount(int current, int target) {
+    return target > 0 ? std::min(current, target) : current;
+}
+
 void ItemObject::SetIcon(const std::string& sprite) {
     if (imgTaskIcon) imgTaskIcon->sprite = sprite;
 }
@@ -62,7 +67,8 @@ void ItemObject::SetData(const AchievementRow& row) {
             textTaskInfo->SetText(desc);
     }
     if (imgProgressBar) ShowFill(*imgProgressBar, taskProgress);
-    if (textProgressValue) textProgressValue->SetKey("task_progress", {currentCount, task.param1});
+    if (textProgressValue)
+        textProgressValue->SetKey("task_progress", {ShownCount(currentCount, task.param1), task.param1});
     if (textTaskTitle) textTaskTitle->SetText(ConfigNames::Task(task));
     if (btnGet) {
         btnGet->GetNode()->SetActive(true);

@@ -41,6 +41,7 @@ class ItemObject : public ItemBaseUI {
     void SetFinished(const std::string& name);
     void OnClick_btnGet();
     static void ShowFill(engine::Image& bar, float fraction);
+    static int ShownCount(int current, int target);  // the progress text's count, capped at the goal
 };
 
 }  // namespace lc

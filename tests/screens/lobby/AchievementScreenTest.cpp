@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "profile/AchievementTasks.h"
+#include "ui/lobby/ItemObject.h"
 #include "ui/lobby/UIAchievement.h"
 #include "ui/widgets/UIButton.h"
 
@@ -146,6 +147,28 @@ TEST_F(AchievementScreenTest, DescriptionsProgressAndTheFinishedChain) {
     EXPECT_FALSE(Shown(Row(row3, "progressBg")));
 }
 
+// Past the goal the text shows the goal reached ("5/5", not "19/5"); the row keeps the real count.
+TEST_F(AchievementScreenTest, TheProgressTextStopsAtTheGoal) {
+    const Configs::Task& first = FirstOf(1);
+    const size_t row = RowOfType(1);
+    struct Case {
+        int reached;
+        int shown;
+    };
+    for (const Case c : {Case{first.param1 - 1, first.param1 - 1}, Case{first.param1, first.param1},
+                         Case{first.param1 + 14, first.param1}}) {
+        PlayerData::allMapLevel.AddMap(first.param2).succeedMaxLayer = c.reached;
+        ui().Open("UIAchievement", {true});
+        EXPECT_EQ(TextAt(Row(row, "progressBg/textProgressValue")),
+                  "进度：" + std::to_string(c.shown) + "/" + std::to_string(first.param1))
+            << "reached " << c.reached;
+        const ItemObject* item = ui().GetUI<UIAchievement>()->itemAry->GetItem(row);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->currentCount, c.reached);
+        EXPECT_EQ(item->isCanGet, c.reached >= first.param1);
+    }
+}
+
 // A task naming a map the table lacks cannot be claimed; its row says so and is logged, the
 // other rows work.
 TEST_F(AchievementScreenTest, ATaskNamingAMissingMapIsUnavailable) {
@@ -172,7 +195,11 @@ TEST_F(AchievementScreenTest, TheDebugHookAddsTenAdverts) {
     screen->Test_AddLookAd();
     EXPECT_EQ(PlayerData::lookAdCount, UIAchievement::kLookAdTestStep);
     const size_t row = RowOfType(6);
-    EXPECT_EQ(TextAt(Row(row, "progressBg/textProgressValue")).rfind("进度：10/", 0), 0u);
+    EXPECT_EQ(screen->itemAry->GetItem(row)->currentCount, UIAchievement::kLookAdTestStep) << "refreshed";
+    const int goal = FirstOf(6).param1;
+    const int shown = std::min(UIAchievement::kLookAdTestStep, goal);
+    EXPECT_EQ(TextAt(Row(row, "progressBg/textProgressValue")),
+              "进度：" + std::to_string(shown) + "/" + std::to_string(goal));
 }
 
 }  // namespace
