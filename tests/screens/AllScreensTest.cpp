@@ -33,6 +33,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
@@ -172,8 +173,30 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
                                             r));
         }
         const bool clipsChildren = node->GetComponent<engine::RectMask2D>() != nullptr;
+        CheckTouchBoxes(node, problems);
         for (size_t i = 0; i < node->ChildCount(); ++i)
             CheckLayout(node->Child(i), problems, clipped || clipsChildren);
+    }
+    // Controls side by side never share a strip of screen: a press there would be taken by
+    // whichever is drawn last, which a player cannot tell.
+    void CheckTouchBoxes(const engine::Node* parent, std::vector<std::string>& problems) {
+        std::vector<const engine::Node*> controls;
+        for (size_t i = 0; i < parent->ChildCount(); ++i) {
+            const engine::Node* child = parent->Child(i);
+            auto* control = child->GetComponent<engine::Selectable>();
+            if (child->ActiveSelf() && control && control->Enabled()) controls.push_back(child);
+        }
+        for (size_t i = 0; i < controls.size(); ++i)
+            for (size_t j = i + 1; j < controls.size(); ++j) {
+                const engine::Rect a = controls[i]->Rect().WorldRect(), b = controls[j]->Rect().WorldRect();
+                const float dx = std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x);
+                const float dy = std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y);
+                if (dx > 0.5f && dy > 0.5f)
+                    problems.push_back(Describe(controls[i],
+                                                "touch box overlaps " + controls[j]->Name() + " by " +
+                                                    std::to_string(std::min(dx, dy)),
+                                                a));
+            }
     }
     // Lines of text keep a few units from the screen's sides: a phone's rounded corners and
     // bezel eat into what touches them.
