@@ -254,7 +254,7 @@ TEST_F(WidgetsTest, TemplatesSetEveryGameWidgetsProperties) {
     EXPECT_EQ(text->OutlinePixel, 3);
     auto* button = root->Find<UIButton>("b");
     ASSERT_TRUE(button);
-    EXPECT_FALSE(button->interactable);
+    EXPECT_FALSE(button->Interactable());
     EXPECT_EQ(button->m_ClickSoundType, ButtonSoundType::Custom);
     EXPECT_EQ(button->m_ClickSound, "fuHuo");
     EXPECT_FALSE(button->m_Scaler);

@@ -41,6 +41,14 @@ class TemplateReaders {
         });
     }
 
+    // A switch set through the component's setter, which reacts to the change.
+    template <class T>
+    static Reader FlagBy(void (T::*set)(bool)) {
+        return TemplateRegistry::Prop<T>([set](T& c, const json& v, TemplateContext& ctx) {
+            if (auto b = ctx.Bool(v)) (c.*set)(*b);
+        });
+    }
+
     template <class T>
     static Reader Str(std::string T::*m) {
         return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {

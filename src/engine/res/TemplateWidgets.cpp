@@ -45,12 +45,23 @@ Props GraphicProps() {
     return {{"color", R::Col(&Graphic::color)}, {"raycastTarget", R::Flag(&Graphic::raycastTarget)}};
 }
 
+// One of a selectable's three tints.
+Reader Tint(Color Selectable::Tints::*m) {
+    return TemplateRegistry::Prop<Selectable>([m](Selectable& s, const json& v, TemplateContext& ctx) {
+        if (auto c = ctx.Colour(v)) {
+            Selectable::Tints tints = s.Colors();
+            tints.*m = *c;
+            s.SetColors(tints);
+        }
+    });
+}
+
 Props SelectableProps() {
-    return {{"interactable", R::Flag(&Selectable::interactable)},
+    return {{"interactable", R::FlagBy(&Selectable::SetInteractable)},
             {"targetGraphic", R::Ref(&Selectable::targetGraphic)},
-            {"normalColor", R::Col(&Selectable::normalColor)},
-            {"pressedColor", R::Col(&Selectable::pressedColor)},
-            {"disabledColor", R::Col(&Selectable::disabledColor)}};
+            {"normalColor", Tint(&Selectable::Tints::normal)},
+            {"pressedColor", Tint(&Selectable::Tints::pressed)},
+            {"disabledColor", Tint(&Selectable::Tints::disabled)}};
 }
 
 Props LayoutProps() {
@@ -184,9 +195,9 @@ void TemplateWidgets::RegisterAll(TemplateRegistry& r) {
     r.Register(ScrollViewType());
     r.Register(Make<CanvasGroup>("CanvasGroup",
                                  {{"alpha", R::Num(&CanvasGroup::alpha)},
-                                  {"interactable", R::Flag(&CanvasGroup::interactable)},
+                                  {"interactable", R::FlagBy(&CanvasGroup::SetInteractable)},
                                   {"blocksRaycasts", R::Flag(&CanvasGroup::blocksRaycasts)},
-                                  {"ignoreParentGroups", R::Flag(&CanvasGroup::ignoreParentGroups)}}));
+                                  {"ignoreParentGroups", R::FlagBy(&CanvasGroup::SetIgnoreParentGroups)}}));
     r.Register(Make<RectMask2D>("RectMask2D", {}));
     r.Register(LinearType<HorizontalLayoutGroup>("HorizontalLayoutGroup"));
     r.Register(LinearType<VerticalLayoutGroup>("VerticalLayoutGroup"));

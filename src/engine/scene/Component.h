@@ -19,6 +19,7 @@ using NodeMap = std::unordered_map<const Node*, Node*>;
 //             override it is not visited again after its first frame)
 //  OnDisable  each time that stops being true (also before OnDestroy)
 //  OnDestroy  once, when the component or its node is destroyed (only if it was awoken)
+//  OnParentChanged  when its node or an ancestor moved to another parent and it stayed active
 // Nodes outside a scene (a freshly loaded template, a clone) get no callbacks until attached.
 class Component {
   public:
@@ -57,6 +58,7 @@ class Component {
     virtual void Update(float dt);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnParentChanged() {}
 
     // Layout groups and size fitters say so, so the layout pass finds them without a tree walk.
     void SetLaysOut() { laysOut_ = true; }

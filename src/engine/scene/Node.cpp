@@ -136,6 +136,7 @@ void Node::SetParent(Node* newParent, int index) {
     SetSceneRecursive(newParent->scene_);
     RefreshActiveInHierarchy();
     SyncSubtree();
+    NotifyParentChanged();
 }
 
 bool Node::IsAncestorOf(const Node* other) const {
@@ -181,6 +182,14 @@ void Node::SyncSubtree() {
         }
     }
     for (Component* c : comps) c->SyncState();
+}
+
+void Node::NotifyParentChanged() {
+    std::vector<Component*> comps;
+    CollectComponents(comps);
+    for (Component* c : comps) {
+        if (c->enabledState_) c->OnParentChanged();
+    }
 }
 
 Node* Node::Find(std::string_view path) const {

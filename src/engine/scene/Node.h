@@ -117,6 +117,7 @@ class Node {
     static void BumpStructure() { ++structureVersion_; }
     // Lifecycle transitions for this subtree after an activity-changing edit.
     void SyncSubtree();
+    void NotifyParentChanged();
     void CollectComponents(std::vector<Component*>& out) const;
     void MarkDestroyed();
     void RemoveDestroyedComponents();

@@ -71,7 +71,7 @@ struct DrawListBuilder::Walk {
         if (!node.ActiveSelf() || node.IsDestroyed()) return;
         RectTransform::Frame f = node.Rect().ChildFrame(parent);
         if (auto* g = node.GetComponent<CanvasGroup>(); g && g->Enabled()) {
-            alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+            alpha = g->IgnoreParentGroups() ? g->alpha : alpha * g->alpha;
         }
         if (alpha <= 0.0f) return;
         Graphics(node, f, alpha);

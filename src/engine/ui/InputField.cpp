@@ -70,8 +70,7 @@ void InputField::OnDisable() {
     focused_ = false;
 }
 
-void InputField::Update(float dt) {
-    Selectable::Update(dt);
+void InputField::Update(float) {
     Refresh();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include <vector>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -7,25 +9,34 @@
 
 namespace lc::engine {
 
-bool Selectable::IsInteractable() const {
-    return interactable && IsActiveAndEnabled() && GroupsAllowInteraction();
+void Selectable::SetInteractable(bool on) {
+    if (interactable_ == on) return;
+    interactable_ = on;
+    ApplyTint();
 }
 
-bool Selectable::GroupsAllowInteraction() const {
-    if (!caches_.groupsValid || caches_.groupsVersion != Node::StructureVersion()) {
-        caches_.groups.clear();
-        for (const Node* n = GetNode(); n; n = n->Parent()) {
-            if (auto* g = n->GetComponent<CanvasGroup>(); g && g->Enabled()) caches_.groups.push_back(g);
-        }
-        caches_.groupsVersion = Node::StructureVersion();
-        caches_.groupsValid = true;
+void Selectable::SetTargetGraphic(NodeRef target) {
+    // The graphic left behind shows its plain colour again.
+    if (IsActiveAndEnabled()) {
+        if (Graphic* old = TargetGraphic()) old->tint = tints_.normal;
     }
-    // As CanvasGroup::IsInteractable: upwards until a group refuses or ignores its parents.
-    for (const CanvasGroup* g : caches_.groups) {
-        if (!g->interactable) return false;
-        if (g->ignoreParentGroups) break;
-    }
-    return true;
+    targetGraphic = std::move(target);
+    ApplyTint();
+}
+
+void Selectable::SetColors(const Tints& tints) {
+    tints_ = tints;
+    ApplyTint();
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable_ && IsActiveAndEnabled() && CanvasGroup::IsInteractable(GetNode());
+}
+
+void Selectable::RefreshTintsBelow(Node& node) {
+    std::vector<Selectable*> below;
+    node.GetComponentsInChildren(below);
+    for (Selectable* s : below) s->ApplyTint();
 }
 
 void Selectable::RemapReferences(const NodeMap& map) {
@@ -37,15 +48,11 @@ Graphic* Selectable::TargetGraphic() const {
     return n ? n->GetComponent<Graphic>() : nullptr;
 }
 
-Selectable::TintState Selectable::CurrentTint() const {
-    return {TargetGraphic(), IsInteractable(), pressed_, normalColor, pressedColor, disabledColor};
-}
-
 void Selectable::ApplyTint() {
-    caches_.tinted = CurrentTint();
-    caches_.tintValid = true;
-    if (Graphic* g = caches_.tinted.graphic)
-        g->tint = !caches_.tinted.interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
+    if (!IsActiveAndEnabled()) return;  // OnEnable tints it when it shows again
+    Graphic* g = TargetGraphic();
+    if (!g) return;
+    g->tint = !IsInteractable() ? tints_.disabled : pressed_ ? tints_.pressed : tints_.normal;
 }
 
 void Selectable::OnPointerDown(PointerEvent&) {
@@ -60,12 +67,7 @@ void Selectable::OnPointerUp(PointerEvent&) {
 
 void Selectable::OnDisable() {
     pressed_ = false;
-    caches_.tintValid = false;
-    if (Graphic* g = TargetGraphic()) g->tint = normalColor;
-}
-
-void Selectable::Update(float) {
-    if (!caches_.tintValid || !(CurrentTint() == caches_.tinted)) ApplyTint();
+    if (Graphic* g = TargetGraphic()) g->tint = tints_.normal;
 }
 
 }  // namespace lc::engine

@@ -73,8 +73,7 @@ void Slider::OnEnable() {
     Set(value_, false);
 }
 
-void Slider::Update(float dt) {
-    Selectable::Update(dt);
+void Slider::Update(float) {
     UpdateVisuals();
 }
 

@@ -56,8 +56,7 @@ void Toggle::OnEnable() {
     ApplyGraphic();
 }
 
-void Toggle::Update(float dt) {
-    Selectable::Update(dt);
+void Toggle::Update(float) {
     // The group may be assigned after the toggle was enabled.
     if (ToggleGroup* g = Group()) g->Register(this);
 }

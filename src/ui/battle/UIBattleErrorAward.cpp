@@ -64,7 +64,7 @@ void UIBattleErrorAward::OnShow(const UIArgs&) {
     Convert(playerData_Equips, playerData_Items, last_GetEquips, last_GetItems);
     loot_.ClearSlots(maxSlotCount);
     loot_.FillSlots(last_GetEquips, last_GetItems);
-    if (btnReceiveAward_) btnReceiveAward_->interactable = true;
+    if (btnReceiveAward_) btnReceiveAward_->SetInteractable(true);
     if (btnReceiveAward_Text_) btnReceiveAward_Text_->SetKey("map_receive");
 }
 
@@ -111,7 +111,7 @@ void UIBattleErrorAward::OnClick_btnReceiveAward() {
     }
     PlayerData::allMapLevel.lastGetFindErrorAwardTime = bundle.lastTime;
     PlayerData::cacheBattleAwardDatas = BattleAwardDatas{};
-    if (btnReceiveAward_) btnReceiveAward_->interactable = false;
+    if (btnReceiveAward_) btnReceiveAward_->SetInteractable(false);
     PlayerData::coin.Add(last_coin, false);
     PlayerData::exp.Add(last_exp, false);
     PlayerData::diamond.Add(last_diamond, false);

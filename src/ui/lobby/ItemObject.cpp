@@ -72,7 +72,7 @@ void ItemObject::SetData(const AchievementRow& row) {
     if (textTaskTitle) textTaskTitle->SetText(ConfigNames::Task(task));
     if (btnGet) {
         btnGet->GetNode()->SetActive(true);
-        btnGet->interactable = isCanGet;
+        btnGet->SetInteractable(isCanGet);
     }
     if (lightBg) lightBg->SetActive(isCanGet);
     if (redDot) redDot->SetActive(isCanGet);

@@ -92,7 +92,7 @@ void ShopItem::Refresh() {
         textShopBonusPrompt->SetText(text);
     }
     if (auto* b = btnAdGet ? btnAdGet->GetComponent<engine::Button>() : nullptr)
-        b->interactable = !isUnavailable;
+        b->SetInteractable(!isUnavailable);
 }
 
 void ShopItem::OnClick_btnAdGet() {

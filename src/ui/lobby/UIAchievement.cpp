@@ -54,7 +54,7 @@ void UIAchievement::ShowCanvas(bool visible) {
     auto* group = n ? n->GetComponent<engine::CanvasGroup>() : nullptr;
     if (!group) return;
     group->alpha = visible ? 1.0f : 0.0f;
-    group->interactable = visible;
+    group->SetInteractable(visible);
     group->blocksRaycasts = visible;
 }
 

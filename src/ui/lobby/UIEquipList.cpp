@@ -96,7 +96,7 @@ void UIEquipList::OnShow(const UIArgs& args) {
     InitFind();
     cacheShowParams = args;
     const bool browsing = equipInfoShowMode == UIEquipInfo::ShowMode::EquipIntensifyOnly;
-    if (tabGroup_) tabGroup_->interactable = browsing;
+    if (tabGroup_) tabGroup_->SetInteractable(browsing);
     ShowNode(btnEquipClassify, browsing);
     ShowNode(btnEquipClassifyCancel, false);
     ShowNode(btnClose, !browsing);

@@ -26,8 +26,7 @@ void ButtonLongPress::OnPointerUp(engine::PointerEvent& e) {
     onClickLongPress.Invoke(false);
 }
 
-void ButtonLongPress::Update(float dt) {
-    UIButton::Update(dt);
+void ButtonLongPress::Update(float) {
     if (!repeating_) return;
     untilStep_ -= engine::GameTime::UnscaledDeltaTime();
     while (repeating_ && untilStep_ <= 0) {

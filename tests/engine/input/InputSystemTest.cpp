@@ -146,15 +146,15 @@ TEST_F(InputTest, ButtonRespectsInteractableAndCanvasGroupAndTintsWhilePressed) 
     button->onClick.AddListener([&] { ++clicks; });
     input.PointerDown({50, 50});
     scene.Update(0.016f);
-    EXPECT_EQ(n->GetComponent<Image>()->tint, button->pressedColor);
+    EXPECT_EQ(n->GetComponent<Image>()->tint, button->Colors().pressed);
     input.PointerUp({50, 50});
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(n->GetComponent<Image>()->tint, button->normalColor);
-    button->interactable = false;
+    EXPECT_EQ(n->GetComponent<Image>()->tint, button->Colors().normal);
+    button->SetInteractable(false);
     EXPECT_TRUE(input.Click(n));
     EXPECT_EQ(clicks, 1);
-    button->interactable = true;
-    Root()->AddComponent<CanvasGroup>()->interactable = false;
+    button->SetInteractable(true);
+    Root()->AddComponent<CanvasGroup>()->SetInteractable(false);
     input.Click(n);
     EXPECT_EQ(clicks, 1);
 }

@@ -219,7 +219,8 @@ TEST(LayoutOnChange, SubtreeCountsOfGroupsAndFittersFollowTheTree) {
     EXPECT_EQ(root->LayoutComponentCount(), 2);  // the copy's
 }
 
-// A button on an image under a canvas group; each step changes one thing the tint shows.
+// A button on an image under a canvas group; each step changes one thing the tint shows, and
+// the tint follows at once: no frame polls it.
 TEST(ButtonTint, FollowsPressedInteractableGroupsAndColours) {
     Scene scene;
     Node* panel = scene.Root()->CreateChild("panel");
@@ -231,8 +232,8 @@ TEST(ButtonTint, FollowsPressedInteractableGroupsAndColours) {
     Node* icon = node->CreateChild("icon");
     auto* iconImage = icon->AddComponent<Image>();
     PointerEvent e;
-    const Color normal = button->normalColor, pressed = button->pressedColor,
-                disabled = button->disabledColor;
+    const Color normal = button->Colors().normal, pressed = button->Colors().pressed,
+                disabled = button->Colors().disabled;
     const Color red{1, 0, 0, 1};
     struct Step {
         const char* what;
@@ -242,28 +243,34 @@ TEST(ButtonTint, FollowsPressedInteractableGroupsAndColours) {
     const std::vector<Step> steps = {
         {"start", [] {}, normal},
         {"pressed", [&] { button->OnPointerDown(e); }, pressed},
-        {"not interactable while pressed", [&] { button->interactable = false; }, disabled},
-        {"interactable again", [&] { button->interactable = true; }, pressed},
+        {"not interactable while pressed", [&] { button->SetInteractable(false); }, disabled},
+        {"interactable again", [&] { button->SetInteractable(true); }, pressed},
         {"released", [&] { button->OnPointerUp(e); }, normal},
-        {"group refuses", [&] { group->interactable = false; }, disabled},
+        {"group refuses", [&] { group->SetInteractable(false); }, disabled},
         {"group faded", [&] { group->alpha = 0.5f; }, disabled},  // alpha multiplies in when drawn
         {"group disabled", [&] { group->SetEnabled(false); }, normal},
         {"group enabled", [&] { group->SetEnabled(true); }, disabled},
         {"inner group ignores its parents",
-         [&] { inner->AddComponent<CanvasGroup>()->ignoreParentGroups = true; }, normal},
+         [&] { inner->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true); }, normal},
         {"inner group removed", [&] { inner->GetComponent<CanvasGroup>()->Destroy(); }, disabled},
         {"moved out of the group", [&] { node->SetParent(scene.Root()); }, normal},
-        {"normal colour", [&] { button->normalColor = red; }, red},
+        {"normal colour",
+         [&] {
+             button->SetColors({red, pressed, disabled});
+         },
+         red},
     };
+    scene.Update(0.016f);
+    EXPECT_EQ(node->UpdateComponentCount(), 0) << "a button is not visited each frame";
     for (const Step& s : steps) {
         s.act();
-        scene.EndFrame();
-        scene.Update(0.016f);
+        scene.EndFrame();  // a destroyed group goes here
         EXPECT_EQ(image->tint, s.want) << s.what;
     }
-    button->targetGraphic = icon->Ref();  // another graphic: tinted at once, though nothing else changed
-    scene.Update(0.016f);
-    EXPECT_EQ(iconImage->tint, red);
+    button->SetInteractable(false);
+    button->SetTargetGraphic(icon->Ref());  // the tint moves to the other graphic
+    EXPECT_EQ(iconImage->tint, disabled);
+    EXPECT_EQ(image->tint, red) << "the graphic left behind shows the normal tint";
 }
 
 }  // namespace

@@ -320,7 +320,7 @@ TEST_F(RunEndTest, RecoveryConvertsAtSixtyPercentAndIsClaimedOnce) {
     EXPECT_EQ(PlayerData::exp.value, 6);
     EXPECT_EQ(PlayerData::diamond.value, 1);
     EXPECT_EQ(TextAt("UIBattleErrorAward/bg/btnReceiveAward/btnReceiveAward_Text"), "已领取");
-    EXPECT_FALSE(At("UIBattleErrorAward/bg/btnReceiveAward")->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(At("UIBattleErrorAward/bg/btnReceiveAward")->GetComponent<engine::Button>()->Interactable());
     EXPECT_EQ(PlayerData::allItems.items.size(), 1u);
     EXPECT_EQ(PlayerData::allEquips.equips.size(), s->last_GetEquips.equips.size());
     EXPECT_EQ(Stored("coin"), R"({"value":56})");

@@ -131,7 +131,7 @@ TEST_F(AchievementScreenTest, DescriptionsProgressAndTheFinishedChain) {
     ui().Open("UIAchievement", {true});
     const size_t row1 = RowOfType(1);
     EXPECT_EQ(TextAt(Row(row1, "progressBg/textProgressValue")), "进度：0/" + std::to_string(explore.param1));
-    EXPECT_FALSE(At(Row(row1, "btnGet"))->GetComponent<UIButton>()->interactable);
+    EXPECT_FALSE(At(Row(row1, "btnGet"))->GetComponent<UIButton>()->Interactable());
     const std::string pattern = ConfigManager::LanguageMag.Get(explore.desc);
     ASSERT_NE(pattern.find("{0}"), std::string::npos);
     EXPECT_EQ(TextAt(Row(row1, "textTaskInfo")).find("{"), std::string::npos) << "filled";
@@ -181,7 +181,7 @@ TEST_F(AchievementScreenTest, ATaskNamingAMissingMapIsUnavailable) {
     PlayerData::allHero.AddHero(2);                           // the hero chain's first task is reached
     OpenTab();
     EXPECT_EQ(TextAt(Row(0, "btnGet/text_btnGet")), "暂不可用");
-    EXPECT_FALSE(At(Row(0, "btnGet"))->GetComponent<UIButton>()->interactable);
+    EXPECT_FALSE(At(Row(0, "btnGet"))->GetComponent<UIButton>()->Interactable());
     EXPECT_GE(Count("77"), 1);
     EXPECT_EQ(TextAt(Row(RowOfType(3), "btnGet/text_btnGet")), "领取");
     EXPECT_EQ(UIAchievement::canGetAwardCount, 1);
