@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "HeroScreenSupport.h"
+#include "core/LocalizationManager.h"
+#include "core/scene/TextSizeSetting.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/ui/Image.h"
 #include "roles/HeroLobbyData.h"
 #include "ui/lobby/HeroSkillText.h"
@@ -172,6 +175,46 @@ TEST_F(HeroSelectTest, SkillRowsShowTheLevelTheNextRequirementAndTheDescription)
     // On the panel: one row per inborn skill, the first as built here.
     OpenHeroes();
     EXPECT_NE(VisibleTexts("UIMain").find(ConfigManager::Skills.At(skill1).skillName), std::string::npos);
+}
+
+// The skill box shows whole rows, icons included, and nothing of the row after the last one
+// shown, in both languages and text sizes; the standard Chinese panel has room for two.
+TEST_F(HeroSelectTest, TheSkillBoxShowsWholeRows) {
+    engine::SdlTextMeasurer::Install();
+    struct Case {
+        LocalizationLanguage language;
+        TextSize size;
+        size_t atLeast;
+    };
+    for (const Case c : {Case{LocalizationLanguage::ChineseSimplified, TextSize::Standard, 2},
+                         Case{LocalizationLanguage::ChineseSimplified, TextSize::Large, 1},
+                         Case{LocalizationLanguage::English, TextSize::Standard, 1},
+                         Case{LocalizationLanguage::English, TextSize::Large, 1}}) {
+        SCOPED_TRACE(std::string(c.language == LocalizationLanguage::English ? "English" : "Chinese") +
+                     (c.size == TextSize::Large ? " large" : ""));
+        LocalizationManager::Instance().SetLanguage(c.language);
+        TextSizeSetting::Set(c.size);
+        OpenHeroes();
+        const std::string box = std::string(kPanel) + "skillDescBg";
+        const engine::Rect view = At(box + "/Scroll View/Viewport")->Rect().WorldRect();
+        const engine::Node* rows = At(box + "/Scroll View/Viewport/skillDescParent");
+        size_t whole = 0;
+        for (size_t i = 0; i < rows->ChildCount(); ++i) {
+            const engine::Node* row = rows->Child(i);
+            if (!row->ActiveSelf()) continue;
+            const engine::Rect text = row->Rect().WorldRect();
+            const engine::Rect icon = row->Find("imgIcon")->Rect().WorldRect();
+            const float top = text.Max().y, bottom = std::min(text.y, icon.y);
+            if (top <= view.y + 0.5f) continue;  // below the box: scrolled to
+            EXPECT_GE(bottom, view.y - 0.5f) << row->Name() << " is cut by the box's bottom";
+            whole += bottom >= view.y - 0.5f;
+        }
+        EXPECT_GE(whole, c.atLeast);
+        ClickAt("UIMain/bottom/btnCampsite");
+        Frames(5);
+    }
+    LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
+    TextSizeSetting::Set(TextSize::Standard);
 }
 
 TEST_F(HeroSelectTest, AttributeScreenListsEveryAttributeOfTheCurrentHero) {
