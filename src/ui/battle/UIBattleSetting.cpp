@@ -2,10 +2,9 @@
 
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
+#include "core/scene/SettingsFlush.h"
 #include "core/scene/SoundManager.h"
 #include "core/scene/UIFind.h"
-#include "engine/platform/Log.h"
-#include "engine/prefs/PrefsStore.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -71,8 +70,7 @@ void UIBattleSetting::ShowVolumes() {
 
 void UIBattleSetting::OnClick_Close() {
     SoundManager::Instance().SaveVolume();
-    std::string error;
-    if (!engine::PrefsStore::Instance().Flush(&error)) engine::Log::Error("volumes not saved: " + error);
+    SettingsFlush::Now("volumes");
     AssetManager::Instance().Close<UIBattleSetting>();
 }
 

@@ -3,6 +3,7 @@
 #include "core/LocalizationManager.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
+#include "core/scene/SettingsFlush.h"
 #include "core/scene/SoundManager.h"
 #include "core/scene/TextSizeSetting.h"
 #include "core/scene/UIFind.h"
@@ -70,12 +71,22 @@ void UIMainSetting::BindWidgets() {
             [] { AssetManager::Instance().Open("UIPromptConfirm", {PictureCredits::Text()}); });
     BindVolume(sliderMusicVolume, toggleMusicVolume, true);
     BindVolume(sliderSoundVolume, toggleSoundVolume, false);
-    BindChoice(toggleChinese,
-               [] { LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified); });
-    BindChoice(toggleEnglish,
-               [] { LocalizationManager::Instance().SetLanguage(LocalizationLanguage::English); });
-    BindChoice(toggleTextStandard, [] { TextSizeSetting::Set(TextSize::Standard); });
-    BindChoice(toggleTextLarge, [] { TextSizeSetting::Set(TextSize::Large); });
+    BindChoice(toggleChinese, [] {
+        LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
+        SettingsFlush::Now("language");
+    });
+    BindChoice(toggleEnglish, [] {
+        LocalizationManager::Instance().SetLanguage(LocalizationLanguage::English);
+        SettingsFlush::Now("language");
+    });
+    BindChoice(toggleTextStandard, [] {
+        TextSizeSetting::Set(TextSize::Standard);
+        SettingsFlush::Now("text size");
+    });
+    BindChoice(toggleTextLarge, [] {
+        TextSizeSetting::Set(TextSize::Large);
+        SettingsFlush::Now("text size");
+    });
 }
 
 // The slider sets the volume as it moves; the switch sets it to full or to nothing. Each keeps
@@ -152,6 +163,7 @@ void UIMainSetting::SetVolume(bool music, float volume) {
 
 void UIMainSetting::OnClick_btnClose() {
     SoundManager::Instance().SaveVolume();
+    SettingsFlush::Now("volumes");
     AssetManager::Instance().Close<UIMainSetting>();
 }
 

@@ -178,6 +178,39 @@ TEST_F(SettingsTest, LanguageChoiceIsStoredAndAppliedToTheOpenScreensAtOnce) {
     EXPECT_EQ(TextAt("UIMain/center/mapNameBg/uiMapName"), "幽暗森林");
 }
 
+// A game the system closes (or kills) right after a settings change must start with it: each
+// change is written through when the screen shows it, not held in memory until a later save.
+TEST_F(SettingsTest, EveryChangeIsOnDiskOnceTheScreenShowsIt) {
+    engine::PrefsStore& store = engine::PrefsStore::Instance();
+    OpenSettings();
+    for (const char* choice : {"UIMainSetting/bg/languageOptions/toggleEnglish",
+                               "UIMainSetting/bg/textSizeOptions/toggleTextLarge",
+                               "UIMainSetting/bg/languageOptions/toggleChinese",
+                               "UIMainSetting/bg/textSizeOptions/toggleTextStandard"}) {
+        ASSERT_TRUE(Click(choice));
+        Step(1);
+        EXPECT_FALSE(store.HasPendingChanges()) << choice;
+    }
+    // Closed by its corner button, then by the dim background beside the panel.
+    for (bool corner : {true, false}) {
+        if (!corner) OpenSettings();
+        ASSERT_TRUE(Click(kMusicToggle));
+        Step(1);
+        if (corner) {
+            ASSERT_TRUE(Click("UIMainSetting/bg/btnCloseRightTop"));
+        } else {
+            input.PointerDown({20, 20});
+            input.PointerUp({20, 20});
+        }
+        Seconds(0.4);
+        ASSERT_FALSE(Shown("UIMainSetting/bg"));
+        EXPECT_FALSE(store.HasPendingChanges()) << corner;
+        auto stored = SoundSettingData::FromJson(StoredSound());
+        ASSERT_TRUE(stored.has_value()) << StoredSound();
+        EXPECT_FLOAT_EQ(stored->musicVolume, SoundManager::Instance().MusicVolume()) << corner;
+    }
+}
+
 TEST_F(SettingsTest, LargeTextScalesEveryTextByOneFifteenthAndIsStored) {
     OpenSettings();
     auto* title = WidgetAt<engine::Text>("UIMainSetting/bg/title");
