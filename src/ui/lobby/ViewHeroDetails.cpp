@@ -287,8 +287,10 @@ void ViewHeroDetails::OnUpgradeStep() {
     Refresh();
     Prompt("hero_upgrade_ok");
     SoundManager::Instance().PlaySound(AudioPaths::yingXiongShengJi);
-    // At the cap the button hides under the finger and never hears the release: save now.
-    if (configHeroLv.kind == HeroNextLevel::Kind::MaxLevel) OnUpgradeReleased();
+    // Each level is stored as it is shown: a game closed while the finger is down keeps it.
+    PlayerData::Save(true);
+    // At the cap the button hides under the finger and never hears the release.
+    if (configHeroLv.kind == HeroNextLevel::Kind::MaxLevel) RecountAchievements();
 }
 
 void ViewHeroDetails::OnUpgradeReleased() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "HeroScreenSupport.h"
 #include "core/LocalizationManager.h"
 #include "core/scene/TextSizeSetting.h"
@@ -73,6 +75,27 @@ TEST_F(HeroSelectTest, HeldUpgradeLevelsUpUntilTheCapAndStops) {
     PlayerData::allHero = {};
     ASSERT_TRUE(PlayerData::Load());
     EXPECT_EQ(PlayerData::allHero.GetHero(1)->heroLv, maxLv);
+}
+
+// A game closed by the system while the finger is still on the button keeps every level the
+// panel already showed, and the costs paid for them.
+TEST_F(HeroSelectTest, EachHeldLevelIsOnDiskBeforeTheRelease) {
+    OpenHeroes();
+    engine::Node* button = Locate(Panel("btnUpgrade"));
+    ASSERT_NE(button, nullptr);
+    std::string why;
+    ASSERT_TRUE(input.Press(button, 1.0, &why)) << why;
+    Seconds(0.5);
+    const int shown = PlayerData::allHero.GetHero(1)->heroLv;
+    ASSERT_GT(shown, 2);
+    EXPECT_EQ(TextAt(Panel("textHeroLv")), "Lv:" + std::to_string(shown));
+    EXPECT_FALSE(engine::PrefsStore::Instance().HasPendingChanges());
+    // What a restart would read (the panel still holds the profile's hero, so it stays loaded).
+    const engine::PrefsStore& store = engine::PrefsStore::Instance();
+    const auto heroes = nlohmann::json::parse(store.GetString("save_allHero"));
+    EXPECT_EQ(heroes["heros"][0]["heroLv"], shown) << heroes;
+    EXPECT_EQ(nlohmann::json::parse(store.GetString("save_coin"))["value"], PlayerData::coin.value);
+    Seconds(0.6);
 }
 
 TEST_F(HeroSelectTest, CostsAreScaledByTheQualityAndTruncated) {
