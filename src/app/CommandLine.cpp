@@ -47,7 +47,7 @@ std::string ApplyValue(CommandLine& cl, const std::string& name, const std::stri
         cl.dt = d;
     } else if (name == "seed") {
         std::uint64_t s = 0;
-        if (!ParseNumber(value, s)) return "--seed needs a whole number";
+        if (!ParseNumber(value, s)) return "--seed needs a whole number from 0 to 18446744073709551615";
         cl.seed = s;
     } else if (name == "data-dir") {
         cl.dataDir = value;
@@ -95,6 +95,48 @@ std::string CheckPositional(const CommandLine& cl) {
     return cl.subcommand + ": unexpected argument '" + stray + "'";
 }
 
+// The options each way of running takes beyond the common ones. An option that the chosen way
+// does not read would otherwise be ignored silently (a campaign given --hero 2 plays hero 1).
+struct ModeOptions {
+    const char* subcommand;
+    const char* mode;  // the simulate switch, or ""
+    std::vector<std::string> options;
+};
+
+const std::vector<ModeOptions> kModeOptions = {
+    {"simulate", "", {"runs", "hero", "map", "jobs", "level", "layers", "out"}},
+    {"simulate", "campaign", {"runs", "policy", "players", "runs-per-day", "jobs", "layers", "out"}},
+    {"simulate", "soak", {"runs", "jobs", "out"}},
+    {"simulate", "balance", {"players", "runs", "maps", "jobs"}},
+};
+
+const char* const kModes[] = {"campaign", "soak", "balance"};
+
+std::string ModeName(const CommandLine& cl, const std::string& mode) {
+    const std::string command = cl.subcommand.empty() ? "playing" : cl.subcommand;
+    return mode.empty() ? command : command + " --" + mode;
+}
+
+std::string CheckModeOptions(const CommandLine& cl) {
+    std::string mode;
+    for (const char* m : kModes) {
+        if (!cl.extra.contains(m)) continue;
+        if (cl.subcommand != "simulate") return "--" + std::string(m) + " is an option of simulate";
+        if (!mode.empty()) return "simulate takes one of --campaign, --soak and --balance, not two";
+        mode = m;
+    }
+    const std::vector<std::string>* taken = nullptr;
+    for (const ModeOptions& m : kModeOptions)
+        if (cl.subcommand == m.subcommand && mode == m.mode) taken = &m.options;
+    for (const auto& [name, value] : cl.extra) {
+        if (mode == name) continue;
+        bool ok = false;
+        for (const std::string& t : taken ? *taken : std::vector<std::string>{}) ok = ok || t == name;
+        if (!ok) return "--" + name + " is not an option of " + ModeName(cl, mode);
+    }
+    return "";
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -139,6 +181,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         cl.error = ApplyValue(cl, name, args[++i]);
     }
     if (cl.error.empty()) cl.error = CheckPositional(cl);
+    if (cl.error.empty()) cl.error = CheckModeOptions(cl);
     return cl;
 }
 

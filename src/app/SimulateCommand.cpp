@@ -4,9 +4,13 @@
 
 #include <charconv>
 #include <climits>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/SimulateBalanceCommand.h"
 #include "app/SimulateCampaignCommand.h"
@@ -60,13 +64,41 @@ bool ReadOptions(const CommandLine& cl, SimulateOptions& o, std::string& why) {
     return true;
 }
 
-// Hero and map must exist: a new run silently falls back to map 1 otherwise.
+// The highest level the hero's quality allows, or none when the data does not say.
+std::optional<int> MaxLevel(int heroId) {
+    const Configs::HeroQuality* quality =
+        ConfigManager::HeroQualitys.Find(ConfigManager::Heros.At(heroId).quality);
+    if (quality == nullptr) return std::nullopt;
+    return quality->maxLv;
+}
+
+// Hero and map must exist: a new run silently falls back to map 1 otherwise. A level past the
+// hero's cap is one no player can reach.
 bool CheckIds(const SimulateSetup& s, std::string& why) {
     if (!ConfigManager::Heros.Contains(s.hero))
         why = "there is no hero " + std::to_string(s.hero);
     else if (!ConfigManager::Maps.Contains(s.map))
         why = "there is no map " + std::to_string(s.map);
+    else if (const std::optional<int> top = MaxLevel(s.hero); top && s.heroLevel > *top)
+        why = "--level " + std::to_string(s.heroLevel) + ": hero " + std::to_string(s.hero) +
+              " reaches at most level " + std::to_string(*top);
     return why.empty();
+}
+
+// A table that cannot be written is found before the runs, not after them.
+std::string CheckOutFile(const std::string& file) {
+    if (file.empty()) return "";
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path path(file);
+    if (fs::is_directory(path, ec)) return "--out " + file + " is a folder; give a file name";
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    if (!fs::is_directory(folder, ec)) return "--out " + file + ": there is no folder " + folder.string();
+    const bool exists = fs::exists(path, ec);
+    if (access((exists ? path : folder).c_str(), W_OK) != 0)
+        return "--out " + file + ": " + (exists ? "the file" : "the folder " + folder.string()) +
+               " is not writable";
+    return "";
 }
 
 // Only errors reach the terminal: a run logs every hit.
@@ -114,6 +146,10 @@ int SimulateOutput::Finish(const std::string& why, const std::string& header,
 
 int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     if (!ApplyCommonOptions(cl, err)) return 2;
+    if (std::string bad = CheckOutFile(cl.Extra("out")); !bad.empty()) {
+        err << "layercrawl: " << bad << "\n";
+        return 2;
+    }
     if (cl.Extra("campaign") == "yes") return RunSimulateCampaign(cl, out, err);
     if (cl.Extra("soak") == "yes") return RunSimulateSoak(cl, out, err);
     if (cl.Extra("balance") == "yes") return RunSimulateBalance(cl, out, err);

@@ -143,11 +143,36 @@ TEST_F(SimulateCommandTest, RefusesBadOptions) {
         {{"--runs", "1", "--hero", "1", "--map", "1", "--jobs", "x"}, "--jobs needs a whole number >= 1"},
         {{"--runs", "1", "--hero", "1", "--map", "99"}, "there is no map 99"},
         {{"--runs", "1", "--hero", "42", "--map", "1"}, "there is no hero 42"},
+        {{"--runs", "1", "--hero", "1", "--map", "1", "--level", "9999"}, "hero 1 reaches at most level"},
     };
     for (const auto& [args, message] : cases) {
         const Result r = Simulate(args);
         EXPECT_EQ(r.code, 2) << message;
         EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    }
+}
+
+// A table that cannot be written is refused before any run is played, in every way of running.
+TEST_F(SimulateCommandTest, AnUnwritableOutFileIsRefusedBeforeTheRuns) {
+    const std::string missing = (dir / "no-such-folder" / "runs.csv").string();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--runs", "2", "--hero", "1", "--map", "1", "--out", missing}, "there is no folder"},
+        {{"--campaign", "--runs", "2", "--out", missing}, "there is no folder"},
+        {{"--soak", "--runs", "2", "--out", missing}, "there is no folder"},
+        {{"--runs", "2", "--hero", "1", "--map", "1", "--out", dir.string()}, "is a folder"},
+    };
+    for (const auto& [args, message] : cases) {
+        std::vector<std::string> line = {"simulate", "--config-dir", kConfig, "--data-dir",
+                                         (dir / "data").string()};
+        line.insert(line.end(), args.begin(), args.end());
+        CommandLine cl = CommandLine::Parse(line);
+        ASSERT_EQ(cl.error, "");
+        std::ostringstream out, err;
+        EXPECT_EQ(RunSimulate(cl, out, err), 2) << message;
+        ConfigManager::ClearAll();
+        EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "") << "no run is played";
+        EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
     }
 }
 
