@@ -2,6 +2,7 @@
 
 #include "app/CommonOptions.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -61,8 +62,12 @@ int RunConfigCheck(const CommandLine& cl, std::ostream& out, std::ostream& err) 
     const ToolLoad load = LoadForTool(cl);
     const std::vector<ConfigProblem> problems = ConfigChecker::Check();
 
-    std::size_t count = load.fileErrors.size() + load.logErrors.size();
-    for (const std::string& e : load.fileErrors) out << e << "\n";
+    std::size_t count = load.logErrors.size();
+    // A file's error holds one line per record that does not convert.
+    for (const std::string& e : load.fileErrors) {
+        out << e << "\n";
+        count += 1 + static_cast<std::size_t>(std::count(e.begin(), e.end(), '\n'));
+    }
     for (const std::string& e : load.logErrors) out << e << "\n";
     for (const ConfigTableInfo& t : ConfigRegistry::Tables()) {
         bool clean = true;

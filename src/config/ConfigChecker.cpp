@@ -95,8 +95,7 @@ void NeedKeysFromTo(ConfigProblems& p, std::string_view record, std::string_view
 
 void CheckFilesPresent(ConfigProblems& p) {
     for (const ConfigTableInfo& t : ConfigRegistry::Tables()) {
-        if (M::SourceFileOf(t.recordName).empty())
-            p.Add(WholeTable(t.recordName), "", "not loaded: no file, or its file did not load");
+        if (M::SourceFileOf(t.recordName).empty()) p.AddNotLoaded(t.recordName);
     }
 }
 
@@ -121,8 +120,8 @@ void CheckCombineAwards(ConfigProblems& p) {
     for (const auto& [id, c] : M::CombineAwards) {
         const ConfigPlace at = At("CombineAward", "combineId", id);
         if (IsVectorAttribute(c->addAttrType) || IsRunCurrency(c->addAttrType)) {
-            p.NeedId(at, "addAttrType", M::Attributes, c->addAttrType,
-                     "Attributes (its name labels the award)");
+            p.NeedId(at, "addAttrType", M::Attributes, c->addAttrType, "Attributes",
+                     " (its name labels the award)");
         } else {
             p.Add(at, "addAttrType", Int(c->addAttrType) + " is neither an attribute id nor 100..102");
         }
@@ -211,7 +210,7 @@ void CheckHeroQualitiesAndLevels(ConfigProblems& p) {
         NeedLevelCap(p, at, hq->maxLv);
         NeedNotNegative(p, at, "upgradeCostRate", hq->upgradeCostRate);
         for (int lv = 1; hq->maxLv <= kMaxLevelCap && lv < hq->maxLv; ++lv) {
-            if (!M::HeroLvs.Contains(lv))
+            if (!M::HeroLvs.Contains(lv) && !ConfigProblems::NotLoaded("HeroLv"))
                 p.Add(at, "maxLv",
                       "HeroLv has no level " + Int(lv) + " (every level below the cap is priced)");
         }
@@ -234,7 +233,7 @@ void CheckHeroSkills(ConfigProblems& p, const ConfigPlace& at, int heroId, const
     for (int s : skills) {
         const Configs::Skill* skill = M::Skills.Find(s);
         if (skill == nullptr) {
-            p.Add(at, "inbornSkills", "id " + Int(s) + " is not in Skills");
+            p.NeedId(at, "inbornSkills", M::Skills, s, "Skills");
         } else if (skill->heroId != 0 && skill->heroId != heroId) {
             p.Add(at, "inbornSkills", "skill " + Int(s) + " belongs to hero " + Int(skill->heroId));
         }
@@ -376,7 +375,7 @@ void CheckMapBosses(ConfigProblems& p, const ConfigPlace& at, const Configs::Map
             for (int b : *ids) {
                 const Configs::Boss* boss = M::Bosss.Find(b);
                 if (boss == nullptr) {
-                    p.Add(at, pools[i].field, "id " + Int(b) + " is not in Bosss");
+                    p.NeedId(at, pools[i].field, M::Bosss, b, "Bosss");
                 } else if (boss->bossType != static_cast<int>(i) + 1) {
                     p.Add(at, pools[i].field,
                           "boss " + Int(b) + " has bossType " + Int(boss->bossType) + ", needs " +

@@ -1,10 +1,12 @@
 #include "config/ConfigProblems.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 
 #include "config/ConfigManager.h"
+#include "config/ConfigRegistry.h"
 
 namespace lc {
 
@@ -15,6 +17,10 @@ std::string ShortestText(T value) {
     char buffer[32];
     auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, ptr) : std::to_string(value);
+}
+
+ConfigPlace WholeTableOf(std::string_view record) {
+    return {record, ""};
 }
 
 }  // namespace
@@ -33,11 +39,27 @@ std::string ConfigProblem::ToString() const {
     return line + message;
 }
 
+bool ConfigProblems::NotLoaded(std::string_view name) {
+    const ConfigTableInfo* table = ConfigRegistry::Find(name);
+    return table && table->count() == 0 && ConfigManager::SourceFileOf(table->recordName).empty();
+}
+
 void ConfigProblems::Add(const ConfigPlace& at, std::string_view field, std::string message) {
+    if (!NotLoaded(at.record)) Record(at, field, std::move(message));
+}
+
+void ConfigProblems::AddNotLoaded(std::string_view record) {
+    Record(WholeTableOf(record), "", "not loaded: no file, or its file did not load");
+}
+
+void ConfigProblems::Record(const ConfigPlace& at, std::string_view field, std::string message) {
     ConfigProblem p;
     p.record = std::string(at.record);
     const std::string source = ConfigManager::SourceFileOf(at.record);
-    p.file = source.empty() ? p.record + ".json" : std::filesystem::path(source).filename().string();
+    // Without a file, the name a designer gives it: the record type with a lower-case first letter.
+    std::string named = p.record;
+    if (!named.empty()) named[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(named[0])));
+    p.file = source.empty() ? named + ".json" : std::filesystem::path(source).filename().string();
     p.key = at.key;
     p.field = std::string(field);
     p.message = std::move(message);
@@ -63,7 +85,7 @@ bool ConfigProblems::NeedSize(const ConfigPlace& at, std::string_view field, std
 void ConfigProblems::NeedText(const ConfigPlace& at, std::string_view field, const std::string& textId) {
     if (textId.empty()) {
         Add(at, field, "empty text id");
-    } else if (!ConfigManager::Descs.Contains(textId)) {
+    } else if (!ConfigManager::Descs.Contains(textId) && !NotLoaded("Desc")) {
         Add(at, field, "text id \"" + textId + "\" is not in Descs");
     }
 }

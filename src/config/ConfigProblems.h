@@ -35,7 +35,12 @@ struct ConfigPlace {
 // Collects problems, with the checks that recur across tables.
 class ConfigProblems {
   public:
+    // A problem of a table that did not load is dropped: its one "not loaded" line (AddNotLoaded)
+    // says it all, and every check of its records or references into it would be noise.
     void Add(const ConfigPlace& at, std::string_view field, std::string message);
+    void AddNotLoaded(std::string_view record);
+    // No file fed the table (record or table name) and it holds nothing.
+    static bool NotLoaded(std::string_view name);
     void Require(bool ok, const ConfigPlace& at, std::string_view field, const std::string& message) {
         if (!ok) Add(at, field, message);
     }
@@ -56,9 +61,10 @@ class ConfigProblems {
     // `id` is a key of `table` (named `tableName` in the message).
     template <typename V>
     void NeedId(const ConfigPlace& at, std::string_view field, const ConfigTable<int, V>& table, int id,
-                std::string_view tableName) {
-        if (!table.Contains(id))
-            Add(at, field, "id " + std::to_string(id) + " is not in " + std::string(tableName));
+                std::string_view tableName, std::string_view why = "") {
+        if (!table.Contains(id) && !NotLoaded(tableName))
+            Add(at, field,
+                "id " + std::to_string(id) + " is not in " + std::string(tableName) + std::string(why));
     }
 
     // Every element of a present array is a key of `table`.
@@ -85,6 +91,8 @@ class ConfigProblems {
     std::size_t CountFor(std::string_view record) const;
 
   private:
+    void Record(const ConfigPlace& at, std::string_view field, std::string message);
+
     std::vector<ConfigProblem> problems_;
 };
 

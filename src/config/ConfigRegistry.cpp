@@ -37,27 +37,43 @@ std::string RepeatedMemberName(const ConfigJsonValue& object) {
     return "";
 }
 
+// Every record that does not convert, one "file: record #N ...: why" line each, so a designer
+// sees all of them at once; the table is then not loaded.
+[[noreturn]] void ThrowBadRecords(const std::string& file, const std::vector<std::string>& bad) {
+    std::string text = bad.front();
+    for (std::size_t i = 1; i < bad.size(); ++i) text += "\n" + file + ": " + bad[i];
+    throw ConfigLoadError(file, text);
+}
+
 template <typename K, typename R>
 void LoadKeyed(ConfigTable<K, R>& table, std::string_view recordName, std::string_view keyField,
                const ConfigJsonValue& root, const std::string& file) {
     ConfigTable<K, R> fresh;
     std::vector<ConfigManager::RepeatedMember> repeated;
+    std::vector<std::string> bad;
     const auto& items = ExpectArray(root, file).items;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ConfigJsonValue& element = items[i];
-        if (element.kind != ConfigJsonValue::Kind::Object)
-            ThrowInRecord(file, i, "expected an object, found " + std::string(element.KindName()));
+        std::string where = "record #" + std::to_string(i + 1);
+        if (element.kind != ConfigJsonValue::Kind::Object) {
+            bad.push_back(where + ": expected an object, found " + std::string(element.KindName()));
+            continue;
+        }
         const ConfigJsonValue* keyValue = element.Member(keyField);
-        if (keyValue == nullptr)
-            ThrowInRecord(file, i,
-                          "the key member \"" + std::string(keyField) + "\" is missing (exact case)");
+        if (keyValue == nullptr) {
+            bad.push_back(where + ": the key member \"" + std::string(keyField) +
+                          "\" is missing (exact case)");
+            continue;
+        }
         K key{};
         R record;
         try {
             config_json::ReadValue(*keyValue, key);
+            where += " (" + std::string(keyField) + " " + KeyText(key) + ")";
             record = config_json::ReadRecord<R>(element);
         } catch (const config_json::ConversionError& e) {
-            ThrowInRecord(file, i, e.what());
+            bad.push_back(where + ": " + e.what());
+            continue;
         }
         if (std::string member = RepeatedMemberName(element); !member.empty())
             repeated.push_back({std::string(keyField) + " " + KeyText(key), std::move(member)});
@@ -66,6 +82,7 @@ void LoadKeyed(ConfigTable<K, R>& table, std::string_view recordName, std::strin
                                ": an item with the same key has already been added. Key: " + KeyText(key));
         }
     }
+    if (!bad.empty()) ThrowBadRecords(file, bad);
     table = std::move(fresh);
     ConfigManager::RepeatedMembersOf(recordName) = std::move(repeated);
 }

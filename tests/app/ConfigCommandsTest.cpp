@@ -71,6 +71,35 @@ TEST(ConfigCommandsTest, CheckNamesAMalformedFileAndStillChecksTheRest) {
     EXPECT_EQ(CountLines(r.out, "Maps (map.json): "), 1u) << r.out;
 }
 
+// Every record that does not convert is named with its key, and a table that did not load is
+// one line: the references into it are not reported again as dozens of missing ids.
+TEST(ConfigCommandsTest, CheckNamesEveryBadRecordAndNothingThatOnlyRefersToItsTable) {
+    const fs::path dir = fs::temp_directory_path() / ("lc_cmd_records_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(kShipped, dir);
+    auto plant = [&dir](const std::string& file, auto edit) {
+        nlohmann::ordered_json data = nlohmann::ordered_json::parse(std::ifstream(dir / file));
+        edit(data);
+        std::ofstream(dir / file, std::ios::binary | std::ios::trunc) << data.dump();
+    };
+    plant("equip.json", [](nlohmann::ordered_json& d) {
+        d[0]["equipType"] = "abc";
+        d[3]["quality"] = nlohmann::ordered_json::array({1});
+    });
+    plant("map.json", [](nlohmann::ordered_json& d) { d[1]["bossLayers"] = 7; });
+    CommandRun r = Command({"config-check", "--config-dir", dir.string()});
+    fs::remove_all(dir);
+    EXPECT_EQ(r.code, 1);
+    for (const char* line : {"equip.json: record #1 (equipId 101): field \"equipType\": expected an integer",
+                             "equip.json: record #4 (equipId 104): field \"quality\": expected an integer",
+                             "map.json: record #2 (mapId 2): field \"bossLayers\": expected an array",
+                             "\nequip.json: not loaded", "\nmap.json: not loaded"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    for (const char* noise : {"is not in Equips", "is not in Maps", "map 1 is missing", "Map.json"})
+        EXPECT_EQ(r.out.find(noise), std::string::npos) << noise << "\n" << r.out;
+    EXPECT_NE(r.out.find("\n5 problems\n"), std::string::npos) << r.out;
+}
+
 // --settings chooses the cipher and password: the build's enciphered copy checks clean.
 TEST(ConfigCommandsTest, CheckReadsEncipheredFilesWhenTheSettingsSaySo) {
     const fs::path settings =

@@ -55,7 +55,7 @@ TEST_F(ConfigCheckerTest, FindsEverySeededFaultAndNothingElse) {
     ASSERT_TRUE(r.ok) << r.error;
     std::vector<std::string> found = Lines(ConfigChecker::Check());
     std::vector<std::string> expected = {
-        R"(ComposeSkill.json: not loaded: no file, or its file did not load)",
+        R"(composeSkill.json: not loaded: no file, or its file did not load)",
         R"(attribute.json: attributeId 3: min: atkSpeed needs a minimum above 0 (attacks per minute))",
         R"(attribute.json: attributeId 5: max: minimum 10 above maximum 5)",
         R"(attribute.json: attributeId: key 7 is missing (every attribute id 1 to 13 is clamped))",

@@ -22,7 +22,7 @@ check() {  # name, expected text, then the command that breaks the copy in $dir
   [ "$rows" = 0 ] || { echo "$name: a profile was stored ($rows entries)"; exit 1; }
 }
 check empty_heroes 'hero.json: needs at least one hero' sh -c "echo '[]' > '$work/empty_heroes/config/hero.json'"
-check no_hero_file 'Hero.json: not loaded' rm "$work/no_hero_file/config/hero.json"
+check no_hero_file 'hero.json: not loaded' rm "$work/no_hero_file/config/hero.json"
 check empty_folder 'not loaded' sh -c "rm '$work/empty_folder/config/'*.json"
 check skill_level_gap 'heroSkillLv.json: skillLv: key 2 is missing' \
   python3 -c "import json,sys; p='$work/skill_level_gap/config/heroSkillLv.json'; d=json.load(open(p)); json.dump([r for r in d if r['skillLv'] != 2], open(p,'w'))"
