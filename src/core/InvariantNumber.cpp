@@ -58,12 +58,22 @@ std::string InvariantNumber::Format(double v) {
 }
 
 std::string InvariantNumber::Fixed(double v, int decimals) {
-    const double scale = std::pow(10.0, decimals);
+    // Fight texts format several numbers a frame: the usual scales come from a table.
+    static constexpr std::array<double, 7> kScales = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    const double scale = decimals >= 0 && decimals < static_cast<int>(kScales.size())
+                             ? kScales[static_cast<size_t>(decimals)]
+                             : std::pow(10.0, decimals);
     const double x = v * scale;
     // Only an exact product can be an exact half; fma tells whether the product rounded.
     if (std::isfinite(x) && std::fma(v, scale, -x) == 0.0 && std::fabs(x - std::trunc(x)) == 0.5)
         v = (std::trunc(x) + (x > 0 ? 1.0 : -1.0)) / scale;
+    // The exact decimal expansion rounded to `decimals`, as %.*f gives, without printf's
+    // locale and stream machinery.
     char buf[400];
+    if (decimals >= 0) {
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+        if (ec == std::errc()) return std::string(buf, end);
+    }
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     return buf;
 }
