@@ -10,14 +10,14 @@ Component::Component(const Component& other) : enabled_(other.enabled_), laysOut
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Node::BumpStructure();
+    if (!updateless_) Node::BumpUpdateList();  // one without an Update is never listed
     RecountUpdate();
     SyncState();
 }
 
 void Component::Update(float) {
     updateless_ = true;
-    Node::BumpStructure();  // the scene's update list drops it
+    Node::BumpUpdateList();  // the scene's update list drops it
     RecountUpdate();
 }
 

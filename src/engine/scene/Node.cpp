@@ -21,7 +21,7 @@ Node::Node(std::string name) : name_(std::move(name)), rect_(this), life_(std::m
 }
 
 Node::~Node() {
-    BumpStructure();
+    BumpIfUpdates();
     for (auto& c : components_) c->Teardown();
     // Children go while this node is still whole, so their callbacks may look upwards.
     while (!children_.empty()) children_.pop_back();
@@ -38,7 +38,7 @@ long long Node::LiveCount() {
 void Node::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
-    BumpStructure();
+    BumpIfUpdates();
     RefreshActiveInHierarchy();
     SyncSubtree();
 }
@@ -59,7 +59,8 @@ void Node::AddCounts(SubtreeCounts delta) {
 
 void Node::ComponentsChanged() {
     lookups_.clear();
-    BumpStructure();
+    // Outside a scene nothing is listed; attaching the node brings the list up to date.
+    if (scene_) BumpUpdateList();
 }
 
 int Node::SiblingIndex() const {
@@ -77,7 +78,7 @@ void Node::SetSiblingIndex(int index) {
     int from = SiblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
     if (from == to) return;
-    BumpStructure();
+    BumpIfUpdates();
     auto moving = std::move(sib[from]);
     sib.erase(sib.begin() + from);
     sib.insert(sib.begin() + to, std::move(moving));
@@ -95,7 +96,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
     } else {
         children_.insert(children_.begin() + index, std::move(child));
     }
-    BumpStructure();
+    raw->BumpIfUpdates();
     AddCounts(raw->counts_);
     raw->SetSceneRecursive(scene_);
     raw->RefreshActiveInHierarchy();
@@ -122,7 +123,7 @@ void Node::SetParent(Node* newParent, int index) {
     } else {
         return;  // a detached root is owned by its holder; attach it with AddChild
     }
-    BumpStructure();
+    BumpIfUpdates();
     parent_->AddCounts(-counts_);
     // No sync in between: a move that keeps the node active fires nothing.
     parent_ = newParent;
@@ -152,7 +153,7 @@ std::unique_ptr<Node> Node::Detach() {
     auto it = std::find_if(sib.begin(), sib.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     sib.erase(it);
-    BumpStructure();
+    BumpIfUpdates();
     parent_->AddCounts(-counts_);
     parent_ = nullptr;
     SetSceneRecursive(nullptr);
@@ -243,7 +244,7 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
 void Node::Destroy() {
     if (destroyed_) return;
     if (scene_ && scene_->Root() == this) return;  // the root survives everything
-    BumpStructure();
+    BumpIfUpdates();
     MarkDestroyed();
     Scene::QueueDestroy(this);
 }

@@ -91,9 +91,10 @@ class Node {
 
     // Every node created or destroyed, for leak checks in tests.
     static long long LiveCount();
-    // Changes on every edit of what a frame walks: a node added, moved, (de)activated or
-    // destroyed; a component added, enabled, disabled or destroyed.
-    static std::uint64_t StructureVersion() { return structureVersion_; }
+    // Changes on every edit that can change the scene's update list: a component added, enabled,
+    // disabled, destroyed or found to have no Update; a node holding such components added,
+    // moved, reordered, (de)activated or destroyed. Edits of subtrees without them leave it.
+    static std::uint64_t UpdateListVersion() { return updateListVersion_; }
     // Layout groups and size fitters in this subtree (the layout pass skips subtrees without).
     int LayoutComponentCount() const { return counts_.layout; }
     // Components in this subtree that may still want an Update: enabled, not destroyed, not yet
@@ -114,7 +115,10 @@ class Node {
         SubtreeCounts operator-() const { return {-layout, -update}; }
     };
     void AddCounts(SubtreeCounts delta);
-    static void BumpStructure() { ++structureVersion_; }
+    static void BumpUpdateList() { ++updateListVersion_; }
+    void BumpIfUpdates() const {
+        if (counts_.update > 0) BumpUpdateList();
+    }
     // Lifecycle transitions for this subtree after an activity-changing edit.
     void SyncSubtree();
     void NotifyParentChanged();
@@ -140,7 +144,7 @@ class Node {
     bool activeInHierarchy_ = false;
     SubtreeCounts counts_;
     mutable std::vector<Lookup> lookups_;
-    static inline std::uint64_t structureVersion_ = 0;
+    static inline std::uint64_t updateListVersion_ = 0;
     bool destroyed_ = false;
     bool keepOnSceneChange_ = false;
     Node* parent_ = nullptr;

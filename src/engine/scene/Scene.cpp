@@ -46,10 +46,10 @@ void Scene::CollectUpdatable(Node* node) {
 
 void Scene::Update(float dt) {
     // The walk is the same while nothing was added, moved, switched or destroyed.
-    if (!listValid_ || listVersion_ != Node::StructureVersion()) {
+    if (!listValid_ || listVersion_ != Node::UpdateListVersion()) {
         updateList_.clear();
         CollectUpdatable(root_.get());
-        listVersion_ = Node::StructureVersion();
+        listVersion_ = Node::UpdateListVersion();
         listValid_ = true;
     }
     // Nothing is freed during the frame, so the pointers stay valid through the walk.
