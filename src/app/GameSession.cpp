@@ -160,6 +160,7 @@ bool GameSession::Setup(std::string* error) {
         return false;
     }
     SaveFailureNotice::ShowIfUnwritable();
+    SaveFailureNotice::ShowIfUnreadable();
     if (!cl_.scene.empty() && !OpenDeveloperScene(cl_.scene, error)) return false;
     if (!cl_.scriptFile.empty()) {
         scriptTarget_ = std::make_unique<SceneScriptTarget>(

@@ -1,5 +1,7 @@
 #include "profile/SaveStore.h"
 
+#include <algorithm>
+
 #include "core/AesCipher.h"
 #include "core/GameSettings.h"
 #include "engine/platform/Log.h"
@@ -21,9 +23,16 @@ bool IsEncrypted() {
     return GameSettings::Instance().SaveEncrypt;
 }
 
+std::vector<std::string>& Unreadable() {
+    static std::vector<std::string> keys;
+    return keys;
+}
+
 // The next save would overwrite an unreadable entry; a copy under its own key keeps the
 // player's data recoverable. The first copy is kept, so the oldest original survives.
 void KeepUnreadableCopy(const std::string& key) {
+    std::vector<std::string>& met = Unreadable();
+    if (std::find(met.begin(), met.end(), key) == met.end()) met.push_back(key);
     PrefsStore& store = PrefsStore::Instance();
     const std::string copy = key + std::string(SaveStore::kUnreadableSuffix);
     if (!store.HasKey(key) || store.HasKey(copy)) return;
@@ -155,7 +164,12 @@ bool SaveStore::ReadByFields(std::vector<std::optional<std::string>>& texts,
     return found;
 }
 
+const std::vector<std::string>& SaveStore::UnreadableKeys() {
+    return Unreadable();
+}
+
 bool SaveStore::Load(const std::vector<SaveField>& fields) {
+    Unreadable().clear();
     std::vector<std::optional<std::string>> texts(fields.size());
     const bool found = GameSettings::Instance().SaveType == SaveType::AllInOne ? ReadAllInOne(texts, fields)
                                                                                : ReadByFields(texts, fields);

@@ -27,6 +27,9 @@ class SaveStore {
     // was found. A value that does not decipher or whose JSON does not fit counts as absent and
     // is logged as an error naming its key; its stored text is copied aside (kUnreadableSuffix).
     static bool Load(const std::vector<SaveField>& fields);
+    // The entries the last Load found unreadable (and copied aside), in the order met; the
+    // player is told of them, since their records start over.
+    static const std::vector<std::string>& UnreadableKeys();
 
     // The stored form without touching the store: key -> stored text, in declaration order.
     static std::vector<std::pair<std::string, std::string>> StoredEntries(

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/PrefsStore.h"
+
 namespace lc::app {
 namespace {
 
@@ -62,6 +64,28 @@ TEST_F(GameSessionTest, ScriptRunsAgainstTheOpenScreens) {
         EXPECT_TRUE(screen["rect"].contains("h"));
     }
     EXPECT_EQ(PngSize(dir / "shot.png"), std::make_pair(750, 1334));
+}
+
+// A saved entry that cannot be read starts its record over; the player is told which, and
+// where the original went, instead of finding the progress silently gone.
+TEST_F(GameSessionTest, AnUnreadableSaveIsToldAtStart) {
+    const std::string text = "UIPromptConfirm/promptItem/textPrompt";
+    // A readable store has nothing to tell.
+    EXPECT_NE(RunScript("wait 0.2\nexpect-visible " + text + "\nquit\n"), 0);
+    engine::PrefsStore& store = engine::PrefsStore::Instance();
+    std::string why;
+    ASSERT_TRUE(store.Open(dir / "data", &why)) << why;
+    store.SetString("save_allHero", R"({"heros":[{"heroId":"one"}]})");
+    ASSERT_TRUE(store.Flush());
+    store.Close();
+    EXPECT_EQ(
+        RunScript("wait 0.2\nexpect-visible " + text + "\ndump " + (dir / "tree.json").string() + "\nquit\n"),
+        0);
+    std::ifstream in(dir / "tree.json");
+    const std::string tree((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const std::string& part :
+         std::vector<std::string>{"部分存档无法读取", "save_allHero", (dir / "data").string()})
+        EXPECT_NE(tree.find(part), std::string::npos) << part;
 }
 
 TEST_F(GameSessionTest, FailedExpectationExitsNonZeroWithPathAndFound) {

@@ -8,6 +8,7 @@
 #include "RichProfile.h"
 #include "profile/InitPlayerData.h"
 #include "profile/PlayerData.h"
+#include "profile/SaveStore.h"
 
 namespace lc::test {
 namespace {
@@ -319,6 +320,7 @@ TEST_F(SaveStoreTest, UnreadableEntriesAreKeptAsideBeforeTheNextSave) {
         errors_.clear();
         InitPlayerData();
         EXPECT_TRUE(LoggedError(c.key));
+        EXPECT_EQ(SaveStore::UnreadableKeys(), std::vector<std::string>{c.key});
         PlayerData::Save(true);
         EXPECT_EQ(PrefsStore::Instance().GetString(c.key + ".unreadable"), c.stored);
         EXPECT_NE(PrefsStore::Instance().GetString(c.key), c.stored);
@@ -327,6 +329,10 @@ TEST_F(SaveStoreTest, UnreadableEntriesAreKeptAsideBeforeTheNextSave) {
         PrefsStore::Instance().SetString(c.key, "garbage");
         PlayerData::Load();
         EXPECT_EQ(PrefsStore::Instance().GetString(c.key + ".unreadable"), c.stored);
+        EXPECT_EQ(SaveStore::UnreadableKeys(), std::vector<std::string>{c.key});
+        PlayerData::Save(true);
+        PlayerData::Load();
+        EXPECT_TRUE(SaveStore::UnreadableKeys().empty()) << "a readable store has nothing to tell";
     }
 }
 

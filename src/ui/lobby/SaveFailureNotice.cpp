@@ -5,6 +5,8 @@
 #include "core/scene/AssetManager.h"
 #include "core/scene/Util.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "profile/SaveStore.h"
 
 namespace lc {
 
@@ -45,6 +47,21 @@ void SaveFailureNotice::Install() {
 
 void SaveFailureNotice::ShowIfUnwritable() {
     if (const auto& problem = PrefsStore::Instance().GetWriteProblem()) OpenPrompt(problem);
+}
+
+std::string SaveFailureNotice::UnreadableText(const std::vector<std::string>& keys) {
+    std::string names;
+    for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+    return Util::FillPlaceholders(LocalizationManager::Instance().GetText("save_unreadable"),
+                                  {UIArg(names), UIArg(engine::Paths::DataFolder().string())});
+}
+
+void SaveFailureNotice::ShowIfUnreadable() {
+    const std::vector<std::string>& keys = SaveStore::UnreadableKeys();
+    if (keys.empty()) return;
+    std::string text = UnreadableText(keys);
+    MainThreadQueue::QueueOnMainThread(
+        [text = std::move(text)] { AssetManager::Instance().Open("UIPromptConfirm", {text}); });
 }
 
 }  // namespace lc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/prefs/PrefsStore.h"
 
@@ -17,6 +18,10 @@ class SaveFailureNotice {
     static void Install();
     // At start: the prompt when the store was found unwritable as it opened.
     static void ShowIfUnwritable();
+    // At start: the prompt naming the saved entries that could not be read, whose records
+    // started over (their text is kept aside, so nothing is lost without a word).
+    static std::string UnreadableText(const std::vector<std::string>& keys);
+    static void ShowIfUnreadable();
 };
 
 }  // namespace lc
