@@ -130,7 +130,9 @@ void UIHeroSelect::SelectCard(ItemHeroCard& card) {
 
 void UIHeroSelect::OnClick_btnSelectHero() {
     if (!currentCard || !HeroUpgrade::Select(currentCard->HeroId())) return;
-    PlayerData::Save(false);
+    // Written through: the card shows the hero as chosen, and a game closed on this screen
+    // must start with it.
+    PlayerData::Save(true);
     Msg::Lobby_UpdateSelectHero.Broadcast();
     RebuildAndReselect();
 }

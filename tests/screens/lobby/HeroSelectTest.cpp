@@ -98,6 +98,18 @@ TEST_F(HeroSelectTest, EachHeldLevelIsOnDiskBeforeTheRelease) {
     Seconds(0.6);
 }
 
+TEST_F(HeroSelectTest, TheChosenHeroIsOnDiskWhileTheScreenIsStillOpen) {
+    PlayerData::allHero.AddHero(3);
+    PlayerData::Save(true);
+    OpenHeroes();
+    ClickAt(Card(3));
+    Frames(20);
+    ASSERT_EQ(PlayerData::currentSelectedHeroID, 3);
+    EXPECT_TRUE(Shown(Card(3) + "/selectedStyle"));
+    EXPECT_FALSE(engine::PrefsStore::Instance().HasPendingChanges());
+    EXPECT_EQ(engine::PrefsStore::Instance().GetString("save_currentSelectedHeroID"), "3");
+}
+
 TEST_F(HeroSelectTest, CostsAreScaledByTheQualityAndTruncated) {
     // Hero 3's quality scales by 1.5: a level priced 7 coins costs 10.
     ASSERT_FLOAT_EQ(ConfigManager::HeroQualitys.At(ConfigManager::Heros.At(3).quality).upgradeCostRate, 1.5f);
