@@ -55,6 +55,12 @@ std::string FileNameOf(const ConfigTableInfo& t) {
     return source.empty() ? "no file" : std::filesystem::path(source).filename().string();
 }
 
+bool NothingLoaded() {
+    for (const ConfigTableInfo& t : ConfigRegistry::Tables())
+        if (!ConfigManager::SourceFileOf(t.recordName).empty()) return false;
+    return true;
+}
+
 }  // namespace
 
 int RunConfigCheck(const CommandLine& cl, std::ostream& out, std::ostream& err) {
@@ -62,6 +68,12 @@ int RunConfigCheck(const CommandLine& cl, std::ostream& out, std::ostream& err) 
     const ToolLoad load = LoadForTool(cl);
     const std::vector<ConfigProblem> problems = ConfigChecker::Check();
 
+    // A wrong folder loads nothing: its one line says so, without a line for each table.
+    if (!load.fileErrors.empty() && NothingLoaded()) {
+        for (const std::string& e : load.fileErrors) out << e << "\n";
+        out << "no table loaded\n";
+        return 1;
+    }
     std::size_t count = load.logErrors.size();
     // A file's error holds one line per record that does not convert.
     for (const std::string& e : load.fileErrors) {

@@ -71,6 +71,12 @@ TEST(ConfigCommandsTest, CheckNamesAMalformedFileAndStillChecksTheRest) {
     EXPECT_EQ(CountLines(r.out, "Maps (map.json): "), 1u) << r.out;
 }
 
+TEST(ConfigCommandsTest, CheckOfAMissingFolderSaysSoInOneLine) {
+    CommandRun r = Command({"config-check", "--config-dir", "/nonexistent/lc-config"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "/nonexistent/lc-config: the configuration folder does not exist\nno table loaded\n");
+}
+
 // Every record that does not convert is named with its key, and a table that did not load is
 // one line: the references into it are not reported again as dozens of missing ids.
 TEST(ConfigCommandsTest, CheckNamesEveryBadRecordAndNothingThatOnlyRefersToItsTable) {
