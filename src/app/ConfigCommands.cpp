@@ -3,6 +3,7 @@
 #include "app/CommonOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,13 +97,21 @@ int RunConfigCheck(const CommandLine& cl, std::ostream& out, std::ostream& err) 
     return 1;
 }
 
+// A table by its record name (Hero), its table name (Heros) or its file's name (hero, hero.json).
+const ConfigTableInfo* FindTable(std::string name) {
+    if (const ConfigTableInfo* t = ConfigRegistry::Find(name)) return t;
+    if (name.size() > 5 && name.ends_with(".json")) name.resize(name.size() - 5);
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return ConfigRegistry::Find(name);
+}
+
 int RunConfigDump(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     if (cl.positional.size() != 1) {
         err << "layercrawl: config-dump needs one TABLE (a record name such as Hero or a table name such as "
                "Heros)\n";
         return 2;
     }
-    const ConfigTableInfo* table = ConfigRegistry::Find(cl.positional[0]);
+    const ConfigTableInfo* table = FindTable(cl.positional[0]);
     if (table == nullptr) {
         err << "layercrawl: unknown table '" << cl.positional[0] << "'; known:";
         for (const ConfigTableInfo& t : ConfigRegistry::Tables()) err << " " << t.recordName;
@@ -110,10 +119,11 @@ int RunConfigDump(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         return 2;
     }
     if (!ApplyCommonOptions(cl, err)) return 2;
-    ConfigManager::ClearAll();
-    ConfigLoadResult result = ConfigManager::TryInitLoadAllConfig(ToolLoadOptions(cl));
-    if (!result.ok) {
-        err << "layercrawl: configuration does not load: " << result.error << "\n";
+    // Another file that does not load is told, but does not hide this table.
+    const ToolLoad load = LoadForTool(cl);
+    for (const std::string& e : load.fileErrors) err << "layercrawl: " << e << "\n";
+    if (ConfigManager::SourceFileOf(table->recordName).empty()) {
+        err << "layercrawl: " << table->tableName << " did not load\n";
         return 1;
     }
     out << table->dump().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";

@@ -137,6 +137,33 @@ TEST(ConfigCommandsTest, DumpPrintsTheTableInFileOrderByEitherName) {
     for (std::size_t i = 0; i < file.size(); ++i) EXPECT_EQ(heroes[i]["heroId"], file[i]["heroId"]);
 }
 
+TEST(ConfigCommandsTest, DumpTakesTheFileNameToo) {
+    const std::string byRecord = Command({"config-dump", "HeroSkillLv", "--config-dir", kShipped}).out;
+    for (const char* name : {"heroSkillLv", "heroSkillLv.json"}) {
+        CommandRun r = Command({"config-dump", name, "--config-dir", kShipped});
+        EXPECT_EQ(r.code, 0) << name << r.err;
+        EXPECT_EQ(r.out, byRecord) << name;
+    }
+}
+
+// A broken file elsewhere is told on stderr, but the asked table still prints; its own broken
+// file is a failure.
+TEST(ConfigCommandsTest, DumpShowsATableWhileAnotherFileIsBroken) {
+    const fs::path dir = fs::temp_directory_path() / ("lc_cmd_dump_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(kShipped, dir);
+    std::ofstream(dir / "skillLv.json", std::ios::binary | std::ios::trunc) << "[{\"skillLv\": 1,]";
+    CommandRun map = Command({"config-dump", "Map", "--config-dir", dir.string()});
+    CommandRun levels = Command({"config-dump", "SkillLv", "--config-dir", dir.string()});
+    fs::remove_all(dir);
+    EXPECT_EQ(map.code, 0) << map.err;
+    EXPECT_EQ(map.out, Command({"config-dump", "Map", "--config-dir", kShipped}).out);
+    EXPECT_NE(map.err.find("skillLv.json (byte"), std::string::npos) << map.err;
+    EXPECT_EQ(levels.code, 1);
+    EXPECT_EQ(levels.out, "");
+    EXPECT_NE(levels.err.find("SkillLvs did not load"), std::string::npos) << levels.err;
+}
+
 TEST(ConfigCommandsTest, DumpRefusesAnUnknownTable) {
     CommandRun r = Command({"config-dump", "Heroes", "--config-dir", kShipped});
     EXPECT_EQ(r.code, 2);
