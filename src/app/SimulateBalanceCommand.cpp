@@ -4,6 +4,7 @@
 
 #include "app/BalanceTargets.h"
 #include "app/SimulateCommand.h"
+#include "config/ConfigManager.h"
 #include "engine/platform/Log.h"
 
 namespace lc::app {
@@ -19,6 +20,11 @@ int RunSimulateBalance(const CommandLine& cl, std::ostream& out, std::ostream& e
     }
     if (cl.seed) s.seed = *cl.seed;
     if (!PrepareSimulation(cl, err)) return 1;
+    // A map past the table would be read as "every map" without a word.
+    if (s.lastMap > 0 && !ConfigManager::Maps.Contains(s.lastMap)) {
+        err << "layercrawl: --maps " << s.lastMap << ": there is no map " << s.lastMap << "\n";
+        return 2;
+    }
     const std::vector<BalanceBand> bands = BalanceTargets::Measure(s, &why);
     engine::Log::SetSink({});
     out << "balance: " << s.players << " campaigns per policy of up to " << s.runs << " runs, seeds "

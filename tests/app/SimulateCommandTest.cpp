@@ -152,6 +152,18 @@ TEST_F(SimulateCommandTest, RefusesBadOptions) {
     }
 }
 
+TEST_F(SimulateCommandTest, BalanceRefusesAMapThatIsNotThere) {
+    CommandLine cl =
+        CommandLine::Parse({"simulate", "--balance", "--maps", "99", "--players", "1", "--runs", "1",
+                            "--config-dir", kConfig, "--data-dir", (dir / "data").string()});
+    ASSERT_EQ(cl.error, "");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSimulate(cl, out, err), 2);
+    ConfigManager::ClearAll();
+    EXPECT_NE(err.str().find("--maps 99: there is no map 99"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+}
+
 // A table that cannot be written is refused before any run is played, in every way of running.
 TEST_F(SimulateCommandTest, AnUnwritableOutFileIsRefusedBeforeTheRuns) {
     const std::string missing = (dir / "no-such-folder" / "runs.csv").string();
