@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "FightTestWorld.h"
 #include "ads/AdPresenter.h"
 #include "ads/AdSettings.h"
@@ -38,6 +41,16 @@ class RealAdvertReviveTest : public FightTestWorld {
         AdSettings::ResetInstance();
         FightTestWorld::TearDown();
     }
+    // The ad service answers from its own thread: each step leaves it a moment to post, so a
+    // busy machine (frames are fast) does not run out of game time before the answer comes.
+    bool StepWithAdThreadUntil(const std::function<bool()>& done, double seconds) {
+        return StepUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return done();
+            },
+            seconds);
+    }
     bool Shown(const std::string& screen) {
         UIBase* s = ui().GetUI(screen);
         return s && s->GetNode()->ActiveInHierarchy();
@@ -45,7 +58,7 @@ class RealAdvertReviveTest : public FightTestWorld {
     void DieAndWaitForTheOffer() {
         StartRun(kPlainHero);
         Fight(MakeMonster(1e9, 1e6, 120));
-        ASSERT_TRUE(StepUntil([&] { return Shown("UIPromptAD"); }, 10.0));
+        ASSERT_TRUE(StepWithAdThreadUntil([&] { return Shown("UIPromptAD"); }, 10.0));
         auto* text = At("UIPromptAD/bg/textInfo")->GetComponent<engine::Text>();
         ASSERT_TRUE(text);
         EXPECT_NE(text->text.find("广告复活次数(5/5)"), std::string::npos) << text->text;
@@ -58,7 +71,7 @@ TEST_F(RealAdvertReviveTest, AWatchedAdvertRevivesTheHero) {
     DieAndWaitForTheOffer();
     const int watched = PlayerData::lookAdCount;
     Click("UIPromptAD/bg/btnConfirm");
-    ASSERT_TRUE(StepUntil([&] { return run->heroReviveCount == 1; }, 5.0));
+    ASSERT_TRUE(StepWithAdThreadUntil([&] { return run->heroReviveCount == 1; }, 5.0));
     EXPECT_EQ(run->canPromptAdRevive, 4);
     EXPECT_EQ(PlayerData::lookAdCount, watched + 1);
     EXPECT_FALSE(Shown("UIPromptAD"));
@@ -69,7 +82,7 @@ TEST_F(RealAdvertReviveTest, AnAdvertThatFailsToLoadEndsTheRunOnConfirmation) {
     AdSettings::Instance().m_TestFillResult = AdTestFill::LoadFail;
     DieAndWaitForTheOffer();
     Click("UIPromptAD/bg/btnConfirm");
-    ASSERT_TRUE(StepUntil([&] { return Shown("UIPromptConfirm"); }, 5.0));
+    ASSERT_TRUE(StepWithAdThreadUntil([&] { return Shown("UIPromptConfirm"); }, 5.0));
     // The card that carries the message.
     engine::Node* confirm = nullptr;
     std::vector<engine::Text*> texts;
