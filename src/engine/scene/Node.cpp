@@ -21,7 +21,7 @@ Node::Node(std::string name) : name_(std::move(name)), rect_(this), life_(std::m
 }
 
 Node::~Node() {
-    BumpIfUpdates();
+    BumpListsHolding();
     for (auto& c : components_) c->Teardown();
     // Children go while this node is still whole, so their callbacks may look upwards.
     while (!children_.empty()) children_.pop_back();
@@ -38,7 +38,7 @@ long long Node::LiveCount() {
 void Node::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
-    BumpIfUpdates();
+    BumpListsHolding();
     RefreshActiveInHierarchy();
     SyncSubtree();
 }
@@ -59,7 +59,8 @@ void Node::AddCounts(SubtreeCounts delta) {
 
 void Node::ComponentsChanged() {
     lookups_.clear();
-    // Outside a scene nothing is listed; attaching the node brings the list up to date.
+    ++layoutListVersion_;  // a layout pass may also run on a subtree outside the scene
+    // Outside a scene nothing is in the update list; attaching the node brings it up to date.
     if (scene_) BumpUpdateList();
 }
 
@@ -78,7 +79,7 @@ void Node::SetSiblingIndex(int index) {
     int from = SiblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
     if (from == to) return;
-    BumpIfUpdates();
+    BumpListsHolding();
     auto moving = std::move(sib[from]);
     sib.erase(sib.begin() + from);
     sib.insert(sib.begin() + to, std::move(moving));
@@ -96,7 +97,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
     } else {
         children_.insert(children_.begin() + index, std::move(child));
     }
-    raw->BumpIfUpdates();
+    raw->BumpListsHolding();
     AddCounts(raw->counts_);
     raw->SetSceneRecursive(scene_);
     raw->RefreshActiveInHierarchy();
@@ -123,7 +124,7 @@ void Node::SetParent(Node* newParent, int index) {
     } else {
         return;  // a detached root is owned by its holder; attach it with AddChild
     }
-    BumpIfUpdates();
+    BumpListsHolding();
     parent_->AddCounts(-counts_);
     // No sync in between: a move that keeps the node active fires nothing.
     parent_ = newParent;
@@ -153,7 +154,7 @@ std::unique_ptr<Node> Node::Detach() {
     auto it = std::find_if(sib.begin(), sib.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     sib.erase(it);
-    BumpIfUpdates();
+    BumpListsHolding();
     parent_->AddCounts(-counts_);
     parent_ = nullptr;
     SetSceneRecursive(nullptr);
@@ -244,7 +245,7 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
 void Node::Destroy() {
     if (destroyed_) return;
     if (scene_ && scene_->Root() == this) return;  // the root survives everything
-    BumpIfUpdates();
+    BumpListsHolding();
     MarkDestroyed();
     Scene::QueueDestroy(this);
 }

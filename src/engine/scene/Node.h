@@ -95,6 +95,9 @@ class Node {
     // disabled, destroyed or found to have no Update; a node holding such components added,
     // moved, reordered, (de)activated or destroyed. Edits of subtrees without them leave it.
     static std::uint64_t UpdateListVersion() { return updateListVersion_; }
+    // The same for the layout pass's list: a layout group or fitter added or destroyed; a node
+    // holding one added, moved, reordered, (de)activated or destroyed.
+    static std::uint64_t LayoutListVersion() { return layoutListVersion_; }
     // Layout groups and size fitters in this subtree (the layout pass skips subtrees without).
     int LayoutComponentCount() const { return counts_.layout; }
     // Components in this subtree that may still want an Update: enabled, not destroyed, not yet
@@ -116,8 +119,10 @@ class Node {
     };
     void AddCounts(SubtreeCounts delta);
     static void BumpUpdateList() { ++updateListVersion_; }
-    void BumpIfUpdates() const {
+    // After an edit of this subtree: the lists that may hold something of it are stale.
+    void BumpListsHolding() const {
         if (counts_.update > 0) BumpUpdateList();
+        if (counts_.layout > 0) ++layoutListVersion_;
     }
     // Lifecycle transitions for this subtree after an activity-changing edit.
     void SyncSubtree();
@@ -145,6 +150,7 @@ class Node {
     SubtreeCounts counts_;
     mutable std::vector<Lookup> lookups_;
     static inline std::uint64_t updateListVersion_ = 0;
+    static inline std::uint64_t layoutListVersion_ = 0;
     bool destroyed_ = false;
     bool keepOnSceneChange_ = false;
     Node* parent_ = nullptr;

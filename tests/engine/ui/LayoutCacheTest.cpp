@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct Screen {
     CountingColumn* group = nullptr;
     Text* text = nullptr;
     Node* grid = nullptr;
+    std::unique_ptr<Node> spareList;  // made with the screen, attached by a change
 
     Screen(Scene& scene, const std::string& name) {
         canvas = scene.Root()->CreateChild(name);
@@ -74,6 +76,11 @@ struct Screen {
         g->cellSize = {100, 100};
         g->cellSpacing = {10, 10};
         for (int i = 0; i < 5; ++i) grid->CreateChild("cell" + std::to_string(i));
+        spareList = std::make_unique<Node>("list");
+        spareList->Rect().sizeDelta = {200, 10};
+        spareList->AddComponent<VerticalLayoutGroup>();
+        spareList->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+        spareList->CreateChild("item")->Rect().sizeDelta = {50, 40};
     }
 };
 
@@ -139,6 +146,30 @@ TEST(LayoutOnChange, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
          },
          true},
         {"cell hidden", [](Screen& s) { s.grid->Find("cell0")->SetActive(false); }, true},
+        // Edits of the groups and fitters themselves, and of the tree around them.
+        {"grid hidden", [](Screen& s) { s.grid->SetActive(false); }, false},
+        {"a group added to a row",  // while the grid is hidden
+         [](Screen& s) {
+             Node* row = s.column->Find("row2");
+             row->CreateChild("a")->Rect().sizeDelta = {30, 30};
+             row->CreateChild("b")->Rect().sizeDelta = {30, 30};
+             row->AddComponent<VerticalLayoutGroup>();
+         },
+         true},
+        {"grid shown and its cells bigger",
+         [](Screen& s) {
+             s.grid->SetActive(true);
+             s.grid->GetComponent<GridLayoutGroup>()->cellSize = {120, 90};
+         },
+         true},
+        {"a fitted list made earlier attached", [](Screen& s) { s.canvas->AddChild(std::move(s.spareList)); },
+         true},
+        {"grid moved into the column", [](Screen& s) { s.grid->SetParent(s.column); }, true},
+        {"column's fitter destroyed",
+         [](Screen& s) { s.column->GetComponent<ContentSizeFitter>()->Destroy(); }, false},
+        {"the list's group disabled",
+         [](Screen& s) { s.canvas->Find("list")->GetComponent<VerticalLayoutGroup>()->SetEnabled(false); },
+         false},
     };
     // A change may take a second pass to settle (new widths re-wrap a text); each step starts
     // from a settled screen, so a step the cache wrongly skips shows.
