@@ -36,6 +36,7 @@ void BattleActor::InitFind() {
     actorImg = self->Find("actorImg");
     imgHpValue = self->Require<engine::Image>("hpBg/imgHpValue");
     textInfo = self->Find<engine::Text>("infoBg/Scroll View/Viewport/textInfo");
+    if (textInfo) infoFontSize = textInfo->fontSize;
     hpBg = self->Find("hpBg");
     textHpValue = self->Require<engine::Text>("hpBg/textHpValue");
     infoBg = self->Find("infoBg");
@@ -108,7 +109,17 @@ void BattleActor::UpdateShowInfo(const BaseRoleData& roleData) {
     line("actor_info_stun_time", FightText::Fixed(roleData.hitStunTime / 1000.0, 2));
     line("actor_info_revive", FightText::Fixed(roleData.revive, 1), true);
     textInfo->SetText(stringBuilder);
+    FitInfoWidth();
     FitInfoBox();
+}
+
+void BattleActor::FitInfoWidth() {
+    constexpr int kSmallest = 14;
+    if (!textInfo || infoFontSize <= 0) return;
+    textInfo->fontSize = infoFontSize;
+    const float room = textInfo->GetNode()->Rect().Size().x;
+    // Glyph widths do not scale exactly with the size: step down until the longest line fits.
+    while (textInfo->fontSize > kSmallest && textInfo->UnwrappedSize().x > room) --textInfo->fontSize;
 }
 
 void BattleActor::FitInfoBox() {

@@ -52,6 +52,7 @@ class BattleActor : public engine::Component {
     engine::Node* btnOpenSkillView = nullptr;
     engine::Image* imgHpValue = nullptr;
     engine::Text* textInfo = nullptr;
+    int infoFontSize = 0;  // the template's, before FitInfoWidth
     engine::Text* textHpValue = nullptr;
     engine::Image* imgPortrait = nullptr;
     engine::Node* attackEffsParent = nullptr;
@@ -105,6 +106,9 @@ class BattleActor : public engine::Component {
     // Flies one normal-attack effect to a world position; onAnmEnd runs on arrival.
     void AttackEff(engine::Vec2 targetPosition, std::function<void()> onAnmEnd, float anmTime);
     void UpdateShowInfo(const BaseRoleData& roleData);
+    // Each stat keeps its own line: in a long language or large text the info text gets
+    // smaller rather than breaking a number ("350." over "0").
+    void FitInfoWidth();
     // The info box is two whole lines tall at the current text size; the rest scrolls.
     void FitInfoBox();
     void StopAllTimer();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BoardTestWorld.h"
 #include "battle/combat/actors/BattleActor.h"
 #include "core/LocalizationManager.h"
@@ -207,6 +209,43 @@ TEST_F(UIBattleTest, FighterInfoBoxShowsTwoWholeLines) {
             EXPECT_LE(shown, tops[2]) << actor << ": the third line peeks in";
         }
     }
+    TextSizeSetting::Set(TextSize::Standard);
+}
+
+// Each stat of the info box keeps its own line, in both languages at both text sizes, with
+// numbers as wide as a late fight has them (a long line used to break "350.0" after the point).
+TEST_F(UIBattleTest, FighterInfoKeepsEachStatOnOneLine) {
+    BaseRoleData d;
+    d.atk = 3360.5;
+    d.atkSpeed = 350;
+    d.def = 1200;
+    d.reduceDamage = 100;
+    d.addDamage = 250.5;
+    d.hitStunTime = 1500;
+    for (LocalizationLanguage language :
+         {LocalizationLanguage::ChineseSimplified, LocalizationLanguage::English}) {
+        for (TextSize textSize : {TextSize::Standard, TextSize::Large}) {
+            SCOPED_TRACE(static_cast<int>(language) * 10 + static_cast<int>(textSize));
+            LocalizationManager::Instance().SetLanguage(language);
+            TextSizeSetting::Set(textSize);
+            Open();
+            Step(2);
+            for (const char* actor : {"actorHero", "actorMonster"}) {
+                auto* fighter = Node(std::string("battlePlayPK/") + actor)->GetComponent<BattleActor>();
+                ASSERT_NE(fighter, nullptr) << actor;
+                fighter->UpdateShowInfo(d);
+                auto* text = fighter->textInfo;
+                std::vector<float> tops;
+                for (const engine::TextRun& run : text->Layout().runs)
+                    if (tops.empty() || run.y > tops.back() + 1.0f) tops.push_back(run.y);
+                const size_t stats =
+                    static_cast<size_t>(std::count(text->text.begin(), text->text.end(), '\n')) + 1;
+                EXPECT_EQ(tops.size(), stats) << actor << ": a stat broke over two lines\n" << text->text;
+                EXPECT_GE(text->fontSize, 14) << actor;
+            }
+        }
+    }
+    LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
     TextSizeSetting::Set(TextSize::Standard);
 }
 
