@@ -215,13 +215,9 @@ TEST_F(UIBattleTest, FighterInfoBoxShowsTwoWholeLines) {
 // Each stat of the info box keeps its own line, in both languages at both text sizes, with
 // numbers as wide as a late fight has them (a long line used to break "350.0" after the point).
 TEST_F(UIBattleTest, FighterInfoKeepsEachStatOnOneLine) {
-    BaseRoleData d;
-    d.atk = 3360.5;
-    d.atkSpeed = 350;
-    d.def = 1200;
-    d.reduceDamage = 100;
-    d.addDamage = 250.5;
-    d.hitStunTime = 1500;
+    // HP, HPMax, attack, attack speed, defence, crit, dodge, damage reduction and increase, life
+    // steal, reflect, stun chance, stun time (ms), revive.
+    const BaseRoleData d(std::string_view("5200,5200,3360.5,350,1200,25,15,100,250.5,12,8,30,1500,1"));
     for (LocalizationLanguage language :
          {LocalizationLanguage::ChineseSimplified, LocalizationLanguage::English}) {
         for (TextSize textSize : {TextSize::Standard, TextSize::Large}) {
