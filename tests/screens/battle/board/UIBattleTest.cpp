@@ -17,6 +17,23 @@ namespace {
 class UIBattleTest : public BoardTestWorld {
   protected:
     engine::Node* Node(const std::string& path) { return At("UIBattle/" + path); }
+    // Opens the battle at the current language and text size; the two fighters' names.
+    std::vector<const char*> OpenFighters() {
+        Open();
+        Step(2);
+        return {"actorHero", "actorMonster"};
+    }
+    BattleActor* Fighter(const char* actor) {
+        engine::Node* n = Node(std::string("battlePlayPK/") + actor);
+        return n ? n->GetComponent<BattleActor>() : nullptr;
+    }
+    // Where each laid-out line of a text starts.
+    static std::vector<float> LineTops(const engine::Text& text) {
+        std::vector<float> tops;
+        for (const engine::TextRun& run : text.Layout().runs)
+            if (tops.empty() || run.y > tops.back() + 1.0f) tops.push_back(run.y);
+        return tops;
+    }
 };
 
 TEST_F(UIBattleTest, OpeningShowsTheRunAndWritesTheAwardBundle) {
@@ -189,19 +206,15 @@ TEST_F(UIBattleTest, FighterInfoBoxShowsTwoWholeLines) {
     for (TextSize textSize : {TextSize::Standard, TextSize::Large}) {
         SCOPED_TRACE(static_cast<int>(textSize));
         TextSizeSetting::Set(textSize);
-        Open();
-        Step(2);
-        for (const char* actor : {"actorHero", "actorMonster"}) {
-            auto* fighter = Node(std::string("battlePlayPK/") + actor)->GetComponent<BattleActor>();
+        for (const char* actor : OpenFighters()) {
+            BattleActor* fighter = Fighter(actor);
             ASSERT_NE(fighter, nullptr) << actor;
             fighter->UpdateShowInfo(BaseRoleData{});
             const std::string view = std::string("battlePlayPK/") + actor + "/infoBg/Scroll View/Viewport";
             engine::Node* viewport = Node(view);
             ASSERT_NE(viewport, nullptr) << view;
-            auto* text = Node(view + "/textInfo")->GetComponent<engine::Text>();
-            std::vector<float> tops;  // where each line starts
-            for (const engine::TextRun& run : text->Layout().runs)
-                if (tops.empty() || run.y > tops.back() + 1.0f) tops.push_back(run.y);
+            const engine::Text* text = fighter->textInfo;
+            const std::vector<float> tops = LineTops(*text);
             ASSERT_GE(tops.size(), 3u) << text->text;
             const float shown = viewport->Rect().Size().y;
             const float em = static_cast<float>(text->Layout().runs.front().size);
@@ -224,16 +237,12 @@ TEST_F(UIBattleTest, FighterInfoKeepsEachStatOnOneLine) {
             SCOPED_TRACE(static_cast<int>(language) * 10 + static_cast<int>(textSize));
             LocalizationManager::Instance().SetLanguage(language);
             TextSizeSetting::Set(textSize);
-            Open();
-            Step(2);
-            for (const char* actor : {"actorHero", "actorMonster"}) {
-                auto* fighter = Node(std::string("battlePlayPK/") + actor)->GetComponent<BattleActor>();
+            for (const char* actor : OpenFighters()) {
+                BattleActor* fighter = Fighter(actor);
                 ASSERT_NE(fighter, nullptr) << actor;
                 fighter->UpdateShowInfo(d);
-                auto* text = fighter->textInfo;
-                std::vector<float> tops;
-                for (const engine::TextRun& run : text->Layout().runs)
-                    if (tops.empty() || run.y > tops.back() + 1.0f) tops.push_back(run.y);
+                const engine::Text* text = fighter->textInfo;
+                const std::vector<float> tops = LineTops(*text);
                 const size_t stats =
                     static_cast<size_t>(std::count(text->text.begin(), text->text.end(), '\n')) + 1;
                 EXPECT_EQ(tops.size(), stats) << actor << ": a stat broke over two lines\n" << text->text;
