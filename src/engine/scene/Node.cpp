@@ -137,8 +137,7 @@ void Node::SetParent(Node* newParent, int index) {
     newParent->AddCounts(counts_);
     SetSceneRecursive(newParent->scene_);
     RefreshActiveInHierarchy();
-    SyncSubtree();
-    NotifyParentChanged();
+    SyncSubtree(true);
 }
 
 bool Node::IsAncestorOf(const Node* other) const {
@@ -173,7 +172,7 @@ void Node::CollectComponents(std::vector<Component*>& out) const {
     for (const auto& child : children_) child->CollectComponents(out);
 }
 
-void Node::SyncSubtree() {
+void Node::SyncSubtree(bool moved) {
     std::vector<Component*> comps;
     CollectComponents(comps);
     // Every Awake of the subtree runs before any of its OnEnable.
@@ -184,11 +183,8 @@ void Node::SyncSubtree() {
         }
     }
     for (Component* c : comps) c->SyncState();
-}
-
-void Node::NotifyParentChanged() {
-    std::vector<Component*> comps;
-    CollectComponents(comps);
+    if (!moved) return;
+    // Those still active learn of the move (a selectable may have other groups above now).
     for (Component* c : comps) {
         if (c->enabledState_) c->OnParentChanged();
     }

@@ -124,9 +124,9 @@ class Node {
         if (counts_.update > 0) BumpUpdateList();
         if (counts_.layout > 0) ++layoutListVersion_;
     }
-    // Lifecycle transitions for this subtree after an activity-changing edit.
-    void SyncSubtree();
-    void NotifyParentChanged();
+    // Lifecycle transitions for this subtree after an activity-changing edit; `moved` when it
+    // went to another parent.
+    void SyncSubtree(bool moved = false);
     void CollectComponents(std::vector<Component*>& out) const;
     void MarkDestroyed();
     void RemoveDestroyedComponents();
