@@ -71,22 +71,12 @@ void UIMainSetting::BindWidgets() {
             [] { AssetManager::Instance().Open("UIPromptConfirm", {PictureCredits::Text()}); });
     BindVolume(sliderMusicVolume, toggleMusicVolume, true);
     BindVolume(sliderSoundVolume, toggleSoundVolume, false);
-    BindChoice(toggleChinese, [] {
-        LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
-        SettingsFlush::Now("language");
-    });
-    BindChoice(toggleEnglish, [] {
-        LocalizationManager::Instance().SetLanguage(LocalizationLanguage::English);
-        SettingsFlush::Now("language");
-    });
-    BindChoice(toggleTextStandard, [] {
-        TextSizeSetting::Set(TextSize::Standard);
-        SettingsFlush::Now("text size");
-    });
-    BindChoice(toggleTextLarge, [] {
-        TextSizeSetting::Set(TextSize::Large);
-        SettingsFlush::Now("text size");
-    });
+    BindChoice(toggleChinese, "language",
+               [] { LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified); });
+    BindChoice(toggleEnglish, "language",
+               [] { LocalizationManager::Instance().SetLanguage(LocalizationLanguage::English); });
+    BindChoice(toggleTextStandard, "text size", [] { TextSizeSetting::Set(TextSize::Standard); });
+    BindChoice(toggleTextLarge, "text size", [] { TextSizeSetting::Set(TextSize::Large); });
 }
 
 // The slider sets the volume as it moves; the switch sets it to full or to nothing. Each keeps
@@ -109,10 +99,13 @@ void UIMainSetting::BindVolume(engine::NodeRef& slider, engine::NodeRef& toggle,
     }
 }
 
-void UIMainSetting::BindChoice(engine::NodeRef& toggle, void (*choose)()) {
+// A choice is on disk as soon as the screen shows it, so a game killed next keeps it.
+void UIMainSetting::BindChoice(engine::NodeRef& toggle, const char* what, void (*choose)()) {
     if (auto* t = Widget<engine::Toggle>(toggle))
-        t->onValueChanged.AddListener([choose](bool on) {
-            if (on) choose();
+        t->onValueChanged.AddListener([choose, what](bool on) {
+            if (!on) return;
+            choose();
+            SettingsFlush::Now(what);
         });
 }
 

@@ -47,7 +47,7 @@ class UIMainSetting : public UIBase {
   private:
     void BindWidgets();
     void BindVolume(engine::NodeRef& slider, engine::NodeRef& toggle, bool music);
-    void BindChoice(engine::NodeRef& toggle, void (*choose)());
+    void BindChoice(engine::NodeRef& toggle, const char* what, void (*choose)());
     void ShowVolumes();
     void ShowChoices();
     static void ShowVolume(engine::NodeRef& slider, engine::NodeRef& toggle, float volume);
