@@ -118,7 +118,10 @@ void BattleActor::FitInfoWidth() {
     if (!textInfo || infoFontSize <= 0) return;
     textInfo->fontSize = infoFontSize;
     const float room = textInfo->GetNode()->Rect().Size().x;
-    // Glyph widths do not scale exactly with the size: step down until the longest line fits.
+    const float need = textInfo->UnwrappedSize().x;
+    if (need <= room) return;
+    // Widths follow the size nearly in proportion; glyph rounding may need a step or two more.
+    textInfo->fontSize = std::max(kSmallest, static_cast<int>(infoFontSize * room / need));
     while (textInfo->fontSize > kSmallest && textInfo->UnwrappedSize().x > room) --textInfo->fontSize;
 }
 
