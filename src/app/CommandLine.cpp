@@ -42,8 +42,8 @@ std::string ApplyValue(CommandLine& cl, const std::string& name, const std::stri
         cl.frames = n;
     } else if (name == "dt") {
         double d = 0;
-        if (!ParseNumber(value, d) || !std::isfinite(d) || d <= 0 || d > kMaxDt)
-            return "--dt needs a number of seconds above 0 and at most 0.1";
+        if (!ParseNumber(value, d) || !std::isfinite(d) || d < kMinDt || d > kMaxDt)
+            return "--dt needs a number of seconds from 0.0001 to 0.1";
         cl.dt = d;
     } else if (name == "seed") {
         std::uint64_t s = 0;

@@ -43,5 +43,7 @@ std::string Usage();
 
 // A fixed step longer than this would skip whole timed steps of a fight.
 constexpr double kMaxDt = 0.1;
+// Below this a simulated run takes so many frames that it never ends in practice.
+constexpr double kMinDt = 1e-4;
 
 }  // namespace lc::app
