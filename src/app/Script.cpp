@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
 namespace lc::app {
 
@@ -118,7 +119,9 @@ const char* Script::KindName(ScriptCommand::Kind kind) {
 Script Script::Parse(const std::string& text, const std::string& name) {
     Script script;
     script.name = name;
-    std::istringstream in(text);
+    // Editors on some systems save UTF-8 with a byte-order mark in front of the first command.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
     std::string raw;
     for (int lineNo = 1; std::getline(in, raw); ++lineNo) {
         std::string rest = Trim(raw);

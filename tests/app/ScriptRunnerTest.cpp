@@ -115,6 +115,17 @@ TEST(Script, RejectsBadLinesWithFileAndLine) {
     }
 }
 
+TEST(Script, AcceptsALeadingByteOrderMarkOnly) {
+    Script s = Script::Parse("\xEF\xBB\xBFwait 0.5\nquit", "bom.txt");
+    EXPECT_EQ(s.error, "");
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].kind, ScriptCommand::Kind::Wait);
+    EXPECT_DOUBLE_EQ(s.commands[0].seconds, 0.5);
+    // Inside the text it is no mark but a stray character.
+    EXPECT_EQ(Script::Parse("wait 0\n\xEF\xBB\xBFquit", "bom.txt").error,
+              "bom.txt:2: unknown command '\xEF\xBB\xBFquit'");
+}
+
 TEST(ScriptRunner, WaitsInFrameTimeAndHoldsPresses) {
     FakeTarget t;
     ScriptRunner r(
