@@ -44,7 +44,8 @@ std::string SceneDump::Write(const engine::Scene& scene, const std::string& file
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     std::ofstream out(file, std::ios::binary);
     if (!out) return "cannot write " + file;
-    out << Screens(scene).dump(2) << "\n";
+    // A text with broken UTF-8 (typed or cut mid-character) is shown with U+FFFD, not refused.
+    out << Screens(scene).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     return out ? "" : "cannot write " + file;
 }
 

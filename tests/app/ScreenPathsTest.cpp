@@ -1,6 +1,10 @@
 #include "app/ScreenPaths.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "app/SceneDump.h"
 #include "app/SceneScriptTarget.h"
@@ -77,6 +81,18 @@ TEST_F(ScreenPathsTest, DumpListsEveryOpenScreenTree) {
     EXPECT_EQ(m["children"][0]["children"][1]["text"], "<color=red>第 1 层</color>");
     EXPECT_TRUE(btn["rect"].contains("w"));
     EXPECT_EQ(j["screens"][1]["name"], "UIPrompt");
+}
+
+TEST_F(ScreenPathsTest, DumpWritesBrokenUtf8AsReplacementCharacters) {
+    // A lone lead byte and a cut three-byte character, as a typed or clipped text can hold.
+    main->Find("center/title")->GetComponent<engine::Text>()->text = "a\xC3 b\xE5\xB1";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("lc_dump_" + std::to_string(::getpid()) + ".json");
+    ASSERT_EQ(SceneDump::Write(scene, file.string()), "");
+    std::ifstream in(file, std::ios::binary);
+    const auto read = nlohmann::json::parse(in);
+    std::filesystem::remove(file);
+    EXPECT_EQ(read["screens"][0]["children"][0]["children"][1]["text"], "a\xEF\xBF\xBD b\xEF\xBF\xBD");
 }
 
 }  // namespace
