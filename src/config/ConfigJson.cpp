@@ -137,6 +137,8 @@ std::string_view ConfigJsonValue::KindName() const {
 }
 
 ConfigJsonValue ConfigJsonValue::Parse(std::string_view json, const std::string& fileName) {
+    if (std::string nul = engine::JsonLimits::NulByteText(json); !nul.empty())
+        throw ConfigLoadError(fileName, nul, json.find('\0') + 1);
     ConfigJsonValue root;
     TreeBuilder builder(root);
     if (!nlohmann::json::sax_parse(json, &builder)) {

@@ -90,6 +90,30 @@ TEST(JsonDepth, EveryReaderRefusesDeepNestingAndReadsAtTheLimit) {
     }
 }
 
+// The parser would take a NUL byte for the end of the text and read what comes before it as
+// the whole file; every reader refuses it and says where it is. A byte-order mark that an
+// editor put in front is read past.
+TEST(JsonDepth, EveryReaderRefusesANulByteAndReadsPastAByteOrderMark) {
+    for (const Reader& r : Readers()) {
+        SCOPED_TRACE(r.name);
+        const std::string valid = r.text(1);
+        ASSERT_EQ(r.read(valid), "");
+        EXPECT_EQ(r.read("\xEF\xBB\xBF" + valid), "");
+        const std::string error = r.read(valid + std::string(1, '\0') + "garbage");
+        EXPECT_NE(error, "");
+        if (std::string(r.name) != "sound settings") {
+            EXPECT_NE(error.find("a NUL byte at offset " + std::to_string(valid.size())), std::string::npos)
+                << error;
+        }
+    }
+    try {
+        ConfigJsonValue::Parse(std::string("[1]\0", 4), "item.json");
+        ADD_FAILURE() << "read";
+    } catch (const ConfigLoadError& e) {
+        EXPECT_STREQ(e.what(), "item.json (byte 4): a NUL byte at offset 3");
+    }
+}
+
 // Messages name a value's kind and size, never print a whole tree.
 TEST(JsonDepth, ErrorMessagesDescribeValuesWithoutPrintingThem) {
     nlohmann::json deep;

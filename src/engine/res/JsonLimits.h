@@ -20,10 +20,23 @@ class JsonLimits {
         return "JSON nested deeper than " + std::to_string(kMaxDepth) + " levels";
     }
 
+    // The parser takes a NUL byte for the end of the text, so "{...}" + NUL + garbage would
+    // read as the first part alone. The error names the byte offset (from 0), or "" for none.
+    static std::string NulByteText(std::string_view text) {
+        const std::size_t at = text.find('\0');
+        if (at == std::string_view::npos) return "";
+        return "a NUL byte at offset " + std::to_string(at);
+    }
+
     // Parses `text` into `out` (nlohmann::json or ordered_json). False with `error` (the
-    // parser's message, or the depth) when it is not JSON or nests too deeply.
+    // parser's message, the depth or a NUL byte) when it is not JSON or nests too deeply.
     template <typename Json>
     static bool Parse(std::string_view text, Json& out, std::string* error) {
+        if (std::string nul = NulByteText(text); !nul.empty()) {
+            if (error) *error = std::move(nul);
+            out = Json();
+            return false;
+        }
         bool tooDeep = false;
         const typename Json::parser_callback_t limit = [&tooDeep](int depth,
                                                                   typename Json::parse_event_t event, Json&) {
