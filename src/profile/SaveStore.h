@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/PrefsStore.h"
 #include "profile/SaveField.h"
 
 namespace lc {
@@ -19,7 +20,7 @@ class SaveStore {
     static constexpr std::string_view kFieldPrefix = "save_";
     static constexpr std::string_view kAllInOneKey = "player_save";
     // An unreadable entry is kept under its key + this suffix before anything overwrites it.
-    static constexpr std::string_view kUnreadableSuffix = ".unreadable";
+    static constexpr std::string_view kUnreadableSuffix = engine::PrefsStore::kUnreadableSuffix;
 
     // Writes every field; flushes the store when `saveToDisk`. False when the flush failed.
     static bool Save(const std::vector<SaveField>& fields, bool saveToDisk);

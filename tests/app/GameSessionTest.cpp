@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -78,13 +79,20 @@ TEST_F(GameSessionTest, AnUnreadableSaveIsToldAtStart) {
     store.SetString("save_allHero", R"({"heros":[{"heroId":"one"}]})");
     ASSERT_TRUE(store.Flush());
     store.Close();
+    // A setting the store itself cannot read is told the same way, not a refused store.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "data" / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT OR REPLACE INTO prefs VALUES('localization_language', 1, 'en')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
     EXPECT_EQ(
         RunScript("wait 0.2\nexpect-visible " + text + "\ndump " + (dir / "tree.json").string() + "\nquit\n"),
         0);
     std::ifstream in(dir / "tree.json");
     const std::string tree((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const std::string& part :
-         std::vector<std::string>{"部分存档无法读取", "save_allHero", (dir / "data").string()})
+    for (const std::string& part : std::vector<std::string>{
+             "部分存档无法读取", "localization_language, save_allHero", (dir / "data").string()})
         EXPECT_NE(tree.find(part), std::string::npos) << part;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -53,6 +54,19 @@ TEST(ProfileDumpTest, CreatesThenLoadsThePlayerOfTheDataFolder) {
     EXPECT_EQ(second["isNewPlayer"], false);
     second["isNewPlayer"] = true;
     EXPECT_EQ(second, first) << "the stored new player loads back unchanged";
+
+    // A language entry that names no number is set aside; the profile beside it still loads.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT OR REPLACE INTO prefs VALUES('localization_language', 1, 'en')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_EQ(RunShell(cmd, out), 0) << out;
+    auto third = nlohmann::ordered_json::parse(out, nullptr, false);
+    ASSERT_FALSE(third.is_discarded()) << out;
+    EXPECT_EQ(third["isNewPlayer"], false);
+    EXPECT_EQ(third["coin"], first["coin"]);
 
     const std::string bad = "SDL_VIDEODRIVER=dummy '" + bin.string() + "' profile-dump --data-dir '" +
                             dir.string() + "' --settings /nonexistent/settings.json 2>&1";

@@ -326,18 +326,17 @@ bool PrefsStore::ReadAll(std::string* error) {
         *error = sqlite3_errmsg(db_);
         return false;
     }
+    std::vector<std::pair<std::string, std::string>> unreadable;
     int rc;
     while ((rc = rows.Step()) == SQLITE_ROW) {
-        const std::string key = rows.Text(0);
+        std::string key = rows.Text(0);
         const long long kind = rows.Int(1);
         std::string value = rows.Text(2);
-        if (kind != 0 && kind != 1) {
-            *error = "key \"" + key + "\" has unknown kind " + std::to_string(kind);
-            return false;
-        }
-        if (kind == 1 && !ParseInt(value)) {
-            *error = "key \"" + key + "\" is an integer entry holding \"" + value + "\"";
-            return false;
+        if ((kind != 0 && kind != 1) || (kind == 1 && !ParseInt(value))) {
+            Log::Error("preference store: entry \"" + key + "\" (kind " + std::to_string(kind) +
+                       ") cannot be read; its default applies and its text is kept aside");
+            unreadable.emplace_back(std::move(key), std::move(value));
+            continue;
         }
         values_[key] = Entry{static_cast<Kind>(kind), std::move(value)};
     }
@@ -345,7 +344,18 @@ bool PrefsStore::ReadAll(std::string* error) {
         *error = sqlite3_errmsg(db_);
         return false;
     }
+    SetAsideUnreadable(unreadable);
     return true;
+}
+
+// After every row is read, so a copy kept by an earlier start is not replaced by a later one.
+void PrefsStore::SetAsideUnreadable(const std::vector<std::pair<std::string, std::string>>& rows) {
+    for (const auto& [key, value] : rows) {
+        unreadable_.push_back(key);
+        const std::string copy = key + std::string(kUnreadableSuffix);
+        if (!HasKey(copy)) Set(copy, Kind::String, value);
+        pending_[key] = std::nullopt;
+    }
 }
 
 void PrefsStore::Set(const std::string& key, Kind kind, std::string value) {
@@ -474,6 +484,7 @@ void PrefsStore::Reset() {
     mode_ = Mode::ReadWrite;
     problem_ = {};
     hadFailure_ = false;
+    unreadable_.clear();
 }
 
 }  // namespace lc::engine

@@ -5,6 +5,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -16,6 +19,8 @@ namespace lc::engine {
 class PrefsStore {
   public:
     static constexpr const char* kFileName = "prefs.sqlite";
+    // An unreadable entry is kept under its key + this suffix before anything overwrites it.
+    static constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
     PrefsStore() = default;
     ~PrefsStore();
@@ -67,6 +72,11 @@ class PrefsStore {
     bool HadWriteFailure() const { return hadFailure_; }
     void SetWriteFailureListener(WriteFailureListener listener) { listener_ = std::move(listener); }
 
+    // The entries Open found unreadable (an unknown kind, an integer entry whose text is no
+    // integer), in the order met. Each is left out, so its reader's default applies, and its
+    // text is kept under key + kUnreadableSuffix: one bad entry does not cost the whole store.
+    const std::vector<std::string>& UnreadableKeys() const { return unreadable_; }
+
     // The stored text of a key of either kind (integers as their digits), or none.
     std::optional<std::string> GetStoredText(const std::string& key) const;
     bool IsStringEntry(const std::string& key) const;
@@ -89,6 +99,7 @@ class PrefsStore {
     bool OpenFile(const std::filesystem::path& path, bool existed, bool* hasPrefs, std::string* error);
     bool CreateFile(const std::filesystem::path& path, std::string* error);
     bool ReadAll(std::string* error);
+    void SetAsideUnreadable(const std::vector<std::pair<std::string, std::string>>& rows);
     bool PrepareForWrites(bool hasPrefs, std::string* error);
     void CheckWritable();
     bool WritePending(std::string* error);
@@ -104,6 +115,7 @@ class PrefsStore {
     WriteProblem problem_;
     bool hadFailure_ = false;
     WriteFailureListener listener_;
+    std::vector<std::string> unreadable_;
 };
 
 }  // namespace lc::engine

@@ -57,7 +57,9 @@ std::string SaveFailureNotice::UnreadableText(const std::vector<std::string>& ke
 }
 
 void SaveFailureNotice::ShowIfUnreadable() {
-    const std::vector<std::string>& keys = SaveStore::UnreadableKeys();
+    // Entries the store itself could not read (a setting such as the language), then the profile's.
+    std::vector<std::string> keys = PrefsStore::Instance().UnreadableKeys();
+    keys.insert(keys.end(), SaveStore::UnreadableKeys().begin(), SaveStore::UnreadableKeys().end());
     if (keys.empty()) return;
     std::string text = UnreadableText(keys);
     MainThreadQueue::QueueOnMainThread(

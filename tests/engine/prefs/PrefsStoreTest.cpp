@@ -237,14 +237,6 @@ TEST_F(PrefsStoreTest, InvalidFileIsReportedAndLeftUntouched) {
          "another shape"},
         {"other database", [&](const fs::path& p) { makeOtherDb(p, "CREATE TABLE scores(id INTEGER);"); },
          "something else"},
-        {"bad kind",
-         [&](const fs::path& p) {
-             makeOtherDb(
-                 p,
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT NOT NULL);"
-                 "INSERT INTO prefs VALUES('a', 7, 'x');");
-         },
-         "kind 7"},
     };
     for (const Case& c : cases) {
         fs::remove(File());
@@ -262,6 +254,43 @@ TEST_F(PrefsStoreTest, InvalidFileIsReportedAndLeftUntouched) {
         EXPECT_EQ(ReadBytes(File()), before) << c.label;
         EXPECT_FALSE(fs::exists(dir_ / "prefs.sqlite-journal")) << c.label;
     }
+}
+
+// One entry that no reader can use (an edited file, a foreign tool) is set aside, not a reason
+// to refuse every other entry of the store.
+TEST_F(PrefsStoreTest, AnUnreadableEntryIsKeptAsideAndTheRestIsRead) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(
+                      db,
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT NOT NULL);"
+                      "INSERT INTO prefs VALUES('a', 7, 'x');"
+                      "INSERT INTO prefs VALUES('localization_language', 1, 'Klingon');"
+                      "INSERT INTO prefs VALUES('save_coin', 0, '{\"value\":5}');"
+                      "INSERT INTO prefs VALUES('soundVolume', 1, '40');"
+                      "INSERT INTO prefs VALUES('a.unreadable', 0, 'kept by an earlier start');",
+                      nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    PrefsStore s;
+    OpenOrFail(s);
+    EXPECT_EQ(s.UnreadableKeys(), (std::vector<std::string>{"a", "localization_language"}));
+    EXPECT_FALSE(s.HasKey("localization_language"));
+    EXPECT_EQ(s.GetInt("localization_language", -1), -1);
+    EXPECT_EQ(s.GetString("localization_language.unreadable"), "Klingon");
+    EXPECT_EQ(s.GetString("a.unreadable"), "kept by an earlier start") << "the oldest copy is kept";
+    EXPECT_EQ(s.GetString("save_coin"), "{\"value\":5}");
+    EXPECT_EQ(s.GetInt("soundVolume"), 40);
+    ASSERT_TRUE(s.Flush());
+    const auto rows = Rows();
+    EXPECT_EQ(rows.count("localization_language"), 0u);
+    EXPECT_EQ(rows.count("a"), 0u);
+    EXPECT_EQ(rows.at("localization_language.unreadable"), std::make_pair(0, std::string("Klingon")));
+    s.Close();
+    OpenOrFail(s);
+    EXPECT_TRUE(s.UnreadableKeys().empty()) << "told once, then the store reads clean";
 }
 
 TEST_F(PrefsStoreTest, EmptyFileBecomesAStore) {
