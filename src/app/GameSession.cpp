@@ -87,6 +87,16 @@ bool LockDataFolder(std::string* error) {
     return true;
 }
 
+// What became of the progress when a run's saves failed. A failing sync has written the
+// changes without the disk confirming them: they usually read back, so "lost" would be untrue.
+std::string EndOfRunText(bool stored, engine::PrefsStore::WriteCause cause) {
+    if (stored) return "everything was stored by the end";
+    if (cause == engine::PrefsStore::WriteCause::Unconfirmed)
+        return "the last changes are written but the disk did not confirm them, so a crash of the "
+               "system may still lose them";
+    return "the last changes are lost";
+}
+
 }  // namespace
 
 GameSession::GameSession(const CommandLine& cl) : cl_(cl) {}
@@ -363,7 +373,7 @@ bool GameSession::CloseStore() {
     // A run that could not save must not look like a pass to whoever started it.
     std::cerr << "layercrawl: saving failed during this run in " << engine::Paths::DataFolder().string();
     if (problem) std::cerr << " (" << problem.detail << ")";
-    std::cerr << (stored ? "; everything was stored by the end\n" : "; the last changes are lost\n");
+    std::cerr << "; " << EndOfRunText(stored, problem.cause) << "\n";
     return false;
 }
 

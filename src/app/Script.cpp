@@ -97,7 +97,9 @@ std::string ParseArgs(ScriptCommand& c, std::string rest) {
             return rest.empty() ? "" : "quit takes no argument";
         case Kind::Disk:
             c.text = NextWord(rest);
-            return (c.text == "full" || c.text == "free") && rest.empty() ? "" : "disk needs full or free";
+            return (c.text == "full" || c.text == "unsynced" || c.text == "free") && rest.empty()
+                       ? ""
+                       : "disk needs full, unsynced or free";
         default:  // click, expect-visible, shot, dump: one argument
             c.path = NextWord(rest);
             if (c.path.empty() || !rest.empty())

@@ -74,6 +74,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             return true;
         case Kind::Disk:
             engine::FullDiskVfs::SetFull(c.text == "full");
+            engine::FullDiskVfs::SetSyncFailing(c.text == "unsynced");
             return true;
     }
     return err.empty() || Fail(c, err);

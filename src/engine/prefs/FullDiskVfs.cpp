@@ -10,6 +10,8 @@ namespace lc::engine {
 namespace {
 
 std::atomic<bool> gFull{false};
+std::atomic<bool> gSyncFailing{false};
+std::atomic<long> gSyncs{0};
 sqlite3_vfs gVfs{};
 sqlite3_vfs* gReal = nullptr;
 
@@ -39,6 +41,8 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
     return Real(f)->pMethods->xTruncate(Real(f), size);
 }
 int Sync(sqlite3_file* f, int flags) {
+    gSyncs.fetch_add(1);
+    if (gSyncFailing.load()) return SQLITE_IOERR_FSYNC;
     return Real(f)->pMethods->xSync(Real(f), flags);
 }
 int FileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -174,6 +178,14 @@ void FullDiskVfs::SetFull(bool full) {
 
 bool FullDiskVfs::IsFull() {
     return gFull.load();
+}
+
+void FullDiskVfs::SetSyncFailing(bool failing) {
+    gSyncFailing.store(failing);
+}
+
+long FullDiskVfs::SyncCount() {
+    return gSyncs.load();
 }
 
 }  // namespace lc::engine

@@ -3,9 +3,10 @@
 namespace lc::engine {
 
 // An SQLite file layer over the system's own that can answer every write the way a full disk
-// does (SQLITE_FULL, as the system layer reports ENOSPC). The preference store always opens
-// through it; tests and scripts switch the full disk on and off to play a disk that fills up
-// and frees again, which a test cannot do to a real disk without mounting one.
+// does (SQLITE_FULL, as the system layer reports ENOSPC) and every sync the way a failing disk
+// does (SQLITE_IOERR_FSYNC), and counts the syncs. The preference store always opens through
+// it; tests and scripts switch the faults on and off to play a disk that fills up and frees
+// again, which a test cannot do to a real disk without mounting one.
 class FullDiskVfs {
   public:
     static constexpr const char* kName = "lc-fulldisk";
@@ -14,6 +15,10 @@ class FullDiskVfs {
     static void Install();
     static void SetFull(bool full);
     static bool IsFull();
+    // Every sync fails after the data was handed to the system (fdatasync reporting EIO).
+    static void SetSyncFailing(bool failing);
+    // Syncs asked of the layer since the process started, failed ones included.
+    static long SyncCount();
 };
 
 }  // namespace lc::engine

@@ -110,8 +110,11 @@ constexpr const char* kCreateTable =
 // What the last failed call on `db` means for the player: a full disk and a read-only file or
 // folder are told apart from a damaged file.
 PrefsStore::WriteCause CauseOf(sqlite3* db) {
-    const int primary = sqlite3_extended_errcode(db) & 0xff;
+    const int extended = sqlite3_extended_errcode(db);
+    const int primary = extended & 0xff;
     const int sys = sqlite3_system_errno(db);
+    if (extended == SQLITE_IOERR_FSYNC || extended == SQLITE_IOERR_DIR_FSYNC)
+        return PrefsStore::WriteCause::Unconfirmed;
     if (primary == SQLITE_FULL || sys == ENOSPC || sys == EDQUOT) return PrefsStore::WriteCause::DiskFull;
     if (primary == SQLITE_READONLY || sys == EROFS || sys == EACCES || sys == EPERM)
         return PrefsStore::WriteCause::ReadOnly;
@@ -135,6 +138,8 @@ std::string CauseText(PrefsStore::WriteCause cause) {
             return "the disk is full";
         case PrefsStore::WriteCause::ReadOnly:
             return "the file or its folder is read-only";
+        case PrefsStore::WriteCause::Unconfirmed:
+            return "the disk did not confirm the write";
         default:
             return "it cannot be written";
     }

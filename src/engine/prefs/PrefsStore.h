@@ -28,8 +28,10 @@ class PrefsStore {
     PrefsStore& operator=(const PrefsStore&) = delete;
 
     // Why the store cannot keep what it holds: the disk is full, the file or its folder is
-    // read-only, or something else the system reported.
-    enum class WriteCause { None, DiskFull, ReadOnly, Other };
+    // read-only, the disk took the write but did not confirm it (a failing sync: the changes
+    // are in the file and usually read back, but a crash of the system may lose them), or
+    // something else the system reported.
+    enum class WriteCause { None, DiskFull, ReadOnly, Unconfirmed, Other };
     struct WriteProblem {
         WriteCause cause = WriteCause::None;
         std::filesystem::path folder;

@@ -33,6 +33,9 @@ std::string SaveFailureNotice::Text(const PrefsStore::WriteProblem& problem) {
         case PrefsStore::WriteCause::ReadOnly:
             cause = texts.GetText("save_cause_read_only");
             break;
+        case PrefsStore::WriteCause::Unconfirmed:
+            cause = texts.GetText("save_cause_unconfirmed");
+            break;
         default:
             cause = Util::FillPlaceholders(texts.GetText("save_cause_other"), {UIArg(problem.detail)});
             break;

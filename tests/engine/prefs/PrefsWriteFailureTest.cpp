@@ -34,6 +34,7 @@ class PrefsWriteFailureTest : public ::testing::Test {
     }
     void TearDown() override {
         FullDiskVfs::SetFull(false);
+        FullDiskVfs::SetSyncFailing(false);
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dir_);
     }
@@ -123,6 +124,27 @@ TEST_F(PrefsWriteFailureTest, FullDiskKeepsChangesRetriesAndReportsTheCause) {
     EXPECT_FALSE(s.GetWriteProblem());
     EXPECT_TRUE(s.HadWriteFailure());
     EXPECT_TRUE(s.Close());
+}
+
+// A disk that takes the write but fails every sync: the changes are in the file (a restart reads
+// them), so they are told as unconfirmed, not as lost; the store still retries them.
+TEST_F(PrefsWriteFailureTest, AFailingSyncIsToldAsUnconfirmedNotAsLost) {
+    MakeStore("coins", "100");
+    PrefsStore s;
+    std::string error;
+    ASSERT_TRUE(s.Open(dir_, &error)) << error;
+    FullDiskVfs::SetSyncFailing(true);
+    const long syncs = FullDiskVfs::SyncCount();
+    s.SetString("coins", "250");
+    EXPECT_FALSE(s.Flush(&error));
+    EXPECT_GT(FullDiskVfs::SyncCount(), syncs);
+    EXPECT_NE(error.find("did not confirm"), std::string::npos) << error;
+    EXPECT_EQ(s.GetWriteProblem().cause, PrefsStore::WriteCause::Unconfirmed);
+    EXPECT_TRUE(s.HasPendingChanges()) << "retried at the next save";
+    EXPECT_FALSE(s.Close());
+    FullDiskVfs::SetSyncFailing(false);
+    ASSERT_TRUE(s.Open(dir_, &error)) << error;
+    EXPECT_EQ(s.GetString("coins"), "250") << "what the restart finds";
 }
 
 TEST_F(PrefsWriteFailureTest, OpenFindsAFullDiskBeforeAnythingIsPlayed) {
