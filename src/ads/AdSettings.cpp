@@ -1,11 +1,11 @@
 #include "ads/AdSettings.h"
 
 #include "core/SettingsJson.h"
+#include "engine/platform/RandomService.h"
 
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <stdexcept>
 
 namespace lc {
@@ -93,8 +93,8 @@ const SettingReaders<AdSettings>& Readers() {
 
 // Unit choice is not a gameplay draw: it must not shift the seeded gameplay sequence.
 int DrawIndex(int size) {
-    static thread_local std::minstd_rand engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, size - 1)(engine);
+    static thread_local engine::RandomService own;
+    return own.Range(0, size);
 }
 
 }  // namespace

@@ -43,15 +43,30 @@ void RandomService::Seed(std::uint64_t seed) {
 }
 
 float RandomService::Value01() {
-    std::uniform_int_distribution<std::uint64_t> dist(0, kUnitSteps);
-    return static_cast<float>(static_cast<double>(dist(engine_)) / static_cast<double>(kUnitSteps));
+    const std::uint32_t step = Below(static_cast<std::uint32_t>(kUnitSteps + 1));
+    return static_cast<float>(static_cast<double>(step) / static_cast<double>(kUnitSteps));
 }
 
 int RandomService::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<std::int64_t> dist(minInclusive,
-                                                     static_cast<std::int64_t>(maxExclusive) - 1);
-    return static_cast<int>(dist(engine_));
+    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) + Below(span));
+}
+
+// Lemire's multiply-and-shift over the engine's upper 32 bits, with the few low products
+// that would favour some results drawn again.
+std::uint32_t RandomService::Below(std::uint32_t bound) {
+    if (bound == 0) return 0;
+    std::uint64_t product = static_cast<std::uint64_t>(engine_() >> 32) * bound;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < bound) {
+        const std::uint32_t threshold = static_cast<std::uint32_t>(-bound) % bound;
+        while (low < threshold) {
+            product = static_cast<std::uint64_t>(engine_() >> 32) * bound;
+            low = static_cast<std::uint32_t>(product);
+        }
+    }
+    return static_cast<std::uint32_t>(product >> 32);
 }
 
 float RandomService::Range(float minInclusive, float maxInclusive) {
