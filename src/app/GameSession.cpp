@@ -80,20 +80,20 @@ bool LockDataFolder(std::string* error) {
                      "); close it first, or start this one with another --data-dir";
             return false;
         case engine::DataFolderLock::Result::Unavailable:
-            // A folder that cannot hold a lock file cannot be written either; the store says so.
-            engine::Log::Warning("data folder lock unavailable: " + detail);
-            return true;
+            // Without the lock nothing keeps a second game off the same progress.
+            *error = "the data folder " + folder.string() + " cannot be locked for this game (" + detail +
+                     "); start it with another --data-dir";
+            return false;
     }
-    return true;
+    return false;
 }
 
-// What became of the progress when a run's saves failed. A failing sync has written the
-// changes without the disk confirming them: they usually read back, so "lost" would be untrue.
+// What became of the progress when a run's saves failed. After a failing sync nobody knows:
+// the changes may have reached the file (they then read back after a restart) or not.
 std::string EndOfRunText(bool stored, engine::PrefsStore::WriteCause cause) {
     if (stored) return "everything was stored by the end";
     if (cause == engine::PrefsStore::WriteCause::Unconfirmed)
-        return "the last changes are written but the disk did not confirm them, so a crash of the "
-               "system may still lose them";
+        return "the disk did not confirm the last changes, so they may or may not be kept";
     return "the last changes are lost";
 }
 

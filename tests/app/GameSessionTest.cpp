@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/FullDiskVfs.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace lc::app {
@@ -122,6 +123,32 @@ TEST_F(GameSessionTest, ScreenshotAtQuitHasTheAskedSize) {
                                          "--screenshot", shot, "--data-dir", (dir / "data").string()});
     EXPECT_EQ(RunGame(cl), 0);
     EXPECT_EQ(PngSize(shot), std::make_pair(1080, 2340));
+}
+
+// A start on a profile that does not change writes nothing, so it asks the disk for no sync
+// (each one can cost a phone's flash tens of milliseconds).
+TEST_F(GameSessionTest, AStartOnAnUnchangedProfileSyncsNothing) {
+    const std::vector<std::string> args = {"--headless", "--frames", "3", "--data-dir",
+                                           (dir / "data").string()};
+    long before = engine::FullDiskVfs::SyncCount();
+    ASSERT_EQ(RunGame(CommandLine::Parse(args)), 0);
+    EXPECT_GT(engine::FullDiskVfs::SyncCount(), before) << "the new player is stored (and counted)";
+    for (int start = 0; start < 2; ++start) {
+        before = engine::FullDiskVfs::SyncCount();
+        ASSERT_EQ(RunGame(CommandLine::Parse(args)), 0);
+        EXPECT_EQ(engine::FullDiskVfs::SyncCount(), before) << "start " << start;
+    }
+}
+
+// A folder that cannot be locked keeps nothing else off the progress: the start stops.
+TEST_F(GameSessionTest, ADataFolderThatCannotBeLockedStopsTheStart) {
+    std::ofstream(dir / "plain_file") << "not a folder";
+    testing::internal::CaptureStderr();
+    const int rc = RunGame(
+        CommandLine::Parse({"--headless", "--frames", "2", "--data-dir", (dir / "plain_file").string()}));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("cannot be locked for this game"), std::string::npos) << err;
 }
 
 TEST_F(GameSessionTest, HeadlessNeedsAnEnd) {

@@ -3,7 +3,7 @@
 # loot is confirmed): the game shows the save prompt naming the folder and the cause, keeps the
 # coins in memory, and the headless run exits non-zero. With `disk free` afterwards the next
 # flush (at quit) stores the settled coins; without it they are reported lost. A disk whose
-# syncs fail (`disk unsynced`) has the coins written but unconfirmed, and says so.
+# syncs fail (`disk unsynced`) may or may not have kept them, and that is what is said.
 # usage: full_disk_check.sh LAYERCRAWL WORK_DIR FIRST_RUN_SCRIPT
 set -u
 exe=$1 work=$2 first=$3
@@ -30,8 +30,9 @@ for variant in freed full unsynced; do
     [ "$coin" = '{"value":212}' ] || { echo "freed: the settled coins were not stored"; exit 1; }
     grep -q 'everything was stored by the end' "$work/$variant.out" || { echo "freed: no report"; exit 1; }
   elif [ "$variant" = unsynced ]; then
-    [ "$coin" = '{"value":212}' ] || { echo "unsynced: the written coins are not in the store"; exit 1; }
-    grep -q 'the disk did not confirm them' "$work/$variant.out" || { echo "unsynced: not told as unconfirmed"; exit 1; }
+    # Whether the unconfirmed write reached the file is up to the disk; either state is whole.
+    case "$coin" in '{"value":200}'|'{"value":212}') ;; *) echo "unsynced: the store holds $coin"; exit 1 ;; esac
+    grep -q 'the disk did not confirm the last changes, so they may or may not be kept' "$work/$variant.out" || { echo "unsynced: not told as unconfirmed"; exit 1; }
     grep -q 'the last changes are lost' "$work/$variant.out" && { echo "unsynced: told as lost"; exit 1; }
   else
     [ "$coin" = '{"value":200}' ] || { echo "full: the store changed on a full disk"; exit 1; }

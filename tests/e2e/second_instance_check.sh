@@ -1,6 +1,6 @@
 #!/bin/sh
 # Two games on one data folder: the second is refused with a clear message and a non-zero exit
-# while the first runs; profile-dump still reads beside it without writing; once the first is
+# while the first runs, even after the lock file inside was deleted; profile-dump still reads beside it without writing; once the first is
 # gone (even killed), a game starts again.
 # usage: second_instance_check.sh LAYERCRAWL WORK_DIR
 set -u
@@ -36,6 +36,13 @@ rc=$?
 grep -q '"coin": {"value":200}' "$work/dump.json" || { echo "profile-dump did not read the profile"; kill -9 $first; exit 1; }
 after=$(sqlite3 "$data/prefs.sqlite" "select count(*), sum(length(value)) from prefs")
 [ "$before" = "$after" ] || { echo "profile-dump wrote into the running game's store"; kill -9 $first; exit 1; }
+
+# The lock is the folder's: deleting the note that names the owner does not free it.
+rm -f "$data/layercrawl.lock"
+"$exe" --headless --frames 2 --data-dir "$data" > "$work/fourth.out" 2>&1
+rc=$?
+[ $rc -ne 0 ] || { echo "a second game started once the lock file was deleted"; kill -9 $first; exit 1; }
+grep -q "in use by another running game (another process)" "$work/fourth.out" || { echo "no clear message without the note"; kill -9 $first; exit 1; }
 
 kill -9 $first
 wait $first 2>/dev/null

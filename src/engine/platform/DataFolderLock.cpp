@@ -12,9 +12,13 @@ namespace lc::engine {
 
 namespace {
 
-std::string ReadOwner(int fd) {
+// The owner's process id from the note beside the store, or "" when there is none.
+std::string ReadOwner(const std::filesystem::path& folder) {
+    const int fd = open((folder / DataFolderLock::kFileName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "";
     char buf[32] = {};
     const ssize_t n = pread(fd, buf, sizeof(buf) - 1, 0);
+    close(fd);
     std::string text = n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
     return text;
@@ -26,32 +30,35 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::filesystem::path& fold
     Release();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path path = folder / kFileName;
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A lock file that exists but cannot be written still locks.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A read-only folder opens for reading, and that is all a lock needs.
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        if (detail) *detail = path.string() + ": " + std::strerror(errno);
+        if (detail) *detail = folder.string() + ": " + std::strerror(errno);
         return Result::Unavailable;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
         if (detail) {
-            const std::string owner = ReadOwner(fd);
+            const std::string owner = ReadOwner(folder);
             *detail = why == EWOULDBLOCK
                           ? (owner.empty() ? std::string("another process") : "process " + owner)
-                          : std::string(std::strerror(why));
+                          : folder.string() + ": " + std::strerror(why);
         }
         close(fd);
         return why == EWOULDBLOCK ? Result::HeldElsewhere : Result::Unavailable;
     }
-    // The owner's id, for the message the next process shows.
-    const std::string pid = std::to_string(getpid()) + "\n";
-    if (ftruncate(fd, 0) == 0) {
-        [[maybe_unused]] ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
-    }
     fd_ = fd;
+    WriteOwner(folder);
     return Result::Acquired;
+}
+
+// Only a note: when it cannot be written (a read-only folder) the lock holds all the same.
+void DataFolderLock::WriteOwner(const std::filesystem::path& folder) {
+    const int fd = open((folder / kFileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    const std::string pid = std::to_string(getpid()) + "\n";
+    [[maybe_unused]] const ssize_t written = write(fd, pid.data(), pid.size());
+    close(fd);
 }
 
 void DataFolderLock::Release() {

@@ -6,8 +6,10 @@
 namespace lc::engine {
 
 // One game process owns a data folder at a time: each keeps the whole store in memory, so two
-// would overwrite each other's progress. An exclusive advisory lock on a file in the folder,
-// held until Release or the end of the process (the system drops it even after a kill).
+// would overwrite each other's progress. An exclusive advisory lock on the folder itself, held
+// until Release or the end of the process (the system drops it even after a kill): deleting
+// or replacing a file inside cannot free it. The file kFileName beside the store only names
+// the owner's process for the message the next one shows.
 class DataFolderLock {
   public:
     static constexpr const char* kFileName = "layercrawl.lock";
@@ -18,9 +20,9 @@ class DataFolderLock {
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // Takes the lock without waiting. HeldElsewhere: another process has it (`detail` names
-    // its process id when known). Unavailable: no lock file can be made (a read-only folder);
-    // `detail` says why.
+    // Takes the lock without waiting, making the folder when it is missing. HeldElsewhere:
+    // another process has it (`detail` names its process id when known). Unavailable: the
+    // folder cannot be made, opened or locked; `detail` says why.
     Result Acquire(const std::filesystem::path& folder, std::string* detail);
     void Release();
     bool Held() const { return fd_ >= 0; }
@@ -29,6 +31,8 @@ class DataFolderLock {
     static DataFolderLock& Instance();
 
   private:
+    static void WriteOwner(const std::filesystem::path& folder);
+
     int fd_ = -1;
 };
 

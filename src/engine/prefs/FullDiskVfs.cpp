@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstddef>
 #include <mutex>
+#include <vector>
 
 namespace lc::engine {
 
@@ -186,6 +189,29 @@ void FullDiskVfs::SetSyncFailing(bool failing) {
 
 long FullDiskVfs::SyncCount() {
     return gSyncs.load();
+}
+
+int FullDiskVfs::ProbeWrite(const std::string& path, int* sysErrno) {
+    Install();
+    // The file object is opaque and sized by the layer; max_align_t keeps its members aligned.
+    const std::size_t words =
+        (static_cast<std::size_t>(gVfs.szOsFile) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+    std::vector<std::max_align_t> storage(words);
+    auto* file = reinterpret_cast<sqlite3_file*>(storage.data());
+    constexpr int kFlags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_DELETEONCLOSE | SQLITE_OPEN_TEMP_JOURNAL;
+    errno = 0;
+    int rc = gVfs.xOpen(&gVfs, path.c_str(), file, kFlags, nullptr);
+    *sysErrno = errno;
+    if (rc != SQLITE_OK) {
+        if (file->pMethods) file->pMethods->xClose(file);
+        return rc;
+    }
+    const std::vector<char> page(4096, 0);
+    rc = file->pMethods->xWrite(file, page.data(), static_cast<int>(page.size()), 0);
+    *sysErrno = errno;
+    file->pMethods->xClose(file);
+    return rc;
 }
 
 }  // namespace lc::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace lc::engine {
 
 // An SQLite file layer over the system's own that can answer every write the way a full disk
@@ -19,6 +21,11 @@ class FullDiskVfs {
     static void SetSyncFailing(bool failing);
     // Syncs asked of the layer since the process started, failed ones included.
     static long SyncCount();
+    // Writes a page to a scratch file at `path` (gone again when this returns) through the
+    // layer, without a sync: whether the folder takes writes, at no cost to the disk's cache.
+    // SQLITE_OK, or the layer's answer (SQLITE_FULL, SQLITE_CANTOPEN, ...) with the system's
+    // errno in `sysErrno`.
+    static int ProbeWrite(const std::string& path, int* sysErrno);
 };
 
 }  // namespace lc::engine

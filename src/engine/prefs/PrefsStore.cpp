@@ -302,24 +302,20 @@ bool PrefsStore::CreateFile(const fs::path& path, std::string* error) {
 }
 
 // One real write at open, so a full disk or a read-only file is known before the player plays
-// a run that could not be kept.
+// a run that could not be kept. It goes to a scratch file through the same file layer and is
+// not synced, so a start that changes nothing costs the disk no sync at all.
 void PrefsStore::CheckWritable() {
     if (sqlite3_db_readonly(db_, "main") == 1) {
         problem_ = {WriteCause::ReadOnly, path_.parent_path(), path_.filename().string() + " is read-only"};
         hadFailure_ = true;
         return;
     }
-    long long version = 0;
-    {
-        Statement read(db_, "PRAGMA user_version");
-        if (read.ok() && read.Step() == SQLITE_ROW) version = read.Int(0);
-    }
-    std::string why;
-    const std::string probe = "PRAGMA user_version=" + std::to_string(version);
-    if (Exec(db_, "BEGIN IMMEDIATE", &why) && Exec(db_, probe.c_str(), &why) && Exec(db_, "COMMIT", &why))
-        return;
-    const WriteCause cause = CauseOf(db_);
-    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr);
+    int sysErrno = 0;
+    const int rc = FullDiskVfs::ProbeWrite(path_.string() + "-probe", &sysErrno);
+    if (rc == SQLITE_OK) return;
+    const WriteCause cause = (rc & 0xff) == SQLITE_FULL ? WriteCause::DiskFull : CauseOfErrno(sysErrno);
+    std::string why = sqlite3_errstr(rc);
+    if (sysErrno != 0) why += std::string(" (") + std::strerror(sysErrno) + ")";
     problem_ = {cause, path_.parent_path(), why};
     hadFailure_ = true;
     Log::Error("preference store cannot be written: " + CauseText(cause) + ": " + why);

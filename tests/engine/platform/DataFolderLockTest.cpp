@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -55,6 +56,50 @@ TEST(DataFolderLock, OneProcessAtATimeAndFreedByExitOrKill) {
         for (int fd : {ready[0], ready[1], stop[0], stop[1]}) close(fd);
     }
     fs::remove_all(dir);
+}
+
+// The lock is the folder's own: deleting or replacing the note inside frees nothing. flock
+// locks belong to the open file, so two locks in one process contend as two processes do.
+TEST(DataFolderLock, HoldsWhateverBecomesOfTheNoteInside) {
+    const fs::path dir = fs::temp_directory_path() / ("lc_lock_note_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    struct Case {
+        const char* name;
+        void (*change)(const fs::path& note);
+    };
+    const Case cases[] = {
+        {"note deleted", [](const fs::path& note) { fs::remove(note); }},
+        {"note replaced by a folder",
+         [](const fs::path& note) {
+             fs::remove(note);
+             fs::create_directories(note);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolderLock first;
+        std::string detail;
+        ASSERT_EQ(first.Acquire(dir, &detail), DataFolderLock::Result::Acquired) << detail;
+        c.change(dir / DataFolderLock::kFileName);
+        DataFolderLock second;
+        EXPECT_EQ(second.Acquire(dir, &detail), DataFolderLock::Result::HeldElsewhere);
+        EXPECT_EQ(detail, "another process") << "no note to name it";
+        first.Release();
+        EXPECT_EQ(second.Acquire(dir, &detail), DataFolderLock::Result::Acquired) << detail;
+        second.Release();
+        fs::remove_all(dir);
+    }
+}
+
+TEST(DataFolderLock, AFolderThatCannotBeMadeIsUnavailable) {
+    const fs::path file = fs::temp_directory_path() / ("lc_lock_file_" + std::to_string(getpid()));
+    std::ofstream(file) << "not a folder";
+    DataFolderLock lock;
+    std::string detail;
+    EXPECT_EQ(lock.Acquire(file, &detail), DataFolderLock::Result::Unavailable);
+    EXPECT_NE(detail.find(file.string()), std::string::npos) << detail;
+    EXPECT_FALSE(lock.Held());
+    fs::remove(file);
 }
 
 }  // namespace

@@ -126,8 +126,9 @@ TEST_F(PrefsWriteFailureTest, FullDiskKeepsChangesRetriesAndReportsTheCause) {
     EXPECT_TRUE(s.Close());
 }
 
-// A disk that takes the write but fails every sync: the changes are in the file (a restart reads
-// them), so they are told as unconfirmed, not as lost; the store still retries them.
+// A disk that takes the write but fails every sync: whether the changes reached the file is not
+// known (after a sync that failed past the write they read back at a restart), so they are told
+// as unconfirmed, not as lost; the store still retries them, and they are kept once a sync works.
 TEST_F(PrefsWriteFailureTest, AFailingSyncIsToldAsUnconfirmedNotAsLost) {
     MakeStore("coins", "100");
     PrefsStore s;
@@ -141,10 +142,11 @@ TEST_F(PrefsWriteFailureTest, AFailingSyncIsToldAsUnconfirmedNotAsLost) {
     EXPECT_NE(error.find("did not confirm"), std::string::npos) << error;
     EXPECT_EQ(s.GetWriteProblem().cause, PrefsStore::WriteCause::Unconfirmed);
     EXPECT_TRUE(s.HasPendingChanges()) << "retried at the next save";
-    EXPECT_FALSE(s.Close());
     FullDiskVfs::SetSyncFailing(false);
-    ASSERT_TRUE(s.Open(dir_, &error)) << error;
-    EXPECT_EQ(s.GetString("coins"), "250") << "what the restart finds";
+    ASSERT_TRUE(s.Flush(&error)) << error;
+    EXPECT_FALSE(s.GetWriteProblem());
+    EXPECT_EQ(StoredValue("coins"), "250");
+    EXPECT_TRUE(s.Close());
 }
 
 TEST_F(PrefsWriteFailureTest, OpenFindsAFullDiskBeforeAnythingIsPlayed) {
