@@ -5,3 +5,5 @@ add_custom_target(lc_copy_assets ALL
   COMMENT "Copying assets")
 add_custom_target(lc_assets ALL)
 add_dependencies(lc_assets lc_copy_assets)
+# The system's Noto CJK collections: artgen draws with them, tools/font cuts the game's font from them.
+set(LC_FONT_DIR /usr/share/fonts/opentype/noto CACHE PATH "Folder holding NotoSansCJK-Regular.ttc and -Bold.ttc")

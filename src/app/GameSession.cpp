@@ -64,7 +64,8 @@ void ApplyFontSetting() {
     std::string boldName = regular.filename().string();
     if (size_t at = boldName.find("Regular"); at != std::string::npos) boldName.replace(at, 7, "Bold");
     std::filesystem::path bold = regular.parent_path() / boldName;
-    engine::FontCache::Instance().SetFontFiles(regular, std::filesystem::exists(bold) ? bold : regular);
+    engine::FontCache::Instance().SetFontFiles(regular, std::filesystem::exists(bold) ? bold : regular,
+                                               GameSettings::Instance().DefaultFontFace);
 }
 
 // Held for the life of the process: a second game on the same folder would overwrite this
@@ -192,7 +193,7 @@ bool GameSession::OpenSurface(std::string* error) {
     windowRenderer_ = std::make_unique<engine::SceneRenderer>(window_->Renderer());
     windowGui_ = std::make_unique<engine::ImGuiLayer>(window_->Window(), window_->Renderer(),
                                                       engine::FontCache::Instance().FontFile(false),
-                                                      engine::FontCache::kFaceIndex);
+                                                      engine::FontCache::Instance().FaceIndex());
     pump_ = std::make_unique<engine::EventPump>(*window_);
     pump_->SetFilter([this](const SDL_Event& e) { return windowGui_->ProcessEvent(e); });
     return true;
@@ -237,7 +238,7 @@ void GameSession::DrawDeveloperWindows(engine::RenderSurface& surface, bool forP
     if (!offscreenGui_)
         offscreenGui_ = std::make_unique<engine::ImGuiLayer>(nullptr, surface.Renderer(),
                                                              engine::FontCache::Instance().FontFile(false),
-                                                             engine::FontCache::kFaceIndex);
+                                                             engine::FontCache::Instance().FaceIndex());
     // A new window is only measured on its first frame; the second one draws it.
     if (forPicture) offscreenGui_->Frame(surface.PixelWidth(), surface.PixelHeight(), dt, false);
     offscreenGui_->Frame(surface.PixelWidth(), surface.PixelHeight(), dt);

@@ -72,6 +72,12 @@ const SettingReaders<GameSettings>& Readers() {
         {"AudioFilePath", Plain(&GameSettings::AudioFilePath)},
         {"PrefabPath", Plain(&GameSettings::PrefabPath)},
         {"DefaultFont", Plain(&GameSettings::DefaultFont)},
+        {"DefaultFontFace",
+         [](GameSettings& s, const json& v) {
+             if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 0xFFFF)
+                 throw std::invalid_argument("expected a face index from 0 to 65535");
+             s.DefaultFontFace = v.get<int>();
+         }},
         {"DefaultButtonSound", Plain(&GameSettings::DefaultButtonSound)},
         {"projectConfigFolderPath", Plain(&GameSettings::projectConfigFolderPath)},
         {"SA_MapAndHero", Plain(&GameSettings::SA_MapAndHero)},
@@ -107,6 +113,7 @@ std::string GameSettings::ToJson() const {
     j["AudioFilePath"] = AudioFilePath;
     j["PrefabPath"] = PrefabPath;
     j["DefaultFont"] = DefaultFont;
+    j["DefaultFontFace"] = DefaultFontFace;
     j["DefaultButtonSound"] = DefaultButtonSound;
     j["projectConfigFolderPath"] = projectConfigFolderPath;
     j["SA_MapAndHero"] = SA_MapAndHero;

@@ -36,6 +36,7 @@ struct GameSettings : SettingsAssetSingleton<GameSettings> {
     std::string AudioFilePath;       // folder of sound clips
     std::string PrefabPath;          // folder of screen templates
     std::string DefaultFont;         // font resource; not read by the game logic
+    int DefaultFontFace = 0;         // face index in DefaultFont (a font collection holds several)
     std::string DefaultButtonSound;  // clip name
     std::string projectConfigFolderPath;
     std::string SA_MapAndHero;  // sprite atlases, e.g. "atlas/SA_MapAndHero"

@@ -33,11 +33,11 @@ class ArtgenTest : public ::testing::Test {
             << R"({"atlas": "SA_Test", "sprites": [)" << sprites << "]}";
     }
     RunResult Run(const std::string& pictures = LC_PICTURE_DIR) {
-        const std::string cmd =
-            std::string("ASAN_OPTIONS=detect_leaks=0 '") + LC_ARTGEN + "' --recipes '" +
-            (dir_ / "recipes").string() + "' --config '" + (dir_ / "noconfig").string() + "' --font '" +
-            LC_BINARY_DIR + "/assets/fonts/NotoSansCJK-Bold.ttc' --pictures '" + pictures + "' --out '" +
-            (dir_ / "out").string() + "' --credits '" + (dir_ / "credits.json").string() + "' 2>&1";
+        const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + LC_ARTGEN + "' --recipes '" +
+                                (dir_ / "recipes").string() + "' --config '" + (dir_ / "noconfig").string() +
+                                "' --font '" + LC_FONT_DIR + "/NotoSansCJK-Bold.ttc' --pictures '" +
+                                pictures + "' --out '" + (dir_ / "out").string() + "' --credits '" +
+                                (dir_ / "credits.json").string() + "' 2>&1";
         RunResult r;
         FILE* pipe = ::popen(cmd.c_str(), "r");
         std::array<char, 512> buf{};

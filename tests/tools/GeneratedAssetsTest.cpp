@@ -274,8 +274,4 @@ TEST(GeneratedSound, EveryClipExistsIsAudibleAndEffectsStayBelowTheMusic) {
     }
 }
 
-TEST(GeneratedFont, BothCjkFacesAreInTheResourceRoot) {
-    for (const char* f : {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc"})
-        EXPECT_GT(fs::file_size(kAssets / "fonts" / f), 1000000u) << f;
-}
 }  // namespace

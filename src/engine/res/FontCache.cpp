@@ -31,10 +31,11 @@ void FontCache::Clear() {
     error_.clear();
 }
 
-void FontCache::SetFontFiles(std::filesystem::path regular, std::filesystem::path bold) {
+void FontCache::SetFontFiles(std::filesystem::path regular, std::filesystem::path bold, int faceIndex) {
     Clear();
     regular_ = std::move(regular);
     bold_ = std::move(bold);
+    faceIndex_ = faceIndex;
 }
 
 std::filesystem::path FontCache::FontFile(bool bold) const {
@@ -43,9 +44,14 @@ std::filesystem::path FontCache::FontFile(bool bold) const {
     const char* file = bold ? kBoldFile : kRegularFile;
     std::filesystem::path inRoot = Paths::ResourceRoot() / "fonts" / file;
     if (std::filesystem::exists(inRoot)) return inRoot;
-    std::filesystem::path system = kSystemFontDir / file;
+    std::filesystem::path system = kSystemFontDir / (bold ? kSystemBoldFile : kSystemRegularFile);
     if (std::filesystem::exists(system)) return system;
     return inRoot;
+}
+
+int FontCache::FaceIndex() const {
+    if (!regular_.empty()) return faceIndex_;
+    return FontFile(false).parent_path() == kSystemFontDir ? kCollectionFace : kSubsetFace;
 }
 
 bool FontCache::EnsureTtf() {
@@ -60,9 +66,10 @@ FontCache::Face* FontCache::Open(bool bold, int pixelSize) {
         face.tried = true;
         if (EnsureTtf()) {
             std::filesystem::path file = FontFile(bold);
-            face.font = TTF_OpenFontIndex(file.string().c_str(), pixelSize, kFaceIndex);
+            const int index = FaceIndex();
+            face.font = TTF_OpenFontIndex(file.string().c_str(), pixelSize, index);
             if (!face.font) {
-                error_ = "the CJK font " + file.string() + " (face " + std::to_string(kFaceIndex) +
+                error_ = "the CJK font " + file.string() + " (face " + std::to_string(index) +
                          ") cannot be opened: " + TTF_GetError();
             } else {
                 TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);

@@ -9,14 +9,18 @@ namespace lc::engine {
 
 // One opened SDL_ttf face per weight, sized and outlined on each Get (TTF_SetFontSize,
 // TTF_SetFontOutline) instead of a face per size: each face of the CJK collection holds
-// megabytes. The game's face is Noto Sans CJK SC, the third face (index 2) of the Noto CJK
-// collections.
+// megabytes. The game's face is Noto Sans CJK SC: the build cuts it down to the characters the
+// game shows (a one-face file in the resource root); without that file the full system
+// collections serve, where it is the third face (index 2).
 class FontCache {
   public:
-    static constexpr int kFaceIndex = 2;
+    static constexpr int kSubsetFace = 0;
+    static constexpr int kCollectionFace = 2;
     static constexpr int kOpenSize = 28;  // a face opened only to check it exists
-    static constexpr const char* kRegularFile = "NotoSansCJK-Regular.ttc";
-    static constexpr const char* kBoldFile = "NotoSansCJK-Bold.ttc";
+    static constexpr const char* kRegularFile = "NotoSansCJKsc-Regular.otf";
+    static constexpr const char* kBoldFile = "NotoSansCJKsc-Bold.otf";
+    static constexpr const char* kSystemRegularFile = "NotoSansCJK-Regular.ttc";
+    static constexpr const char* kSystemBoldFile = "NotoSansCJK-Bold.ttc";
 
     static FontCache& Instance();
     ~FontCache();
@@ -30,10 +34,13 @@ class FontCache {
     bool Available();
     const std::string& Error() const { return error_; }
 
-    // A setting may point at other files; empty paths go back to the search below.
-    void SetFontFiles(std::filesystem::path regular, std::filesystem::path bold);
+    // A setting may point at other files holding the face at `faceIndex`; empty paths go back
+    // to the search below.
+    void SetFontFiles(std::filesystem::path regular, std::filesystem::path bold, int faceIndex = kSubsetFace);
     // The file used for a weight: the setting, else <resource root>/fonts, else the system's Noto folder.
     std::filesystem::path FontFile(bool bold) const;
+    // The face index in FontFile()'s files.
+    int FaceIndex() const;
     // Closes every open font (tests, or before SDL_ttf shuts down).
     void Clear();
 
@@ -51,6 +58,7 @@ class FontCache {
     };
 
     std::filesystem::path regular_, bold_;
+    int faceIndex_ = kSubsetFace;
     Face faces_[2];  // regular, bold
     std::string error_;
     bool reported_ = false;

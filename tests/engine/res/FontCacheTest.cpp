@@ -22,6 +22,39 @@ TEST(FontCache, OpensTheSimplifiedChineseFaceOnce) {
     EXPECT_EQ(TTF_GlyphIsProvided32(body, U'层') != 0, true);
 }
 
+// The build's subset is a one-face file found in the resource root; the system collections hold
+// the same face third, and a setting's face index picks the face in its file.
+TEST(FontCache, OpensTheFaceTheFileHolds) {
+    FontCache& fonts = FontCache::Instance();
+    fonts.SetFontFiles({}, {});
+    EXPECT_EQ(fonts.FontFile(false).filename(), FontCache::kRegularFile);
+    EXPECT_EQ(fonts.FontFile(true).filename(), FontCache::kBoldFile);
+    EXPECT_EQ(fonts.FaceIndex(), FontCache::kSubsetFace);
+    const std::filesystem::path system = "/usr/share/fonts/opentype/noto";
+    struct Case {
+        std::filesystem::path regular, bold;
+        int face;
+        const char* family;
+    };
+    const Case cases[] = {
+        {{}, {}, 0, "Noto Sans CJK SC"},
+        {system / FontCache::kSystemRegularFile, system / FontCache::kSystemBoldFile,
+         FontCache::kCollectionFace, "Noto Sans CJK SC"},
+        {system / FontCache::kSystemRegularFile, system / FontCache::kSystemBoldFile, 0, "Noto Sans CJK JP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.regular.string() + " face " + std::to_string(c.face));
+        fonts.SetFontFiles(c.regular, c.bold, c.face);
+        EXPECT_EQ(fonts.FaceIndex(), c.face);
+        for (bool bold : {false, true}) {
+            TTF_Font* font = fonts.Get(28, bold);
+            ASSERT_NE(font, nullptr) << fonts.Error();
+            EXPECT_STREQ(TTF_FontFaceFamilyName(font), c.family);
+        }
+    }
+    fonts.SetFontFiles({}, {});
+}
+
 struct Metrics {
     int height = 0, ascent = 0, descent = 0, width = 0, lineHeight = 0;
     bool operator==(const Metrics&) const = default;
@@ -52,8 +85,7 @@ TEST(FontCache, OneFacePerWeightMeasuresLikeAFaceOpenedPerSize) {
         if (!faces[c.bold]) faces[c.bold] = shared;
         EXPECT_EQ(shared, faces[c.bold]);
         EXPECT_EQ(TTF_GetFontOutline(shared), c.outline);
-        TTF_Font* own =
-            TTF_OpenFontIndex(fonts.FontFile(c.bold).string().c_str(), c.size, FontCache::kFaceIndex);
+        TTF_Font* own = TTF_OpenFontIndex(fonts.FontFile(c.bold).string().c_str(), c.size, fonts.FaceIndex());
         ASSERT_NE(own, nullptr);
         TTF_SetFontHinting(own, TTF_HINTING_LIGHT);
         TTF_SetFontOutline(own, c.outline);

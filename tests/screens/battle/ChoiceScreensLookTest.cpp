@@ -33,8 +33,8 @@ class ChoiceScreensLookTest : public ChoiceTestWorld {
         ChoiceTestWorld::SetUp();
         SDL_Init(SDL_INIT_VIDEO);
         auto fonts = engine::Paths::ResourceRoot() / "fonts";
-        engine::FontCache::Instance().SetFontFiles(fonts / "NotoSansCJK-Regular.ttc",
-                                                   fonts / "NotoSansCJK-Bold.ttc");
+        engine::FontCache::Instance().SetFontFiles(fonts / engine::FontCache::kRegularFile,
+                                                   fonts / engine::FontCache::kBoldFile);
         engine::SdlTextMeasurer::Install();
         GiveTheRunAHero();
         run->current_HeroData->UpdateLevelRoleData();
