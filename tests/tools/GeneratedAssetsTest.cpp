@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -274,4 +275,77 @@ TEST(GeneratedSound, EveryClipExistsIsAudibleAndEffectsStayBelowTheMusic) {
     }
 }
 
+}  // namespace
+
+namespace {
+// The browser build's data is the resource root made smaller: every file the game reads is
+// there (sound as OGG Vorbis, atlases recompressed without loss), nothing it never reads.
+TEST(WebData, HoldsWhatTheGameReadsAndNothingElse) {
+    const fs::path web = fs::path(LC_BINARY_DIR) / "web-data";
+    ASSERT_TRUE(fs::exists(web / ".built"));
+    size_t files = 0;
+    std::uintmax_t wavBytes = 0, oggBytes = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kAssets)) {
+        if (!e.is_regular_file()) continue;
+        const fs::path rel = fs::relative(e.path(), kAssets);
+        const std::string top = rel.begin()->string();
+        if (top == "art" || top == "testdata" || rel.filename() == "README.md" ||
+            rel.string().find(".cache") != std::string::npos || rel.extension() == ".key" ||
+            rel.filename() == ".built")
+            continue;
+        SCOPED_TRACE(rel.string());
+        if (rel.extension() == ".wav") {
+            fs::path ogg = web / rel;
+            ogg.replace_extension(".ogg");
+            ASSERT_TRUE(fs::exists(ogg));
+            std::ifstream in(ogg, std::ios::binary);
+            char magic[4] = {};
+            in.read(magic, 4);
+            EXPECT_EQ(std::string(magic, 4), "OggS");
+            wavBytes += fs::file_size(e.path());
+            oggBytes += fs::file_size(ogg);
+            EXPECT_FALSE(fs::exists(web / rel));
+        } else if (rel.extension() == ".png") {
+            ASSERT_TRUE(fs::exists(web / rel));
+            EXPECT_LE(fs::file_size(web / rel), fs::file_size(e.path()));
+        } else {
+            ASSERT_TRUE(fs::exists(web / rel));
+            EXPECT_EQ(fs::file_size(web / rel), fs::file_size(e.path()));
+        }
+        ++files;
+    }
+    EXPECT_GT(files, 100u);
+    EXPECT_LT(oggBytes, wavBytes / 4);  // per clip, the Vorbis headers outweigh the shortest ones
+    for (const auto& e : fs::recursive_directory_iterator(web)) {
+        const fs::path rel = fs::relative(e.path(), web);
+        EXPECT_NE(rel.filename(), "README.md") << rel;
+        EXPECT_NE(rel.extension(), ".wav") << rel;
+        EXPECT_NE(rel.begin()->string(), "art") << rel;
+    }
+}
+
+// Recompressed losslessly: the pictures decode to the very pixels the desktop draws.
+TEST(WebData, AtlasesDecodeToTheSamePixels) {
+    const fs::path web = fs::path(LC_BINARY_DIR) / "web-data" / "atlas";
+    for (const auto& e : fs::directory_iterator(kAssets / "atlas")) {
+        if (e.path().extension() != ".png") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        cairo_surface_t* a = cairo_image_surface_create_from_png(e.path().c_str());
+        cairo_surface_t* b = cairo_image_surface_create_from_png((web / e.path().filename()).c_str());
+        ASSERT_EQ(cairo_surface_status(a), CAIRO_STATUS_SUCCESS);
+        ASSERT_EQ(cairo_surface_status(b), CAIRO_STATUS_SUCCESS);
+        const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+        ASSERT_EQ(w, cairo_image_surface_get_width(b));
+        ASSERT_EQ(h, cairo_image_surface_get_height(b));
+        cairo_surface_flush(a);
+        cairo_surface_flush(b);
+        const int stride = cairo_image_surface_get_stride(a);
+        ASSERT_EQ(stride, cairo_image_surface_get_stride(b));
+        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b),
+                              static_cast<size_t>(stride) * h),
+                  0);
+        cairo_surface_destroy(a);
+        cairo_surface_destroy(b);
+    }
+}
 }  // namespace
