@@ -5,7 +5,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/sdl/GameWindow.h"
+#include "engine/sdl/WebTextField.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 
 namespace lc::engine {
 
@@ -18,14 +20,28 @@ Vec2 EventPump::PixelToCanvas(const Canvas& canvas, const SDL_Rect& vp, float px
     return canvas.ScreenToCanvas(Vec2{px - vp.x, py - vp.y});
 }
 
-// The input method's candidate window opens beside the field, not at a corner of the screen.
-void EventPump::PlaceImeWindow(const Node& field, const Canvas& canvas, const SDL_Rect& vp) {
+// The field's rectangle in window points.
+SDL_Rect EventPump::FieldPoints(const Node& field, const Canvas& canvas, const SDL_Rect& vp) const {
     Rect r = field.Rect().WorldRect();
     Vec2 topLeft = canvas.CanvasToScreen({r.x, r.y + r.h});
     float ppp = window_.PixelsPerPoint();
-    SDL_Rect points{int((vp.x + topLeft.x) / ppp), int((vp.y + topLeft.y) / ppp),
+    return SDL_Rect{int((vp.x + topLeft.x) / ppp), int((vp.y + topLeft.y) / ppp),
                     int(r.w * canvas.ScaleFactor() / ppp), int(r.h * canvas.ScaleFactor() / ppp)};
-    SDL_SetTextInputRect(&points);
+}
+
+// The input method's candidate window opens beside the field, not at a corner of the screen; in
+// the browser the page's own input goes over the field.
+void EventPump::StartTextInput(const Node& field, const Canvas* canvas, const SDL_Rect& vp) {
+    if (canvas) {
+        SDL_Rect points = FieldPoints(field, *canvas, vp);
+        SDL_SetTextInputRect(&points);
+        if (WebTextField::InBrowser()) {
+            const auto* input = field.GetComponent<InputField>();
+            WebTextField::Show(points, input ? input->GetText() : std::string(),
+                               input ? input->characterLimit : 0);
+        }
+    }
+    SDL_StartTextInput();
 }
 
 bool EventPump::Pump(InputSystem& input, Canvas* canvas, const SDL_Rect& viewport) {
@@ -33,12 +49,13 @@ bool EventPump::Pump(InputSystem& input, Canvas* canvas, const SDL_Rect& viewpor
     if (input.WantsTextInput() != textInputOn_) {
         textInputOn_ = input.WantsTextInput();
         if (textInputOn_) {
-            if (canvas) PlaceImeWindow(*input.Selected(), *canvas, viewport);
-            SDL_StartTextInput();
+            StartTextInput(*input.Selected(), canvas, viewport);
         } else {
             SDL_StopTextInput();
+            WebTextField::Hide();
         }
     }
+    if (textInputOn_) WebTextField::Poll(input);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;

@@ -36,7 +36,8 @@ class EventPump {
   private:
     static bool LosesPicture(const SDL_Event& e);
     void Handle(const SDL_Event& e, InputSystem& input, const Canvas& canvas, const SDL_Rect& vp);
-    void PlaceImeWindow(const Node& field, const Canvas& canvas, const SDL_Rect& vp);
+    SDL_Rect FieldPoints(const Node& field, const Canvas& canvas, const SDL_Rect& vp) const;
+    void StartTextInput(const Node& field, const Canvas* canvas, const SDL_Rect& vp);
 
     GameWindow& window_;
     std::function<bool(const SDL_Event&)> filter_;

@@ -15,6 +15,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
         if (error) *error = why;
         return nullptr;
     };
+#ifdef __EMSCRIPTEN__
+    // Keys go to the canvas only: typing into the page's text field (WebTextField) must reach
+    // the field, backspace included, which SDL would otherwise take for the whole page.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("no display to open a window on (") + SDL_GetError() +
                     "); run with --headless, or under a display server such as Xvfb");

@@ -9,10 +9,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/WebTextField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace lc::engine {
 namespace {
@@ -119,6 +121,50 @@ TEST_F(EventPumpTest, TypedTextReachesTheSelectedField) {
     input.Select(nullptr);
     Pump();
     EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+// What the page's input holds replaces the field's text as plain text (mark-up stays
+// characters, line breaks go, the limit holds); Enter ends the edit; an unselected or unfocused
+// field is left alone.
+TEST_F(EventPumpTest, ThePagesTextFieldValueReachesTheFieldAsText) {
+    Node* n = canvas->GetNode()->CreateChild("input");
+    n->Rect().anchorMin = n->Rect().anchorMax = {0.75f, 0.75f};
+    n->AddComponent<Image>();
+    Node* label = n->CreateChild("text");
+    auto* text = label->AddComponent<Text>();
+    auto* field = n->AddComponent<InputField>();
+    field->textComponent = label->Ref();
+    field->characterLimit = 12;
+    std::string ended;
+    field->onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+    scene.Update(0.016f);
+    WebTextField::Apply(input, "NOT SELECTED", false);
+    EXPECT_EQ(field->GetText(), "");
+    std::string why;
+    ASSERT_TRUE(input.Click(n, &why)) << why;
+    struct Case {
+        const char* value;
+        const char* shown;
+    };
+    const Case cases[] = {{"ab<b>c</b>", "ab<b>c</b>"},
+                          {"勇者\nA\rB", "勇者AB"},
+                          {"<color=red>1234567890", "<color=red>1"},
+                          {"", ""},
+                          {"GIFT2024", "GIFT2024"}};
+    for (const Case& c : cases) {
+        WebTextField::Apply(input, c.value, false);
+        scene.Update(0.016f);
+        EXPECT_EQ(field->GetText(), c.shown) << c.value;
+        EXPECT_EQ(text->text, c.shown) << c.value;
+        EXPECT_FALSE(text->richText) << c.value;
+    }
+    EXPECT_EQ(ended, "");
+    WebTextField::Apply(input, "CODE1", true);
+    EXPECT_EQ(ended, "CODE1");
+    EXPECT_EQ(input.Selected(), nullptr);
+    EXPECT_FALSE(field->IsFocused());
+    WebTextField::Apply(input, "LATE", false);
+    EXPECT_EQ(field->GetText(), "CODE1");
 }
 
 TEST_F(EventPumpTest, ClosingTheWindowEndsThePump) {

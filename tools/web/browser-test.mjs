@@ -1,0 +1,318 @@
+// The browser build played in Debian's Chromium, as a phone would: the first screen, the lobby,
+// a battle and a fight started by a touch drag, compared with the desktop game's headless
+// pictures of the same screens; a reload keeps the profile, a second tab is refused, the page
+// loads nothing from elsewhere and starts offline after the first visit. Prints the timings,
+// the fight's frame rate, the still lobby's CPU and the download sizes.
+//   node tools/web/browser-test.mjs --web build/web --game build/release/src/layercrawl [--out DIR]
+import { spawnSync } from 'node:child_process';
+import { createReadStream, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import pixelmatch from 'pixelmatch';
+import { chromium } from 'playwright-core';
+import { PNG } from 'pngjs';
+
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const web = resolve(args.web || 'build/web');
+const game = resolve(args.game || 'build/release/src/layercrawl');
+const out = resolve(args.out || mkdtempSync(join(tmpdir(), 'lc-web-test-')));
+const chromiumPath = args.chromium || process.env.LC_CHROMIUM || '/usr/bin/chromium';
+mkdirSync(out, { recursive: true });
+
+// A phone: 390 x 844 CSS pixels at twice the density, touch only.
+const PHONE = { width: 390, height: 844, scale: 2 };
+const PIXELS = { width: PHONE.width * PHONE.scale, height: PHONE.height * PHONE.scale };
+// Budgets of the page, as sent (gzip).
+const BUDGET = { wasm: 3 * 1048576, data: 5 * 1048576, total: 8 * 1048576, firstFrame: 1.5, firstLobby: 6.0 };
+// Two pictures of one screen match when at most this share of pixels differ by more than
+// pixelmatch's colour threshold. WebGL (SwiftShader) and SDL's software renderer filter the
+// scaled atlases and glyphs a little differently at edges, and a motion or a blinking caret may
+// be caught a frame apart: measured differences are around 1 %, while a missing text, a wrong
+// screen or a shifted layout differs over a tenth of the picture or more.
+const PIXEL_THRESHOLD = 0.15;
+const MAX_DIFFERENT = 0.04;
+
+let passed = 0;
+let failed = 0;
+function check(ok, what, detail = '') {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
+  return ok;
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// --- the page's server (loopback only) ---------------------------------------------------------
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.css': 'text/css', '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
+  '.data': 'application/octet-stream', '.json': 'application/json' };
+let online = true;
+const server = createServer((req, res) => {
+  if (!online) { res.destroy(); return; }
+  const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^([/\\])+/, '');
+  let file = join(web, path || 'index.html');
+  if (!file.startsWith(web + sep) && file !== web) { res.writeHead(403).end(); return; }
+  if (existsSync(file) && statSync(file).isDirectory()) file = join(file, 'index.html');
+  if (!existsSync(file)) { res.writeHead(404).end(); return; }
+  res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+  createReadStream(file).pipe(res);
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const origin = `http://127.0.0.1:${server.address().port}`;
+console.log(`web test: serving ${web} at ${origin}/`);
+
+// --- the desktop's pictures and node positions of the same screens ------------------------------
+const desktop = join(out, 'desktop');
+rmSync(desktop, { recursive: true, force: true });
+mkdirSync(desktop, { recursive: true });
+const steps = {
+  first: 'wait 4.4',
+  lobby: 'click UIGameMainBg/btnEnterGame\nwait 1',
+  battle: 'click UIMain/center/btnStartGame\nwait 2.5\nclick UIPromptConfirm/promptItem/btnConfirm\nwait 1',
+};
+let script = '';
+for (const [name, step] of Object.entries(steps)) {
+  script += `${step}\nshot ${join(desktop, name + '.png')}\ndump ${join(desktop, name + '.json')}\n`;
+}
+writeFileSync(join(desktop, 'walk.txt'), script + 'quit\n');
+const run = spawnSync(game, ['--headless', '--seed', '1', '--screen', `${PIXELS.width}x${PIXELS.height}`,
+  '--data-dir', join(desktop, 'data'), '--script', join(desktop, 'walk.txt')],
+{ env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, encoding: 'utf8' });
+if (!check(run.status === 0, 'the desktop game walks the same screens headless', run.stderr.slice(-400))) process.exit(1);
+
+// The centre of a node, in the page's CSS pixels. Screens stretch over the whole canvas, whose
+// rectangle (canvas units, y up) is the first screen's.
+function nodeCentre(dumpName, path) {
+  const dump = JSON.parse(readFileSync(join(desktop, dumpName + '.json'), 'utf8'));
+  const canvas = dump.screens[0].rect;
+  let found = null;
+  const walk = (n) => { if (n.scriptPath === path) found = n; else n.children.forEach(walk); };
+  dump.screens.forEach(walk);
+  if (!found) throw new Error(`${path} is not on the ${dumpName} screen`);
+  const r = found.rect;
+  return {
+    x: ((r.x + r.w / 2 - canvas.x) / canvas.w) * PHONE.width,
+    y: ((canvas.y + canvas.h - (r.y + r.h / 2)) / canvas.h) * PHONE.height,
+  };
+}
+
+function readPng(file) {
+  return PNG.sync.read(readFileSync(file));
+}
+
+// The share of pixels that differ between the browser's picture and the desktop's.
+function difference(name, browserPng) {
+  const a = readPng(join(desktop, name + '.png'));
+  const b = PNG.sync.read(browserPng);
+  if (a.width !== b.width || a.height !== b.height) return { share: 1, why: `${b.width}x${b.height} vs ${a.width}x${a.height}` };
+  const diff = new PNG({ width: a.width, height: a.height });
+  const n = pixelmatch(a.data, b.data, diff.data, a.width, a.height, { threshold: PIXEL_THRESHOLD });
+  writeFileSync(join(out, name + '-diff.png'), PNG.sync.write(diff));
+  return { share: n / (a.width * a.height) };
+}
+
+// --- the browser --------------------------------------------------------------------------------
+const browser = await chromium.launch({
+  executablePath: chromiumPath,
+  headless: true,
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--disable-quic',
+    '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--autoplay-policy=no-user-gesture-required'],
+});
+const context = await browser.newContext({
+  viewport: { width: PHONE.width, height: PHONE.height }, deviceScaleFactor: PHONE.scale,
+  isMobile: true, hasTouch: true, locale: 'zh-CN',
+});
+
+// Before any page script: the time of the first draw, the draws of each animation frame, and
+// whatever the page's security policy refused.
+await context.addInitScript(() => {
+  const state = { firstDraw: 0, frames: [], drew: false, violations: [] };
+  window.__lc = state;
+  const mark = () => { if (!state.firstDraw) state.firstDraw = performance.now(); state.drew = true; };
+  for (const proto of [window.WebGLRenderingContext, window.WebGL2RenderingContext, window.CanvasRenderingContext2D]) {
+    if (!proto) continue;
+    for (const name of ['drawArrays', 'drawElements', 'putImageData', 'drawImage']) {
+      const original = proto.prototype[name];
+      if (!original) continue;
+      proto.prototype[name] = function (...a) { mark(); return original.apply(this, a); };
+    }
+  }
+  const raf = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (cb) => raf((t) => {
+    state.drew = false;
+    cb(t);
+    if (state.drew) state.frames.push(performance.now());
+  });
+  document.addEventListener('securitypolicyviolation', (e) => state.violations.push(e.violatedDirective + ' ' + e.blockedURI));
+});
+
+const logs = [];
+const foreign = [];
+function watch(page, tag) {
+  page.on('console', (m) => logs.push({ tag, text: m.text() }));
+  page.on('pageerror', (e) => logs.push({ tag, text: 'page error: ' + e.message }));
+  page.on('request', (r) => {
+    const u = r.url();
+    if (!u.startsWith(origin + '/') && !u.startsWith('data:') && !u.startsWith('blob:')) foreign.push(u);
+  });
+}
+
+const page = await context.newPage();
+watch(page, 'first');
+const cdp = await context.newCDPSession(page);
+
+async function shot(name) {
+  const png = await page.screenshot({ type: 'png' });
+  writeFileSync(join(out, name + '-browser.png'), png);
+  return png;
+}
+async function tap(dumpName, path) {
+  const p = nodeCentre(dumpName, path);
+  await page.touchscreen.tap(p.x, p.y);
+}
+// A finger pressed on one node, moved in steps and lifted on another.
+async function touchDrag(dumpName, from, to, steps = 12) {
+  const a = nodeCentre(dumpName, from);
+  const b = nodeCentre(dumpName, to);
+  const point = (t) => [{ x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
+  for (let i = 1; i <= steps; i++) {
+    await sleep(16);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(i / steps) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+async function waitFirstDraw(p, seconds = 20) {
+  await p.waitForFunction(() => window.__lc && window.__lc.firstDraw > 0, null, { timeout: seconds * 1000 });
+  return p.evaluate(() => window.__lc.firstDraw / 1000);
+}
+
+// First visit: the first frame, then the entry screen past the splash advert.
+await page.goto(origin + '/?seed=1');
+const firstFrame = await waitFirstDraw(page);
+check(firstFrame <= BUDGET.firstFrame, 'first frame after navigation', `${firstFrame.toFixed(2)} s (at most ${BUDGET.firstFrame})`);
+let firstLobby = null;
+let firstDiff = null;
+for (const started = Date.now(); Date.now() - started < 15000; await sleep(200)) {
+  const png = await shot('first');
+  firstDiff = difference('first', png);
+  if (firstDiff.share <= MAX_DIFFERENT) {
+    firstLobby = await page.evaluate(() => performance.now() / 1000);
+    break;
+  }
+}
+check(firstLobby !== null && firstLobby <= BUDGET.firstLobby, 'first lobby frame (entry screen past the splash advert)',
+  firstLobby === null ? `never matched the desktop's (${(firstDiff.share * 100).toFixed(1)} % differ)` : `${firstLobby.toFixed(2)} s (at most ${BUDGET.firstLobby})`);
+check(firstDiff.share <= MAX_DIFFERENT, 'first screen looks as on the desktop', `${(firstDiff.share * 100).toFixed(2)} % of pixels differ`);
+
+await tap('first', 'UIGameMainBg/btnEnterGame');
+await sleep(1000);
+const lobbyDiff = difference('lobby', await shot('lobby'));
+check(lobbyDiff.share <= MAX_DIFFERENT, 'lobby looks as on the desktop', `${(lobbyDiff.share * 100).toFixed(2)} % of pixels differ`);
+
+// A still lobby: the renderer process's CPU over five seconds.
+const browserCdp = await browser.newBrowserCDPSession();
+async function rendererCpu() {
+  const info = await browserCdp.send('SystemInfo.getProcessInfo');
+  return info.processInfo.filter((p) => p.type === 'renderer').reduce((s, p) => s + p.cpuTime, 0);
+}
+await sleep(2000);
+const cpu0 = await rendererCpu();
+await sleep(5000);
+const stillCores = (await rendererCpu() - cpu0) / 5;
+check(stillCores < 0.1, 'a still lobby keeps the renderer nearly idle', `${stillCores.toFixed(3)} of a core (under 0.1)`);
+
+await tap('lobby', 'UIMain/center/btnStartGame');
+await sleep(2500);
+await tap('battle', 'UIPromptConfirm/promptItem/btnConfirm');
+await sleep(1000);
+const battlePng = await shot('battle');
+const battleDiff = difference('battle', battlePng);
+check(battleDiff.share <= MAX_DIFFERENT, 'battle looks as on the desktop', `${(battleDiff.share * 100).toFixed(2)} % of pixels differ`);
+
+// The hero dragged onto the monster beside it: the fight runs; its frames are timed.
+const before = PNG.sync.read(battlePng);
+await page.evaluate(() => { window.__lc.frames = []; });
+await touchDrag('battle', 'UIBattle/battleGrids/imgPlayerHero', 'UIBattle/battleGrids/battleGridParent/grid_0_0');
+await sleep(6000);
+const frames = await page.evaluate(() => window.__lc.frames);
+const afterDrag = PNG.sync.read(await shot('fight'));
+const moved = pixelmatch(before.data, afterDrag.data, null, before.width, before.height, { threshold: PIXEL_THRESHOLD }) / (before.width * before.height);
+check(moved > 0.01, 'a touch drag of the hero starts a fight', `${(moved * 100).toFixed(1)} % of the picture changed`);
+const intervals = frames.slice(1).map((t, i) => t - frames[i]).sort((x, y) => x - y);
+const span = frames.length > 1 ? (frames[frames.length - 1] - frames[0]) / 1000 : 0;
+const fps = span > 0 ? (frames.length - 1) / span : 0;
+const p99 = intervals.length ? intervals[Math.min(intervals.length - 1, Math.floor(intervals.length * 0.99))] : Infinity;
+check(fps >= 55, 'a fight draws at 60 frames per second', `${fps.toFixed(1)} fps over ${span.toFixed(1)} s`);
+check(p99 < 20, 'p99 frame interval of a fight', `${p99.toFixed(1)} ms (under 20)`);
+
+// A reload keeps the profile: the new player is made once, on the first visit only.
+await page.reload();
+await waitFirstDraw(page);
+await sleep(3000);
+const newPlayer = logs.filter((l) => l.text.includes('新玩家数据初始化')).length;
+check(newPlayer === 1, 'a reload keeps the profile', `the new-player line was logged ${newPlayer} times`);
+
+// A second tab of the game on the same origin is refused with a message; the first plays on.
+const second = await context.newPage();
+watch(second, 'second');
+await second.goto(origin + '/');
+const refused = await second.waitForSelector('#message:not([hidden])', { timeout: 20000 }).then(() => true, () => false);
+const refusal = refused ? await second.textContent('#message') : '';
+check(refused && refusal.trim().length > 0, 'a second tab is refused with a message', refusal.trim().replace(/\s+/g, ' ').slice(0, 120));
+await second.close();
+
+// Offline after the first visit: the service worker serves the whole game.
+const controlled = await page.evaluate(async () => {
+  const r = await navigator.serviceWorker.ready;
+  return Boolean(r.active);
+});
+check(controlled, 'the service worker is active after the first visit');
+await page.close();
+online = false;
+await context.setOffline(true);
+const offline = await context.newPage();
+watch(offline, 'offline');
+const offlineStart = await offline.goto(origin + '/').then(() => waitFirstDraw(offline).then(() => true), () => false).catch(() => false);
+check(offlineStart, 'the game starts with no network after the first visit');
+await offline.close();
+await context.setOffline(false);
+online = true;
+
+// Opened as a file the page says what to do instead of failing silently.
+const filePage = await context.newPage();
+await filePage.goto(pathToFileURL(join(web, 'index.html')).href);
+const fileMessage = await filePage.waitForSelector('#message:not([hidden])', { timeout: 5000 }).then(() => filePage.textContent('#message'), () => '');
+check(fileMessage.length > 0, 'a page opened from file:// shows a message', fileMessage.replace(/\s+/g, ' ').slice(0, 80));
+await filePage.close();
+
+// Nothing from another origin, nothing the security policy refused.
+const violations = [];
+for (const p of context.pages()) violations.push(...(await p.evaluate(() => window.__lc.violations).catch(() => [])));
+check(foreign.length === 0, 'nothing is loaded from another origin', foreign.slice(0, 3).join(' '));
+check(violations.length === 0, 'the Content-Security-Policy refuses nothing the game does', violations.slice(0, 3).join('; '));
+const errors = logs.filter((l) => l.text.startsWith('page error:'));
+check(errors.length === 0, 'no script error on the page', errors.slice(0, 2).map((e) => e.text).join(' | '));
+
+await browser.close();
+server.close();
+
+// Download sizes as sent.
+const gz = (f) => gzipSync(readFileSync(join(web, f)), { level: 9 }).length;
+const mb = (n) => (n / 1048576).toFixed(2) + ' MB';
+let total = 0;
+for (const f of ['index.html', 'shell.js', 'shell.css', 'index.js', 'index.wasm', 'index.data', 'sw.js', 'manifest.webmanifest', 'icon-192.png']) {
+  if (existsSync(join(web, f))) total += gz(f);
+}
+check(gz('index.wasm') <= BUDGET.wasm, 'index.wasm (gzip)', `${mb(gz('index.wasm'))} (at most ${mb(BUDGET.wasm)})`);
+check(gz('index.data') <= BUDGET.data, 'the game data (gzip)', `${mb(gz('index.data'))} (at most ${mb(BUDGET.data)})`);
+check(total <= BUDGET.total, 'the whole first visit (gzip)', `${mb(total)} (at most ${mb(BUDGET.total)})`);
+writeFileSync(join(out, 'console.txt'), logs.map((l) => `[${l.tag}] ${l.text}`).join('\n') + '\n');
+console.log(`web test: pictures and the console in ${out}`);
+console.log(`browser: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
