@@ -7,6 +7,8 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/JsonLimits.h"
+#include "profile/SaveMigrations.h"
+#include "profile/SaveNumberText.h"
 
 namespace lc {
 
@@ -67,6 +69,12 @@ std::string EntryKey(const SaveField& f) {
                                                                    : FieldKey(f);
 }
 
+// Plain in every layout: it says how to read the rest.
+std::pair<std::string, std::string> FormatVersionEntry() {
+    return {std::string(SaveStore::kFormatVersionKey),
+            SaveNumberText::Format(SaveMigrations::CurrentVersion())};
+}
+
 }  // namespace
 
 std::string SaveStore::Encrypt(std::string_view text) {
@@ -100,13 +108,15 @@ std::vector<std::pair<std::string, std::string>> SaveStore::StoredEntries(
     if (GameSettings::Instance().SaveType == SaveType::AllInOne) {
         std::string text = AllInOneText(fields);
         entries.emplace_back(std::string(kAllInOneKey), encrypt ? Encrypt(text) : std::move(text));
+        entries.emplace_back(FormatVersionEntry());
         return entries;
     }
-    entries.reserve(fields.size());
+    entries.reserve(fields.size() + 1);
     for (const SaveField& f : fields) {
         std::string text = f.toText();
         entries.emplace_back(FieldKey(f), encrypt ? Encrypt(text) : std::move(text));
     }
+    entries.emplace_back(FormatVersionEntry());
     return entries;
 }
 
@@ -164,6 +174,40 @@ bool SaveStore::ReadByFields(std::vector<std::optional<std::string>>& texts,
     return found;
 }
 
+int SaveStore::StoredVersion() {
+    const std::string key(kFormatVersionKey);
+    const std::optional<std::string> text = PrefsStore::Instance().GetStoredText(key);
+    if (!text) return 0;
+    const std::optional<int> version = SaveNumberText::ParseInt(*text);
+    if (!version || *version < 0) {
+        Log::Error("save: the format version \"" + *text + "\" is no version; read as 0");
+        return 0;
+    }
+    if (*version > SaveMigrations::CurrentVersion())
+        Log::Warning("save: written in format " + *text + ", newer than this build's " +
+                     SaveNumberText::Format(SaveMigrations::CurrentVersion()) +
+                     "; its fields are read as they are");
+    return *version;
+}
+
+// Converts an older format's texts in place, before any field reads them.
+void SaveStore::Migrate(std::vector<std::optional<std::string>>& texts,
+                        const std::vector<SaveField>& fields) {
+    const int version = StoredVersion();
+    if (version >= SaveMigrations::CurrentVersion()) return;
+    Log::Info("save: converting format " + SaveNumberText::Format(version) + " to " +
+              SaveNumberText::Format(SaveMigrations::CurrentVersion()));
+    SaveMigrations::Texts byKey;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (texts[i]) byKey.emplace(FieldKey(fields[i]), std::move(*texts[i]));
+    }
+    SaveMigrations::Run(version, byKey);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        auto it = byKey.find(FieldKey(fields[i]));
+        texts[i] = it == byKey.end() ? std::nullopt : std::optional<std::string>(std::move(it->second));
+    }
+}
+
 const std::vector<std::string>& SaveStore::UnreadableKeys() {
     return Unreadable();
 }
@@ -173,6 +217,7 @@ bool SaveStore::Load(const std::vector<SaveField>& fields) {
     std::vector<std::optional<std::string>> texts(fields.size());
     const bool found = GameSettings::Instance().SaveType == SaveType::AllInOne ? ReadAllInOne(texts, fields)
                                                                                : ReadByFields(texts, fields);
+    Migrate(texts, fields);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const SaveField& f = fields[i];
         const std::string* text = texts[i] ? &*texts[i] : nullptr;

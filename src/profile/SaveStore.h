@@ -19,20 +19,26 @@ class SaveStore {
   public:
     static constexpr std::string_view kFieldPrefix = "save_";
     static constexpr std::string_view kAllInOneKey = "player_save";
+    // The save format the entries were written in (SaveMigrations), a plain number beside them in
+    // either layout; a store without it predates versions and is version 0.
+    static constexpr std::string_view kFormatVersionKey = "save_format_version";
     // An unreadable entry is kept under its key + this suffix before anything overwrites it.
     static constexpr std::string_view kUnreadableSuffix = engine::PrefsStore::kUnreadableSuffix;
 
     // Writes every field; flushes the store when `saveToDisk`. False when the flush failed.
     static bool Save(const std::vector<SaveField>& fields, bool saveToDisk);
     // Assigns every field from the store (or its default) and returns whether any stored value
-    // was found. A value that does not decipher or whose JSON does not fit counts as absent and
-    // is logged as an error naming its key; its stored text is copied aside (kUnreadableSuffix).
+    // was found. Texts of an older format are converted first (SaveMigrations); the store keeps
+    // them until the next Save writes the converted values and the current version. A value that does not
+    // decipher or whose JSON does not fit counts as absent and is logged as an error naming its key; its
+    // stored text is copied aside (kUnreadableSuffix).
     static bool Load(const std::vector<SaveField>& fields);
     // The entries the last Load found unreadable (and copied aside), in the order met; the
     // player is told of them, since their records start over.
     static const std::vector<std::string>& UnreadableKeys();
 
-    // The stored form without touching the store: key -> stored text, in declaration order.
+    // The stored form without touching the store: key -> stored text, in declaration order,
+    // then the format version.
     static std::vector<std::pair<std::string, std::string>> StoredEntries(
         const std::vector<SaveField>& fields);
 
@@ -46,6 +52,8 @@ class SaveStore {
                              const std::vector<SaveField>& fields);
     static bool ReadByFields(std::vector<std::optional<std::string>>& texts,
                              const std::vector<SaveField>& fields);
+    static int StoredVersion();
+    static void Migrate(std::vector<std::optional<std::string>>& texts, const std::vector<SaveField>& fields);
 };
 
 }  // namespace lc
