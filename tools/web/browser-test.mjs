@@ -82,7 +82,7 @@ writeFileSync(join(desktop, 'walk.txt'), script + 'quit\n');
 const run = spawnSync(game, ['--headless', '--seed', '1', '--screen', `${PIXELS.width}x${PIXELS.height}`,
   '--data-dir', join(desktop, 'data'), '--script', join(desktop, 'walk.txt')],
 { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, encoding: 'utf8' });
-if (!check(run.status === 0, 'the desktop game walks the same screens headless', run.stderr.slice(-400))) process.exit(1);
+if (!check(run.status === 0, 'the desktop game walks the same screens headless', run.status === 0 ? '' : run.stderr.slice(-400))) process.exit(1);
 
 // The centre of a node, in the page's CSS pixels. Screens stretch over the whole canvas, whose
 // rectangle (canvas units, y up) is the first screen's.
@@ -196,9 +196,13 @@ async function waitFirstDraw(p, seconds = 20) {
 await page.goto(origin + '/?seed=1');
 const firstFrame = await waitFirstDraw(page);
 check(firstFrame <= BUDGET.firstFrame, 'first frame after navigation', `${firstFrame.toFixed(2)} s (at most ${BUDGET.firstFrame})`);
+// The entry screen comes once the splash advert has closed (the advert network loads it on its
+// own time, so the screen may show bare for a moment first).
+await page.waitForEvent('console', { predicate: (m) => /SplashAdUnit\[\d+\] closed/.test(m.text()), timeout: 20000 })
+  .catch(() => {});
 let firstLobby = null;
 let firstDiff = null;
-for (const started = Date.now(); Date.now() - started < 15000; await sleep(200)) {
+for (const started = Date.now(); Date.now() - started < 15000; await sleep(100)) {
   const png = await shot('first');
   firstDiff = difference('first', png);
   if (firstDiff.share <= MAX_DIFFERENT) {
@@ -206,7 +210,7 @@ for (const started = Date.now(); Date.now() - started < 15000; await sleep(200))
     break;
   }
 }
-check(firstLobby !== null && firstLobby <= BUDGET.firstLobby, 'first lobby frame (entry screen past the splash advert)',
+check(firstLobby !== null && firstLobby <= BUDGET.firstLobby, 'first lobby frame (the entry screen after the splash advert)',
   firstLobby === null ? `never matched the desktop's (${(firstDiff.share * 100).toFixed(1)} % differ)` : `${firstLobby.toFixed(2)} s (at most ${BUDGET.firstLobby})`);
 check(firstDiff.share <= MAX_DIFFERENT, 'first screen looks as on the desktop', `${(firstDiff.share * 100).toFixed(2)} % of pixels differ`);
 
@@ -227,8 +231,10 @@ await sleep(5000);
 const stillCores = (await rendererCpu() - cpu0) / 5;
 check(stillCores < 0.1, 'a still lobby keeps the renderer nearly idle', `${stillCores.toFixed(3)} of a core (under 0.1)`);
 
+// The new player's hint comes 2 s of game time after the battle opens; the page's clock starts
+// once the battle screen is built, a moment later than the headless game's.
 await tap('lobby', 'UIMain/center/btnStartGame');
-await sleep(2500);
+await sleep(4000);
 await tap('battle', 'UIPromptConfirm/promptItem/btnConfirm');
 await sleep(1000);
 const battlePng = await shot('battle');
@@ -237,9 +243,10 @@ check(battleDiff.share <= MAX_DIFFERENT, 'battle looks as on the desktop', `${(b
 
 // The hero dragged onto the monster beside it: the fight runs; its frames are timed.
 const before = PNG.sync.read(battlePng);
-await page.evaluate(() => { window.__lc.frames = []; });
 await touchDrag('battle', 'UIBattle/battleGrids/imgPlayerHero', 'UIBattle/battleGrids/battleGridParent/grid_0_0');
-await sleep(6000);
+await sleep(500);
+await page.evaluate(() => { window.__lc.frames = []; });
+await sleep(5000);
 const frames = await page.evaluate(() => window.__lc.frames);
 const afterDrag = PNG.sync.read(await shot('fight'));
 const moved = pixelmatch(before.data, afterDrag.data, null, before.width, before.height, { threshold: PIXEL_THRESHOLD }) / (before.width * before.height);

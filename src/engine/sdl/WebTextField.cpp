@@ -8,7 +8,7 @@
 #include "engine/ui/InputField.h"
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten/em_js.h>
+#include <emscripten.h>
 
 // The value is only ever read as a string (input.value) and handed over as UTF-8 bytes: what a
 // player types never reaches the page or the game as mark-up.
