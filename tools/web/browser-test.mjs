@@ -84,6 +84,18 @@ const run = spawnSync(game, ['--headless', '--seed', '1', '--screen', `${PIXELS.
 { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, encoding: 'utf8' });
 if (!check(run.status === 0, 'the desktop game walks the same screens headless', run.status === 0 ? '' : run.stderr.slice(-400))) process.exit(1);
 
+// The gift-code screen, from a new player's lobby: the code typed, the award shown.
+const giftSteps = [
+  'wait 4.4', 'click UIGameMainBg/btnEnterGame', 'wait 1', 'click UIMain/center/btnOpenShop', 'wait 1',
+  `dump ${join(desktop, 'shop.json')}`, 'click UIMain/centerViewParent/UIShop/btnOpenCDKey', 'wait 1',
+  `dump ${join(desktop, 'cdkey.json')}`, 'type UICDKey/bg/inputField_CDKey xinshou666', 'click UICDKey/bg/btnConfirm',
+  'wait 1', `shot ${join(desktop, 'award.png')}`, 'quit'];
+writeFileSync(join(desktop, 'gift.txt'), giftSteps.join('\n') + '\n');
+const giftRun = spawnSync(game, ['--headless', '--seed', '1', '--screen', `${PIXELS.width}x${PIXELS.height}`,
+  '--data-dir', join(desktop, 'gift-data'), '--script', join(desktop, 'gift.txt')],
+{ env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, encoding: 'utf8' });
+if (!check(giftRun.status === 0, 'the desktop game redeems a gift code headless', giftRun.status === 0 ? '' : giftRun.stderr.slice(-400))) process.exit(1);
+
 // The centre of a node, in the page's CSS pixels. Screens stretch over the whole canvas, whose
 // rectangle (canvas units, y up) is the first screen's.
 function nodeCentre(dumpName, path) {
@@ -273,6 +285,35 @@ const refused = await second.waitForSelector('#message:not([hidden])', { timeout
 const refusal = refused ? await second.textContent('#message') : '';
 check(refused && refusal.trim().length > 0, 'a second tab is refused with a message', refusal.trim().replace(/\s+/g, ' ').slice(0, 120));
 await second.close();
+
+// The gift code typed on the phone's keyboard: a tap on the game's field puts the page's input
+// over it with the focus; what is typed there reaches the game, which redeems the code.
+await page.waitForEvent('console', { predicate: (m) => /SplashAdUnit\[\d+\] closed/.test(m.text()), timeout: 20000 })
+  .catch(() => {});
+await sleep(1000);
+await tap('first', 'UIGameMainBg/btnEnterGame');
+await sleep(1000);
+await tap('shop', 'UIMain/center/btnOpenShop');
+await sleep(1000);
+await tap('shop', 'UIMain/centerViewParent/UIShop/btnOpenCDKey');
+await sleep(1000);
+await tap('cdkey', 'UICDKey/bg/inputField_CDKey');
+await sleep(500);
+const overlay = await page.evaluate(() => {
+  const f = document.getElementById('text-field');
+  return { shown: !f.hidden, focused: document.activeElement === f, left: f.getBoundingClientRect().left, top: f.getBoundingClientRect().top };
+});
+const fieldAt = nodeCentre('cdkey', 'UICDKey/bg/inputField_CDKey');
+check(overlay.shown && overlay.focused, 'a tap on the gift-code field focuses the page\'s input (the phone keyboard)',
+  `shown ${overlay.shown}, focused ${overlay.focused}, at ${Math.round(overlay.left)},${Math.round(overlay.top)} for a field centred at ${Math.round(fieldAt.x)},${Math.round(fieldAt.y)}`);
+await page.keyboard.type('xinshou666', { delay: 30 });
+await sleep(500);
+await tap('cdkey', 'UICDKey/bg/btnConfirm');
+await sleep(1500);
+const awardDiff = difference('award', await shot('award'));
+check(awardDiff.share <= MAX_DIFFERENT, 'the typed gift code is redeemed as on the desktop', `${(awardDiff.share * 100).toFixed(2)} % of pixels differ`);
+const hidden = await page.evaluate(() => document.getElementById('text-field').hidden);
+check(hidden, 'the page\'s input goes away when the field is left');
 
 // Offline after the first visit: the service worker serves the whole game.
 const controlled = await page.evaluate(async () => {
