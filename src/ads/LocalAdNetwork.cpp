@@ -1,9 +1,9 @@
 #include "ads/LocalAdNetwork.h"
 
 #include "ads/AdSettings.h"
+#include "core/LocalizationManager.h"
 #include "core/MainThreadQueue.h"
 #include "core/TimeSpanHelp.h"
-#include "core/scene/Util.h"
 
 namespace lc {
 
@@ -17,6 +17,11 @@ AdNetworkEvent Event(E type, int code = 0, std::string message = {}) {
     e.code = code;
     e.message = std::move(message);
     return e;
+}
+
+// The player sees the failure message in a prompt, so it comes from the language table.
+std::string Text(const char* key) {
+    return LocalizationManager::Instance().FormatText(key);
 }
 
 // What a filled load reports, per kind.
@@ -55,7 +60,7 @@ void LocalAdNetwork::Load(const AdRequest& request, std::shared_ptr<AdNetworkLis
 
 void LocalAdNetwork::Finish(const AdRequest& request, std::shared_ptr<AdNetworkListener> listener) {
     if (AdSettings::Instance().m_TestFillResult == AdTestFill::LoadFail) {
-        Report(listener, {Event(E::LoadError, kLoadFailCode, Util::LangText(kLoadFailMessage))});
+        Report(listener, {Event(E::LoadError, kLoadFailCode, Text(kLoadFailMessage))});
         return;
     }
     std::vector<AdNetworkEvent> events = LoadedEvents(request);
@@ -72,7 +77,7 @@ void LocalAdNetwork::Show(const AdRequest& request, std::shared_ptr<AdNetworkLis
 void LocalAdNetwork::Present(const AdRequest& request, std::shared_ptr<AdNetworkListener> listener) {
     if (request.kind == AdKind::Banner) return;
     if (AdSettings::Instance().m_TestFillResult == AdTestFill::PlayFail) {
-        Report(listener, {Event(E::ShowFailed, kPlayFailCode, Util::LangText(kPlayFailMessage))});
+        Report(listener, {Event(E::ShowFailed, kPlayFailCode, Text(kPlayFailMessage))});
         return;
     }
     const AdSettings& cfg = AdSettings::Instance();
@@ -84,7 +89,7 @@ void LocalAdNetwork::Present(const AdRequest& request, std::shared_ptr<AdNetwork
     info.seconds = request.kind == AdKind::Splash ? cfg.m_TestSplashSeconds : cfg.m_TestAdSeconds;
     info.closesAtEnd = request.kind == AdKind::Splash;
     if (!presenter_ || !presenter_->Present(info, PresentationFor(request, listener)))
-        Report(listener, {Event(E::ShowFailed, kNoScreenCode, Util::LangText(kNoScreenMessage))});
+        Report(listener, {Event(E::ShowFailed, kNoScreenCode, Text(kNoScreenMessage))});
 }
 
 AdPresentation LocalAdNetwork::PresentationFor(const AdRequest& request,

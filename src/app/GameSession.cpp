@@ -254,8 +254,7 @@ bool GameSession::DrawWindow() {
             return false;
         DrawDeveloperWindows(*window_, false);
     } else {
-        SDL_SetRenderDrawColor(window_->Renderer(), 0x14, 0x1A, 0x2E, 255);
-        SDL_RenderClear(window_->Renderer());
+        window_->Clear(0x14, 0x1A, 0x2E);
     }
     window_->Present();
     return true;

@@ -1,6 +1,6 @@
 #include "compliance/SignInService.h"
 
-#include "core/scene/Util.h"
+#include "core/LocalizationManager.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 
@@ -54,9 +54,11 @@ constexpr StatusKeys kStatusKeys[] = {
 
 std::string SignInService::StatusText(bool line) const {
     const SignInStatus status = Status();
+    LocalizationManager& texts = LocalizationManager::Instance();
+    const std::string user[] = {UserId()};
     for (const StatusKeys& keys : kStatusKeys)
-        if (keys.status == status) return Util::LangText(line ? keys.line : keys.description, {UserId()});
-    return Util::LangText("signin_status_none");
+        if (keys.status == status) return texts.FormatText(line ? keys.line : keys.description, user);
+    return texts.FormatText("signin_status_none");
 }
 
 std::string SignInService::AccountDescription() const {

@@ -4,7 +4,7 @@
 
 #include "compliance/ComplianceClient.h"
 #include "compliance/SignInService.h"
-#include "core/scene/Util.h"
+#include "core/LocalizationManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -61,7 +61,8 @@ void TestAntiAddiction::OnKickOff(const std::string& traceId, const std::string&
     Log::Info("traceId:" + traceId);
     Log::Info("ruleName:" + ruleName);
     ReportExectuion(traceId, ruleName);
-    SignInService::Instance().ShowInfoPopup(Util::LangText("signin_forced_logout"));
+    SignInService::Instance().ShowInfoPopup(
+        LocalizationManager::Instance().FormatText("signin_forced_logout"));
     engine::Application::RequestQuit();
 }
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigLoadError.h"
-#include "engine/res/JsonLimits.h"
+#include "engine/platform/JsonLimits.h"
 
 namespace lc {
 

@@ -1,7 +1,7 @@
 #include "core/GameSettings.h"
 
 #include "core/SettingsJson.h"
-#include "engine/res/JsonLimits.h"
+#include "engine/platform/JsonLimits.h"
 
 #include <array>
 #include <functional>

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/TextFormat.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PrefsStore.h"
@@ -118,6 +119,10 @@ std::string LocalizationManager::GetText(const std::string& key, LocalizationLan
     if (lang == languageData_.end()) return key;
     auto it = lang->second.find(key);
     return it == lang->second.end() ? key : it->second;
+}
+
+std::string LocalizationManager::FormatText(const std::string& key, std::span<const std::string> args) {
+    return TextFormat::Format(GetText(key), args);
 }
 
 void LocalizationManager::SetLanguage(LocalizationLanguage language) {

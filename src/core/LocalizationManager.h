@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ class LocalizationManager : public Singleton<LocalizationManager> {
     // "" for an empty key.
     std::string GetText(const std::string& key);
     std::string GetText(const std::string& key, LocalizationLanguage language);
+    // GetText through TextFormat::Format: line breaks, then {0}, {1}, ... from args.
+    std::string FormatText(const std::string& key, std::span<const std::string> args = {});
 
     // Stores a new language and tells the listeners; nothing when it is the current one.
     void SetLanguage(LocalizationLanguage language);

@@ -28,6 +28,9 @@ struct MsgKey {
     static constexpr const char* Battle_ClickClearDragPathway = "Battle_ClickClearDragPathway";
     static constexpr const char* Battle_IsShow_btnClearDragPathway = "Battle_IsShow_btnClearDragPathway";
     static constexpr const char* Battle_OnSelectLevelSkill = "Battle_OnSelectLevelSkill";
+    // The board asks for the skill choice after a boss; the screen layer answers when it closes.
+    static constexpr const char* Battle_OpenSelectSkill = "Battle_OpenSelectSkill";
+    static constexpr const char* Battle_CloseSelectSkill = "Battle_CloseSelectSkill";
     static constexpr const char* Battle_OnSelectLayerAward = "Battle_OnSelectLayerAward";
     static constexpr const char* Battle_OnAddExp = "Battle_OnAddExp";
     static constexpr const char* Battle_OnAddCoin = "Battle_OnAddCoin";
@@ -69,6 +72,8 @@ inline constexpr MessageEvent<> Battle_StartAuto{MsgKey::Battle_StartAuto};
 inline constexpr MessageEvent<> Battle_StopAuto{MsgKey::Battle_StopAuto};
 inline constexpr MessageEvent<> Battle_AutoEnterNextLyaer{MsgKey::Battle_AutoEnterNextLyaer};
 inline constexpr MessageEvent<> Battle_ClickClearDragPathway{MsgKey::Battle_ClickClearDragPathway};
+inline constexpr MessageEvent<> Battle_OpenSelectSkill{MsgKey::Battle_OpenSelectSkill};
+inline constexpr MessageEvent<> Battle_CloseSelectSkill{MsgKey::Battle_CloseSelectSkill};
 inline constexpr MessageEvent<bool> Battle_IsShow_btnClearDragPathway{
     MsgKey::Battle_IsShow_btnClearDragPathway};
 inline constexpr MessageEvent<int> Battle_OnAddExp{MsgKey::Battle_OnAddExp};

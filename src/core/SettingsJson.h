@@ -5,7 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
-#include "engine/res/JsonLimits.h"
+#include "engine/platform/JsonLimits.h"
 
 namespace lc {
 

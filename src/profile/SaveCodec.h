@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/GameSettings.h"
-#include "engine/res/JsonLimits.h"
+#include "engine/platform/JsonLimits.h"
 #include "profile/JsonWriter.h"
 #include "profile/OrderedDict.h"
 #include "profile/SaveMember.h"

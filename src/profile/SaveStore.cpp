@@ -4,9 +4,9 @@
 
 #include "core/AesCipher.h"
 #include "core/GameSettings.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PrefsStore.h"
-#include "engine/res/JsonLimits.h"
 #include "profile/SaveMigrations.h"
 #include "profile/SaveNumberText.h"
 

@@ -1,6 +1,5 @@
 #include "startup/LaunchScene.h"
 
-#include "ads/AdOverlayPresenter.h"
 #include "ads/AdSettings.h"
 #include "ads/LocalAdNetwork.h"
 #include "compliance/ComplianceClient.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "startup/Launch.h"
+#include "ui/ads/AdOverlayPresenter.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIText.h"
 

@@ -10,7 +10,7 @@
 #include "config/ConfigLoadError.h"
 #include "core/GameSettings.h"
 #include "core/scene/SoundSettingData.h"
-#include "engine/res/JsonLimits.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/res/Template.h"
 #include "profile/CollectionItem.h"
 #include "profile/SaveCodec.h"

@@ -60,7 +60,7 @@ class LocalizationManagerTest : public ::testing::Test {
         root_ = std::filesystem::temp_directory_path() / ("lc_lang_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root_ / "lang");
         std::ofstream(root_ / "lang" / "Language.tsv", std::ios::binary)
-            << "hello\t你好\tHello\nbye\t再见\tBye\n";
+            << "hello\t你好\tHello\nbye\t再见\tBye\ngreet\t你好{0}@再见\tHi {0}\\nbye {1}\n";
         engine::Paths::SetResourceRoot(root_);
         GameSettings settings;
         settings.LanguageResource = "lang/Language.tsv";
@@ -97,6 +97,16 @@ TEST_F(LocalizationManagerTest, MissingKeyShowsTheKeyAndEmptyKeyShowsNothing) {
     EXPECT_EQ(m.GetText("nope"), "nope");
     EXPECT_EQ(m.GetText(""), "");
     EXPECT_EQ(m.GetText("bye", Lang::ChineseSimplified), "再见");
+}
+
+TEST_F(LocalizationManagerTest, FormatTextBreaksLinesAndFillsPlaceholders) {
+    LocalizationManager& m = LocalizationManager::Instance();
+    const std::string args[] = {"Ann", "Bo"};
+    EXPECT_EQ(m.FormatText("greet", args), "Hi Ann\nbye Bo");
+    EXPECT_EQ(m.FormatText("greet"), "Hi {0}\nbye {1}");  // no arguments: placeholders stay
+    EXPECT_EQ(m.FormatText("greet", {}), m.FormatText("greet"));
+    m.SetLanguage(Lang::ChineseSimplified);
+    EXPECT_EQ(m.FormatText("greet", args), "你好Ann\n再见");
 }
 
 TEST_F(LocalizationManagerTest, SetLanguageStoresAndNotifiesInOrderButNotForTheCurrentOne) {

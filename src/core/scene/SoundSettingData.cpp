@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include "engine/res/JsonLimits.h"
+#include "engine/platform/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 

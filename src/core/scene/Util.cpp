@@ -1,8 +1,7 @@
 #include "core/scene/Util.h"
 
-#include <charconv>
-
 #include "core/LocalizationManager.h"
+#include "core/TextFormat.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -20,53 +19,25 @@ engine::Node* Util::CreateFullscreenUI(const std::string& name, engine::Node* pa
     return node;
 }
 
+namespace {
+std::vector<std::string> Texts(const UIArgs& args) {
+    std::vector<std::string> texts;
+    texts.reserve(args.size());
+    for (const UIArg& a : args) texts.push_back(a.ToText());
+    return texts;
+}
+}  // namespace
+
 std::string Util::LangText(const std::string& key, const UIArgs& args) {
-    return StringFormat(LocalizationManager::Instance().GetText(key), args);
+    return LocalizationManager::Instance().FormatText(key, Texts(args));
 }
 
 std::string Util::StringFormat(std::string_view txt, const UIArgs& args) {
-    std::string out;
-    out.reserve(txt.size());
-    for (size_t i = 0; i < txt.size(); ++i) {
-        if (txt[i] == '@') {
-            out += '\n';
-        } else if (txt[i] == '\\' && i + 1 < txt.size() && txt[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += txt[i];
-        }
-    }
-    return args.empty() ? out : FillPlaceholders(out, args);
+    return TextFormat::Format(txt, Texts(args));
 }
 
 std::string Util::FillPlaceholders(std::string_view txt, const UIArgs& args) {
-    std::string out;
-    for (size_t i = 0; i < txt.size(); ++i) {
-        char c = txt[i];
-        if ((c == '{' || c == '}') && i + 1 < txt.size() && txt[i + 1] == c) {
-            out += c;
-            ++i;
-            continue;
-        }
-        if (c == '{') {
-            size_t close = txt.find('}', i);
-            if (close != std::string_view::npos) {
-                std::string_view inner = txt.substr(i + 1, close - i - 1);
-                std::string_view digits = inner.substr(0, inner.find_first_of(",:"));
-                size_t index = 0;
-                auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-                if (ec == std::errc() && end == digits.data() + digits.size() && !digits.empty() &&
-                    index < args.size()) {
-                    out += args[index].ToText();
-                    i = close;
-                    continue;
-                }
-            }
-        }
-        out += c;  // not a placeholder we can fill: kept as written
-    }
-    return out;
+    return TextFormat::FillPlaceholders(txt, Texts(args));
 }
 
 }  // namespace lc

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include "engine/res/JsonLimits.h"
+#include "engine/platform/JsonLimits.h"
 
 #include <fstream>
 #include <iterator>

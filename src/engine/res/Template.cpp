@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <sstream>
-#include "engine/res/JsonLimits.h"
+#include "engine/platform/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,6 +7,11 @@
 
 namespace lc::engine {
 
+void RenderSurface::Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    SDL_SetRenderDrawColor(Renderer(), r, g, b, 255);
+    SDL_RenderClear(Renderer());
+}
+
 std::string RenderSurface::SavePng(const std::string& file) const {
     int w = PixelWidth(), h = PixelHeight();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

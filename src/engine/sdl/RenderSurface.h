@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct SDL_Renderer;
@@ -16,6 +17,8 @@ class RenderSurface {
     virtual int PixelHeight() const = 0;
     // Shows the frame (a window presents; an offscreen picture keeps it).
     virtual void Present() {}
+    // Fills the whole drawing area with one opaque colour.
+    void Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
     // Writes what was last drawn to a PNG file; "" on success, else the reason.
     std::string SavePng(const std::string& file) const;

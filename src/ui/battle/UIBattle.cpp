@@ -29,6 +29,7 @@
 #include "engine/ui/Toggle.h"
 #include "profile/PlayerData.h"
 #include "ui/battle/UIBattleSelectLayerAward.h"
+#include "ui/battle/UIBattleSelectSkill.h"
 
 namespace lc {
 
@@ -172,6 +173,7 @@ void UIBattle::OnEnable() {
     Msg::Battle_ShowPromptCanEnterNextLayer.AddListener(this, &UIBattle::OnClick_btnEnterNextLayer);
     Msg::Battle_OnChangeTimeScale.AddListener(this, &UIBattle::SetSpeedText);
     Msg::Battle_IsShow_btnClearDragPathway.AddListener(this, &UIBattle::SetShowClearPathway);
+    Msg::Battle_OpenSelectSkill.AddListener(this, &UIBattle::OpenSelectSkill);
 }
 
 void UIBattle::OnDisable() {
@@ -182,6 +184,7 @@ void UIBattle::OnDisable() {
     Msg::Battle_ShowPromptCanEnterNextLayer.RemoveListener(this, &UIBattle::OnClick_btnEnterNextLayer);
     Msg::Battle_OnChangeTimeScale.RemoveListener(this, &UIBattle::SetSpeedText);
     Msg::Battle_IsShow_btnClearDragPathway.RemoveListener(this, &UIBattle::SetShowClearPathway);
+    Msg::Battle_OpenSelectSkill.RemoveListener(this, &UIBattle::OpenSelectSkill);
 }
 
 void UIBattle::Update(float) {
@@ -306,6 +309,12 @@ void UIBattle::OnClick_btnEnterNextLayer() {
         }
         Msg::Battle_EnterNextLayer.Broadcast();
     };
+}
+
+void UIBattle::OpenSelectSkill() {
+    if (!AssetManager::Instance().Open<UIBattleSelectSkill>())
+        engine::Log::Warning("UIBattle: no skill choice screen");
+    UIBattleSelectSkill::onClose = [] { Msg::Battle_CloseSelectSkill.Broadcast(); };
 }
 
 // ---- automatic battle ----

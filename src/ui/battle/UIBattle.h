@@ -108,6 +108,7 @@ class UIBattle : public UIBase {
     void StyleAttributeSwitch();
     void After(float seconds, std::function<void()> fn);
     void OnGameOver() { StartEndSequence(2.0f); }
+    void OpenSelectSkill();
 
     bool found_ = false;
     bool bound_ = false;

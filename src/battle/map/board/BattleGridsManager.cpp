@@ -21,7 +21,6 @@
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/NodeRefs.h"
 #include "profile/PlayerData.h"
-#include "ui/battle/UIBattleSelectSkill.h"
 
 namespace lc {
 
@@ -116,6 +115,7 @@ void BattleGridsManager::AddListeners() {
     Msg::Battle_SetHeroIcon.AddListener(this, &BattleGridsManager::OnBattle_SetHeroIcon);
     Msg::Battle_MonsterAttributeSwitch.AddListener(this, &BattleGridsManager::OnMonsterAttributeSwitch);
     Msg::Battle_ClickClearDragPathway.AddListener(this, &BattleGridsManager::ClearDragTargetPathway);
+    Msg::Battle_CloseSelectSkill.AddListener(this, &BattleGridsManager::OnCloseSelectSkill);
 }
 
 void BattleGridsManager::RemoveListeners() {
@@ -126,6 +126,7 @@ void BattleGridsManager::RemoveListeners() {
     Msg::Battle_SetHeroIcon.RemoveListener(this, &BattleGridsManager::OnBattle_SetHeroIcon);
     Msg::Battle_MonsterAttributeSwitch.RemoveListener(this, &BattleGridsManager::OnMonsterAttributeSwitch);
     Msg::Battle_ClickClearDragPathway.RemoveListener(this, &BattleGridsManager::ClearDragTargetPathway);
+    Msg::Battle_CloseSelectSkill.RemoveListener(this, &BattleGridsManager::OnCloseSelectSkill);
 }
 
 void BattleGridsManager::After(float seconds, std::function<void()> fn) {
@@ -472,22 +473,18 @@ void BattleGridsManager::OnKillBoss(GridItem* cell) {
     if (bossType != 3) {
         MoveMapHeroRole(cell, 1.0f);
         run->isShowSelectUI += 1;
-        After(1.0f, [this] { OpenSkillChoice(); });
+        After(1.0f, [] { Msg::Battle_OpenSelectSkill.Broadcast(); });
     } else {
         OnKillLastBoss();
         run->isKillLastBoss = true;
     }
 }
 
-void BattleGridsManager::OpenSkillChoice() {
-    if (!AssetManager::Instance().Open<UIBattleSelectSkill>())
-        engine::Log::Warning("BattleGridsManager: no skill choice screen");
-    UIBattleSelectSkill::onClose = [this] {
-        if (BattleDataManager* run = Run()) {
-            if (run->isShowSelectUI > 0) run->isShowSelectUI -= 1;
-        }
-        CanMoveNextLayer(true);
-    };
+void BattleGridsManager::OnCloseSelectSkill() {
+    if (BattleDataManager* run = Run()) {
+        if (run->isShowSelectUI > 0) run->isShowSelectUI -= 1;
+    }
+    CanMoveNextLayer(true);
 }
 
 void BattleGridsManager::OnKillLastBoss() {

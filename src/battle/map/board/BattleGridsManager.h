@@ -105,7 +105,7 @@ class BattleGridsManager : public engine::Component {
     void ShowFightMarker(GridItem* cell);
     void HideFightMarker();
     void CheckCombineAwards();
-    void OpenSkillChoice();
+    void OnCloseSelectSkill();
     void After(float seconds, std::function<void()> fn);
     void CancelTimers();
     void AddListeners();

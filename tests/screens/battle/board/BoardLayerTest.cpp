@@ -104,6 +104,15 @@ TEST_F(BoardLayerTest, KillingTheLastMonsterOnABossLayerOpensTheBossCell) {
     ASSERT_NE(skills, nullptr);
     EXPECT_TRUE(skills->GetNode()->ActiveInHierarchy());
     EXPECT_FLOAT_EQ(run->PeekAssetGetRate(), 1.0f);
+    // Taking a skill hands the layer back to the board, which finishes it: the layer award
+    // choice follows (the only choice screen open).
+    ASSERT_TRUE(Click("UIBattleSelectSkill/bg/skillLayout/skillItem (1)/btnSelectGet"));
+    Step(1);
+    EXPECT_FALSE(skills->GetNode()->ActiveInHierarchy());
+    auto* award = ui().GetUI<UIBattleSelectLayerAward>();
+    ASSERT_NE(award, nullptr);
+    EXPECT_TRUE(award->GetNode()->ActiveInHierarchy());
+    EXPECT_EQ(run->isShowSelectUI, 1);
 }
 
 TEST_F(BoardLayerTest, TheFinalBossEndsTheRunKeepingEverything) {

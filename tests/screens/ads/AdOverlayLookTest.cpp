@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "../screens/ScreenTestFixture.h"
+#include "../ScreenTestFixture.h"
 #include "ads/AdPresenter.h"
 #include "core/scene/Util.h"
 #include "engine/audio/AudioSystem.h"

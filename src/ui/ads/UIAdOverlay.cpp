@@ -1,4 +1,4 @@
-#include "ads/UIAdOverlay.h"
+#include "ui/ads/UIAdOverlay.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../screens/lobby/LobbyTestSupport.h"
-#include "ads/AdOverlayPresenter.h"
-#include "ads/UIAdOverlay.h"
+#include "../lobby/LobbyTestSupport.h"
 #include "engine/platform/GameTime.h"
+#include "ui/ads/AdOverlayPresenter.h"
+#include "ui/ads/UIAdOverlay.h"
 
 namespace lc::test {
 namespace {

@@ -1,7 +1,7 @@
-#include "ads/AdOverlayPresenter.h"
+#include "ui/ads/AdOverlayPresenter.h"
 
-#include "ads/UIAdOverlay.h"
 #include "core/scene/AssetManager.h"
+#include "ui/ads/UIAdOverlay.h"
 
 namespace lc {
 
