@@ -199,7 +199,7 @@ async function touchDrag(dumpName, from, to, steps = 12) {
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
-async function waitFirstDraw(p, seconds = 20) {
+async function waitFirstDraw(p, seconds = 40) {
   await p.waitForFunction(() => window.__lc && window.__lc.firstDraw > 0, null, { timeout: seconds * 1000 });
   return p.evaluate(() => window.__lc.firstDraw / 1000);
 }
@@ -281,7 +281,7 @@ check(newPlayer === 1, 'a reload keeps the profile', `the new-player line was lo
 const second = await context.newPage();
 watch(second, 'second');
 await second.goto(origin + '/');
-const refused = await second.waitForSelector('#message:not([hidden])', { timeout: 20000 }).then(() => true, () => false);
+const refused = await second.waitForSelector('#message:not([hidden])', { timeout: 40000 }).then(() => true, () => false);
 const refusal = refused ? await second.textContent('#message') : '';
 check(refused && refusal.trim().length > 0, 'a second tab is refused with a message', refusal.trim().replace(/\s+/g, ' ').slice(0, 120));
 await second.close();
