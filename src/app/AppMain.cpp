@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/BackupCommands.h"
 #include "app/CommandLine.h"
 #include "app/ConfigCommands.h"
 #include "app/GameSession.h"
@@ -33,6 +34,10 @@ int Dispatch(int argc, char** argv) {
     if (cl.subcommand == "config-dump") return RunConfigDump(cl, std::cout, std::cerr);
     if (cl.subcommand == "simulate") return RunSimulate(cl, std::cout, std::cerr);
     if (cl.subcommand == "profile-dump") return RunProfileDump(cl, std::cout, std::cerr);
+    if (cl.subcommand == "backup-list") return RunBackupList(cl, std::cout, std::cerr);
+    if (cl.subcommand == "backup-restore") return RunBackupRestore(cl, std::cout, std::cerr);
+    if (cl.subcommand == "profile-export") return RunProfileExport(cl, std::cout, std::cerr);
+    if (cl.subcommand == "profile-import") return RunProfileImport(cl, std::cin, std::cout, std::cerr);
     if (cl.subcommand.empty()) return RunGame(cl);  // play, in a window or --headless
     std::cerr << "layercrawl: '" << (cl.subcommand.empty() ? "play" : cl.subcommand)
               << "' is not available in this build yet\n";

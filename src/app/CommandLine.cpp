@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -7,7 +8,9 @@ namespace lc::app {
 
 namespace {
 
-const std::vector<std::string> kSubcommands = {"config-check", "config-dump", "simulate", "profile-dump"};
+const std::vector<std::string> kSubcommands = {"config-check",   "config-dump",   "simulate",
+                                               "profile-dump",   "backup-list",   "backup-restore",
+                                               "profile-export", "profile-import"};
 
 // Options of subcommands that take a value and are kept in `extra`.
 const std::vector<std::string> kExtraOptions = {"runs",  "hero",   "map",     "jobs",         "layers", "out",
@@ -82,9 +85,18 @@ std::string ApplyValue(CommandLine& cl, const std::string& name, const std::stri
     return "";
 }
 
-// Only config-dump takes a word (its table); any other stray word is a typo, not a request.
+// The commands that take one word: config-dump its table, the others a backup or a file.
+const std::vector<std::string> kOneWord = {"config-dump", "backup-restore", "profile-export",
+                                           "profile-import"};
+
+// Any other stray word is a typo, not a request.
 std::string CheckPositional(const CommandLine& cl) {
-    const std::size_t allowed = cl.subcommand == "config-dump" ? 1 : 0;
+    const bool takesWord = std::find(kOneWord.begin(), kOneWord.end(), cl.subcommand) != kOneWord.end();
+    const std::size_t allowed = takesWord ? 1 : 0;
+    if (takesWord && cl.positional.empty() && cl.subcommand != "config-dump")
+        return cl.subcommand + (cl.subcommand == "backup-restore"
+                                    ? " needs the NAME of a backup (see backup-list)"
+                                    : " needs a FILE");
     if (cl.positional.size() <= allowed) return "";
     const std::string& stray = cl.positional[allowed];
     if (cl.subcommand.empty()) {
@@ -108,6 +120,8 @@ const std::vector<ModeOptions> kModeOptions = {
     {"simulate", "campaign", {"runs", "policy", "players", "runs-per-day", "jobs", "layers", "out"}},
     {"simulate", "soak", {"runs", "jobs", "out"}},
     {"simulate", "balance", {"players", "runs", "maps", "jobs"}},
+    {"profile-export", "", {"code"}},
+    {"profile-import", "", {"yes"}},
 };
 
 const char* const kModes[] = {"campaign", "soak", "balance"};
@@ -169,8 +183,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.headless = true;
             continue;
         }
-        if (name == "campaign" || name == "soak" ||
-            name == "balance") {  // switches of simulate, kept with its options
+        if (name == "campaign" || name == "soak" || name == "balance" || name == "code" ||
+            name == "yes") {  // switches of simulate and the profile commands, kept with their options
             cl.extra[name] = "yes";
             continue;
         }
@@ -213,6 +227,8 @@ std::string Usage() {
            "  layercrawl simulate --soak --runs N [--seed S] [--jobs J] [--out FILE]\n"
            "  layercrawl simulate --balance [--players P] [--runs N] [--maps M] [--seed S] [--jobs J]\n"
            "  layercrawl profile-dump\n"
+           "  layercrawl backup-list | backup-restore NAME\n"
+           "  layercrawl profile-export FILE [--code] | profile-import FILE [--yes]\n"
            "  layercrawl --help | -h | --version\n";
 }
 

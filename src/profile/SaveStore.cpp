@@ -7,6 +7,7 @@
 #include "engine/platform/JsonLimits.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "profile/BackupService.h"
 #include "profile/SaveMigrations.h"
 #include "profile/SaveNumberText.h"
 
@@ -30,41 +31,8 @@ std::vector<std::string>& Unreadable() {
     return keys;
 }
 
-// The next save would overwrite an unreadable entry; a copy under its own key keeps the
-// player's data recoverable. The first copy is kept, so the oldest original survives.
-void KeepUnreadableCopy(const std::string& key) {
-    std::vector<std::string>& met = Unreadable();
-    if (std::find(met.begin(), met.end(), key) == met.end()) met.push_back(key);
-    PrefsStore& store = PrefsStore::Instance();
-    const std::string copy = key + std::string(SaveStore::kUnreadableSuffix);
-    if (!store.HasKey(key) || store.HasKey(copy)) return;
-    store.SetString(copy, store.GetStoredText(key).value_or(""));
-    Log::Warning("存档原文已另存, 键:" + copy);
-}
-
-// The stored text as plain text, or none (with an error line) when it does not decipher.
-std::optional<std::string> Plain(const std::string& key, const std::string& stored) {
-    if (!IsEncrypted()) return stored;
-    std::optional<std::string> plain = SaveStore::Decrypt(stored);
-    if (!plain) {
-        Log::Error("存档无法解密, 键:" + key);
-        KeepUnreadableCopy(key);
-    }
-    return plain;
-}
-
-// Saved values are string entries; an integer entry under a saved key (an edited or foreign
-// store) is unreadable, not an empty value that a new player may overwrite.
-bool IsWrongKind(const std::string& key) {
-    PrefsStore& store = PrefsStore::Instance();
-    if (!store.HasKey(key) || store.IsStringEntry(key)) return false;
-    Log::Error("存档类型不符, 键:" + key);
-    KeepUnreadableCopy(key);
-    return true;
-}
-
 // The entry that holds a field's stored text.
-std::string EntryKey(const SaveField& f) {
+std::string EntryKeyOf(const SaveField& f) {
     return GameSettings::Instance().SaveType == SaveType::AllInOne ? std::string(SaveStore::kAllInOneKey)
                                                                    : FieldKey(f);
 }
@@ -74,6 +42,54 @@ std::pair<std::string, std::string> FormatVersionEntry() {
     return {std::string(SaveStore::kFormatVersionKey),
             SaveNumberText::Format(SaveMigrations::CurrentVersion())};
 }
+
+// Reads saved texts from one store. Reading the game's own store, an unreadable entry is
+// copied aside before the next save would overwrite it, so the player's data stays recoverable
+// (the first copy is kept, so the oldest original survives); reading a backup being checked,
+// it is only noted.
+class StoreReader {
+  public:
+    StoreReader(PrefsStore& store, bool keepCopies) : store_(store), keepCopies_(keepCopies) {}
+
+    void MarkUnreadable(const std::string& key) {
+        if (std::find(met_.begin(), met_.end(), key) == met_.end()) met_.push_back(key);
+        const std::string copy = key + std::string(SaveStore::kUnreadableSuffix);
+        if (!keepCopies_ || !store_.HasKey(key) || store_.HasKey(copy)) return;
+        store_.SetString(copy, store_.GetStoredText(key).value_or(""));
+        Log::Warning("存档原文已另存, 键:" + copy);
+    }
+
+    // The stored text as plain text, or none (with an error line) when it does not decipher.
+    std::optional<std::string> Plain(const std::string& key, const std::string& stored) {
+        if (!IsEncrypted()) return stored;
+        std::optional<std::string> plain = SaveStore::Decrypt(stored);
+        if (!plain) {
+            Log::Error("存档无法解密, 键:" + key);
+            MarkUnreadable(key);
+        }
+        return plain;
+    }
+
+    // Saved values are string entries; an integer entry under a saved key (an edited or foreign
+    // store) is unreadable, not an empty value that a new player may overwrite.
+    bool IsWrongKind(const std::string& key) {
+        if (!store_.HasKey(key) || store_.IsStringEntry(key)) return false;
+        Log::Error("存档类型不符, 键:" + key);
+        MarkUnreadable(key);
+        return true;
+    }
+
+    bool ReadAllInOne(std::vector<std::optional<std::string>>& texts, const std::vector<SaveField>& fields);
+    bool ReadByFields(std::vector<std::optional<std::string>>& texts, const std::vector<SaveField>& fields);
+    bool Assign(const std::vector<SaveField>& fields);
+
+    std::vector<std::string>& met() { return met_; }
+
+  private:
+    PrefsStore& store_;
+    bool keepCopies_;
+    std::vector<std::string> met_;
+};
 
 }  // namespace
 
@@ -128,23 +144,26 @@ bool SaveStore::Save(const std::vector<SaveField>& fields, bool saveToDisk) {
     }
     if (!saveToDisk) return true;
     std::string error;
-    if (store.Flush(&error)) return true;
+    if (store.Flush(&error)) {
+        BackupService::AfterSave();
+        return true;
+    }
     Log::Error("存档写入失败: " + error);
     return false;
 }
 
-bool SaveStore::ReadAllInOne(std::vector<std::optional<std::string>>& texts,
-                             const std::vector<SaveField>& fields) {
-    const std::string key(kAllInOneKey);
+bool StoreReader::ReadAllInOne(std::vector<std::optional<std::string>>& texts,
+                               const std::vector<SaveField>& fields) {
+    const std::string key(SaveStore::kAllInOneKey);
     if (IsWrongKind(key)) return false;
-    std::string stored = PrefsStore::Instance().GetString(key);
+    std::string stored = store_.GetString(key);
     if (stored.empty()) return false;
     std::optional<std::string> plain = Plain(key, stored);
     if (!plain || plain->empty()) return false;
     SaveJson all;
     if (!engine::JsonLimits::Parse(*plain, all, nullptr) || !all.is_object()) {
         Log::Error("存档无法读取, 键:" + key);
-        KeepUnreadableCopy(key);
+        MarkUnreadable(key);
         return false;
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -152,7 +171,7 @@ bool SaveStore::ReadAllInOne(std::vector<std::optional<std::string>>& texts,
         if (it == all.end()) continue;
         if (!it->is_string()) {
             Log::Error("存档无法读取, 键:" + FieldKey(fields[i]));
-            KeepUnreadableCopy(key);
+            MarkUnreadable(key);
             continue;
         }
         texts[i] = it->get<std::string>();
@@ -161,22 +180,23 @@ bool SaveStore::ReadAllInOne(std::vector<std::optional<std::string>>& texts,
     return !all.empty();
 }
 
-bool SaveStore::ReadByFields(std::vector<std::optional<std::string>>& texts,
-                             const std::vector<SaveField>& fields) {
-    PrefsStore& store = PrefsStore::Instance();
+bool StoreReader::ReadByFields(std::vector<std::optional<std::string>>& texts,
+                               const std::vector<SaveField>& fields) {
     bool found = false;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         std::string key = FieldKey(fields[i]);
-        if (!store.HasKey(key) || IsWrongKind(key)) continue;
-        texts[i] = Plain(key, store.GetString(key));
+        if (!store_.HasKey(key) || IsWrongKind(key)) continue;
+        texts[i] = Plain(key, store_.GetString(key));
         found = found || texts[i].has_value();
     }
     return found;
 }
 
-int SaveStore::StoredVersion() {
-    const std::string key(kFormatVersionKey);
-    const std::optional<std::string> text = PrefsStore::Instance().GetStoredText(key);
+namespace {
+
+int StoredVersion(const PrefsStore& store) {
+    const std::string key(SaveStore::kFormatVersionKey);
+    const std::optional<std::string> text = store.GetStoredText(key);
     if (!text) return 0;
     const std::optional<int> version = SaveNumberText::ParseInt(*text);
     if (!version || *version < 0) {
@@ -191,9 +211,9 @@ int SaveStore::StoredVersion() {
 }
 
 // Converts an older format's texts in place, before any field reads them.
-void SaveStore::Migrate(std::vector<std::optional<std::string>>& texts,
-                        const std::vector<SaveField>& fields) {
-    const int version = StoredVersion();
+void Migrate(const PrefsStore& store, std::vector<std::optional<std::string>>& texts,
+             const std::vector<SaveField>& fields) {
+    const int version = StoredVersion(store);
     if (version >= SaveMigrations::CurrentVersion()) return;
     Log::Info("save: converting format " + SaveNumberText::Format(version) + " to " +
               SaveNumberText::Format(SaveMigrations::CurrentVersion()));
@@ -208,16 +228,13 @@ void SaveStore::Migrate(std::vector<std::optional<std::string>>& texts,
     }
 }
 
-const std::vector<std::string>& SaveStore::UnreadableKeys() {
-    return Unreadable();
-}
+}  // namespace
 
-bool SaveStore::Load(const std::vector<SaveField>& fields) {
-    Unreadable().clear();
+bool StoreReader::Assign(const std::vector<SaveField>& fields) {
     std::vector<std::optional<std::string>> texts(fields.size());
     const bool found = GameSettings::Instance().SaveType == SaveType::AllInOne ? ReadAllInOne(texts, fields)
                                                                                : ReadByFields(texts, fields);
-    Migrate(texts, fields);
+    Migrate(store_, texts, fields);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const SaveField& f = fields[i];
         const std::string* text = texts[i] ? &*texts[i] : nullptr;
@@ -226,10 +243,35 @@ bool SaveStore::Load(const std::vector<SaveField>& fields) {
         std::string error;
         if (!f.fromText(text, error)) {
             Log::Error("存档无法读取, 键:" + FieldKey(f) + ", " + error);
-            KeepUnreadableCopy(EntryKey(f));
+            MarkUnreadable(EntryKeyOf(f));
         }
     }
     return found;
+}
+
+const std::vector<std::string>& SaveStore::UnreadableKeys() {
+    return Unreadable();
+}
+
+bool SaveStore::Load(const std::vector<SaveField>& fields) {
+    StoreReader reader(PrefsStore::Instance(), true);
+    const bool found = reader.Assign(fields);
+    Unreadable() = std::move(reader.met());
+    return found;
+}
+
+std::vector<std::string> SaveStore::UnreadableIn(PrefsStore& store, const std::vector<SaveField>& fields) {
+    std::vector<std::string> kept;
+    kept.reserve(fields.size());
+    for (const SaveField& f : fields) kept.push_back(f.toText());
+    StoreReader reader(store, false);
+    reader.Assign(fields);
+    // The fields go back to what the game holds: only the copy was being read.
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::string ignored;
+        fields[i].fromText(&kept[i], ignored);
+    }
+    return std::move(reader.met());
 }
 
 }  // namespace lc

@@ -8,6 +8,10 @@
 #include "engine/prefs/PrefsStore.h"
 #include "profile/SaveField.h"
 
+namespace lc::engine {
+class PrefsStore;
+}
+
 namespace lc {
 
 // Writes a list of saved fields into the preference store and reads them back, in the layout
@@ -36,6 +40,10 @@ class SaveStore {
     // The entries the last Load found unreadable (and copied aside), in the order met; the
     // player is told of them, since their records start over.
     static const std::vector<std::string>& UnreadableKeys();
+    // The entries of another store (a backup being checked) whose values would not read back.
+    // The fields keep what they held.
+    static std::vector<std::string> UnreadableIn(engine::PrefsStore& store,
+                                                 const std::vector<SaveField>& fields);
 
     // The stored form without touching the store: key -> stored text, in declaration order,
     // then the format version.
@@ -48,12 +56,6 @@ class SaveStore {
 
   private:
     static std::string AllInOneText(const std::vector<SaveField>& fields);
-    static bool ReadAllInOne(std::vector<std::optional<std::string>>& texts,
-                             const std::vector<SaveField>& fields);
-    static bool ReadByFields(std::vector<std::optional<std::string>>& texts,
-                             const std::vector<SaveField>& fields);
-    static int StoredVersion();
-    static void Migrate(std::vector<std::optional<std::string>>& texts, const std::vector<SaveField>& fields);
 };
 
 }  // namespace lc

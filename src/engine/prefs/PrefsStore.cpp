@@ -174,12 +174,15 @@ PrefsStore& PrefsStore::Instance() {
 }
 
 bool PrefsStore::Open(const fs::path& dataFolder, std::string* error, Mode mode) {
+    return OpenPath(dataFolder / kFileName, error, mode);
+}
+
+bool PrefsStore::OpenPath(const fs::path& path, std::string* error, Mode mode) {
     Close();
     FullDiskVfs::Install();
     mode_ = mode;
     std::error_code ec;
-    if (mode == Mode::ReadWrite) fs::create_directories(dataFolder, ec);
-    const fs::path path = dataFolder / kFileName;
+    if (mode == Mode::ReadWrite) fs::create_directories(path.parent_path(), ec);
     const bool existed = fs::exists(path, ec);
     std::string why;
     if (!existed && mode == Mode::ReadOnly) {

@@ -48,6 +48,8 @@ class PrefsStore {
     // store is left exactly as it is: false, `error` says why, and the store stays closed.
     // A store that opens but cannot be written stays open for reading with GetWriteProblem set.
     bool Open(const std::filesystem::path& dataFolder, std::string* error, Mode mode = Mode::ReadWrite);
+    // The same for a store file of any name (a backup being checked or restored).
+    bool OpenPath(const std::filesystem::path& file, std::string* error, Mode mode = Mode::ReadWrite);
     // Tests: a store in memory only, empty.
     void OpenInMemory();
     bool IsOpen() const { return db_ != nullptr; }
