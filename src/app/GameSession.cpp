@@ -27,6 +27,7 @@
 #include "engine/platform/RandomService.h"
 #include "engine/platform/WorkerPool.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/StoreBackup.h"
 #include "engine/res/AtlasSpriteCatalog.h"
 #include "engine/res/FontCache.h"
 #include "engine/scene/Scene.h"
@@ -35,11 +36,13 @@
 #include "engine/sdl/ImGuiLayer.h"
 #include "engine/sdl/OffscreenSurface.h"
 #include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/LayoutSystem.h"
+#include "profile/BackupService.h"
 #include "ui/lobby/SaveFailureNotice.h"
 
 namespace lc::app {
@@ -114,6 +117,7 @@ bool GameSession::OpenDeveloperScene(const std::string& scene, std::string* erro
 }
 
 GameSession::~GameSession() {
+    if (window_) engine::SdlClipboard::Uninstall();
     script_.reset();
     scriptTarget_.reset();
     pump_.reset();
@@ -155,12 +159,7 @@ bool GameSession::Setup(std::string* error) {
     MainThreadQueue::Initialize();
     SignInService::Instance().Configure(cl_.signin);
     if (!LockDataFolder(error)) return false;
-    std::string prefsError;
-    if (!engine::PrefsStore::Instance().Open(engine::Paths::DataFolder(), &prefsError)) {
-        *error =
-            "the saved data in " + engine::Paths::DataFolder().string() + " cannot be used: " + prefsError;
-        return false;
-    }
+    if (!OpenStore(error)) return false;
     SaveFailureNotice::Install();
     if (!OpenSurface(error)) return false;
     scene_ = std::make_unique<engine::Scene>();
@@ -172,6 +171,9 @@ bool GameSession::Setup(std::string* error) {
     }
     SaveFailureNotice::ShowIfUnwritable();
     SaveFailureNotice::ShowIfUnreadable();
+    if (restoredAtStart_)
+        SaveFailureNotice::ShowRestoredFromBackup(restoredAtStart_->cause, restoredAtStart_->keptAs,
+                                                  restoredAtStart_->when);
     if (!cl_.scene.empty() && !OpenDeveloperScene(cl_.scene, error)) return false;
     if (!cl_.scriptFile.empty()) {
         scriptTarget_ = std::make_unique<SceneScriptTarget>(
@@ -179,6 +181,29 @@ bool GameSession::Setup(std::string* error) {
         script_ = std::make_unique<ScriptRunner>(Script::Load(cl_.scriptFile), *scriptTarget_);
     }
     return true;
+}
+
+// A store that does not open is left as it is, unless a backup that loads cleanly exists: then
+// the damaged file is kept beside it under another name and the backup takes its place.
+bool GameSession::OpenStore(std::string* error) {
+    const std::filesystem::path folder = engine::Paths::DataFolder();
+    engine::PrefsStore& store = engine::PrefsStore::Instance();
+    engine::StoreBackup::RemoveLeftovers(folder);
+    engine::StoreBackup::RemoveLeftovers(BackupService::Folder());
+    std::string cause;
+    if (store.Open(folder, &cause)) return true;
+    const std::optional<BackupInfo> backup = BackupService::NewestClean();
+    std::string why, keptAs;
+    if (backup && BackupService::RestoreOverDamaged(backup->name, &why, &keptAs) &&
+        store.Open(folder, &why)) {
+        engine::Log::Warning("the store did not open (" + cause + "); restored from backup " + backup->name);
+        restoredAtStart_ = RestoredAtStart{cause, keptAs, backup->when};
+        return true;
+    }
+    *error =
+        "the saved data in " + folder.string() + " cannot be used: " + cause +
+        (backup ? "" : " (and there is no backup in " + BackupService::Folder().string() + " that loads)");
+    return false;
 }
 
 bool GameSession::OpenSurface(std::string* error) {
@@ -190,6 +215,7 @@ bool GameSession::OpenSurface(std::string* error) {
     }
     window_ = engine::GameWindow::Open(options, error);
     if (!window_) return false;
+    engine::SdlClipboard::Install();
     windowRenderer_ = std::make_unique<engine::SceneRenderer>(window_->Renderer());
     windowGui_ = std::make_unique<engine::ImGuiLayer>(window_->Window(), window_->Renderer(),
                                                       engine::FontCache::Instance().FontFile(false),

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -44,6 +45,7 @@ class GameSession {
   private:
     bool Setup(std::string* error);
     bool OpenSurface(std::string* error);
+    bool OpenStore(std::string* error);
     // --scene: a developer screen over the first one.
     bool OpenDeveloperScene(const std::string& scene, std::string* error);
     // One frame; false once the run should end.
@@ -62,6 +64,11 @@ class GameSession {
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<GameLoop> loop_;
     std::unique_ptr<engine::GameWindow> window_;
+    // The store did not open at start and a backup took its place.
+    struct RestoredAtStart {
+        std::string cause, keptAs, when;
+    };
+    std::optional<RestoredAtStart> restoredAtStart_;
     std::unique_ptr<engine::OffscreenSurface> offscreen_;
     std::unique_ptr<engine::SceneRenderer> windowRenderer_, offscreenRenderer_;
     std::unique_ptr<engine::ImGuiLayer> windowGui_, offscreenGui_;

@@ -163,6 +163,8 @@ void BackupService::AfterSave() {
 }
 
 bool BackupService::MakeBefore(const std::string& action, std::string* error) {
+    // A store kept in memory only (tests, the simulator) has nothing on disk to keep.
+    if (StoreFile().empty()) return true;
     return MakeCopy(kBeforePrefix + action, error);
 }
 
@@ -203,7 +205,7 @@ std::optional<BackupInfo> BackupService::NewestClean() {
     return std::nullopt;
 }
 
-bool BackupService::Restore(const std::string& name, std::string* error) {
+bool BackupService::Restore(const std::string& name, std::string* error, bool copyFirst) {
     const std::optional<BackupInfo> backup = Find(name);
     std::string why;
     if (!backup || !LoadsCleanly(backup->path, &why)) {
@@ -213,7 +215,7 @@ bool BackupService::Restore(const std::string& name, std::string* error) {
     PrefsStore& store = PrefsStore::Instance();
     const fs::path file = StoreFile();
     // The store as it is now stays within reach: a restore can be undone by another.
-    if (!MakeBefore("restore", &why) || !store.Flush(&why)) {
+    if ((copyFirst && !MakeBefore("restore", &why)) || !store.Flush(&why)) {
         if (error) *error = "the current progress could not be kept first, nothing was restored: " + why;
         return false;
     }
@@ -232,7 +234,7 @@ bool BackupService::Restore(const std::string& name, std::string* error) {
     return true;
 }
 
-bool BackupService::RestoreOverDamaged(const std::string& name, std::string* error) {
+bool BackupService::RestoreOverDamaged(const std::string& name, std::string* error, std::string* keptAs) {
     const std::optional<BackupInfo> backup = Find(name);
     std::string why;
     if (!backup || !LoadsCleanly(backup->path, &why)) {
@@ -251,6 +253,7 @@ bool BackupService::RestoreOverDamaged(const std::string& name, std::string* err
         // Its log holds part of the damaged state: kept with it, not replayed onto the backup.
         fs::rename(file.string() + "-wal", kept.string() + "-wal", ec);
         Log::Warning("the damaged store is kept as " + kept.string());
+        if (keptAs) *keptAs = kept.string();
     }
     if (!StoreBackup::Replace(backup->path, file, &why)) {
         fs::rename(kept, file, ec);

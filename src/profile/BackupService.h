@@ -50,10 +50,13 @@ class BackupService {
     // Puts the backup in place of the store (the store as it is is copied first) and reopens
     // the store; the caller loads the profile again. False with `error` when the backup is not sound or
     // cannot be put in place; the store is then as it was.
-    static bool Restore(const std::string& name, std::string* error);
+    // `copyFirst` false: the caller has just made the before-restore copy (off the frame).
+    static bool Restore(const std::string& name, std::string* error, bool copyFirst = true);
     // For a store that does not open at all: the damaged file is kept beside it under a new
     // name, and the backup takes its place. The store stays closed.
-    static bool RestoreOverDamaged(const std::string& name, std::string* error);
+    // `keptAs` names where the damaged file went.
+    static bool RestoreOverDamaged(const std::string& name, std::string* error,
+                                   std::string* keptAs = nullptr);
 
     // Tests: waits for copies in flight, and forgets which day was copied last.
     static void WaitIdle();

@@ -213,13 +213,13 @@ std::optional<ProfileTransfer::Plan> ProfileTransfer::Read(std::string_view text
     return plan;
 }
 
-bool ProfileTransfer::Apply(const Plan& plan, std::string* error) {
+bool ProfileTransfer::Apply(const Plan& plan, std::string* error, bool copyFirst) {
     engine::PrefsStore& store = engine::PrefsStore::Instance();
     std::string why;
     // Held changes go first, so the import's transaction carries the import alone.
     if (!store.Flush(&why))
         return Fail(error, "the current progress cannot be saved, nothing was imported: " + why);
-    if (!store.FilePath().empty() && !BackupService::MakeBefore("import", &why))
+    if (copyFirst && !BackupService::MakeBefore("import", &why))
         return Fail(error, "the current progress could not be backed up first, nothing was imported: " + why);
     const FieldSnapshot kept;
     if (!AssignAll(plan.entries, error)) {

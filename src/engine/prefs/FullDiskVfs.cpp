@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include <unistd.h>
+
 namespace lc::engine {
 
 namespace {
@@ -15,6 +17,12 @@ namespace {
 std::atomic<bool> gFull{false};
 std::atomic<bool> gSyncFailing{false};
 std::atomic<long> gSyncs{0};
+std::atomic<int> gDieAt{0};
+std::atomic<int> gWrites{0};
+
+void CountWrite() {
+    if (gDieAt.load() > 0 && ++gWrites >= gDieAt.load()) _exit(9);
+}
 sqlite3_vfs gVfs{};
 sqlite3_vfs* gReal = nullptr;
 
@@ -37,6 +45,7 @@ int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 off) {
     return Real(f)->pMethods->xRead(Real(f), p, n, off);
 }
 int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 off) {
+    CountWrite();
     if (gFull.load()) return SQLITE_FULL;
     return Real(f)->pMethods->xWrite(Real(f), p, n, off);
 }
@@ -44,6 +53,7 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
     return Real(f)->pMethods->xTruncate(Real(f), size);
 }
 int Sync(sqlite3_file* f, int flags) {
+    CountWrite();
     gSyncs.fetch_add(1);
     if (gSyncFailing.load()) return SQLITE_IOERR_FSYNC;
     return Real(f)->pMethods->xSync(Real(f), flags);
@@ -177,6 +187,11 @@ void FullDiskVfs::Install() {
 
 void FullDiskVfs::SetFull(bool full) {
     gFull.store(full);
+}
+
+void FullDiskVfs::DieAtWrite(int n) {
+    gWrites = 0;
+    gDieAt = n;
 }
 
 bool FullDiskVfs::IsFull() {

@@ -26,6 +26,9 @@ class FullDiskVfs {
     // SQLITE_OK, or the layer's answer (SQLITE_FULL, SQLITE_CANTOPEN, ...) with the system's
     // errno in `sysErrno`.
     static int ProbeWrite(const std::string& path, int* sysErrno);
+    // Tests: the process dies (as by a kill) at its n-th write or sync through the layer from
+    // now on; 0 switches it off. Run in a forked child to crash a store at every step.
+    static void DieAtWrite(int n);
 };
 
 }  // namespace lc::engine

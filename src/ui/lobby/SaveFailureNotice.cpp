@@ -6,7 +6,9 @@
 #include "core/scene/Util.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "profile/BackupService.h"
 #include "profile/SaveStore.h"
+#include "ui/lobby/BackupActions.h"
 
 namespace lc {
 
@@ -65,6 +67,31 @@ void SaveFailureNotice::ShowIfUnreadable() {
     keys.insert(keys.end(), SaveStore::UnreadableKeys().begin(), SaveStore::UnreadableKeys().end());
     if (keys.empty()) return;
     std::string text = UnreadableText(keys);
+    // The newest backup that reads back whole is offered in the same prompt.
+    const std::optional<BackupInfo> backup = BackupService::NewestClean();
+    if (!backup) {
+        MainThreadQueue::QueueOnMainThread(
+            [text = std::move(text)] { AssetManager::Instance().Open("UIPromptConfirm", {text}); });
+        return;
+    }
+    text += Util::FillPlaceholders(LocalizationManager::Instance().GetText("save_unreadable_restore"),
+                                   {UIArg(BackupActions::Describe(*backup))});
+    MainThreadQueue::QueueOnMainThread([text = std::move(text), backup = *backup] {
+        AssetManager::Instance().Open("UIPromptBool",
+                                      {text, UIArg::BoolAction([backup](bool yes) {
+                                           if (!yes) return;
+                                           BackupActions::Restore(backup, [](const std::string& told) {
+                                               AssetManager::Instance().Open("UIPromptConfirm", {told});
+                                           });
+                                       })});
+    });
+}
+
+void SaveFailureNotice::ShowRestoredFromBackup(const std::string& cause, const std::string& keptAs,
+                                               const std::string& when) {
+    std::string text =
+        Util::FillPlaceholders(LocalizationManager::Instance().GetText("save_restored_from_backup"),
+                               {UIArg(cause), UIArg(keptAs), UIArg(when)});
     MainThreadQueue::QueueOnMainThread(
         [text = std::move(text)] { AssetManager::Instance().Open("UIPromptConfirm", {text}); });
 }

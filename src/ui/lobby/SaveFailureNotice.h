@@ -22,6 +22,10 @@ class SaveFailureNotice {
     // started over (their text is kept aside, so nothing is lost without a word).
     static std::string UnreadableText(const std::vector<std::string>& keys);
     static void ShowIfUnreadable();
+    // The store did not open at start and a backup took its place: says so, and where the
+    // damaged file is kept.
+    static void ShowRestoredFromBackup(const std::string& cause, const std::string& keptAs,
+                                       const std::string& when);
 };
 
 }  // namespace lc

@@ -7,10 +7,12 @@
 #include "core/scene/SoundManager.h"
 #include "core/scene/TextSizeSetting.h"
 #include "core/scene/UIFind.h"
+#include "core/scene/Util.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/NodeRefs.h"
 #include "engine/ui/Slider.h"
+#include "profile/BackupService.h"
 #include "profile/InitPlayerData.h"
 #include "profile/PlayerData.h"
 #include "roles/HeroLobbyData.h"
@@ -66,6 +68,8 @@ void UIMainSetting::BindWidgets() {
     OnClick(btnCloseBg, [this] { OnClick_btnClose(); });
     OnClick(btnCloseRightTop, [this] { OnClick_btnClose(); });
     OnClick(btnClearData, [this] { OnClick_btnClearData(); });
+    if (auto* backups = Find<UIButton>(GetNode(), "bg/btnBackups"))
+        backups->onClick.AddListener([] { AssetManager::Instance().Open("UIBackups"); });
     if (auto* credits = Find<UIButton>(GetNode(), "bg/btnCredits"))
         credits->onClick.AddListener(
             [] { AssetManager::Instance().Open("UIPromptConfirm", {PictureCredits::Text()}); });
@@ -175,12 +179,21 @@ void UIMainSetting::ClearAllProgress() {
 }
 
 void UIMainSetting::OnClearConfirmed() {
-    ClearAllProgress();
-    AssetManager& ui = AssetManager::Instance();
-    ui.Close<UIMainSetting>();
-    ui.Close("UIMain");
-    ui.Open("UIMain");
-    ui.Open("UIPromptConfirm", {LocalizationManager::Instance().GetText(kClearDoneKey)});
+    // The progress as it was stays in backups/ first: a clear can be regretted.
+    BackupService::MakeBeforeAsync("clear", [](bool copied, const std::string& why) {
+        AssetManager& ui = AssetManager::Instance();
+        if (!copied) {
+            ui.Open("UIPromptConfirm",
+                    {Util::FillPlaceholders(LocalizationManager::Instance().GetText(kClearNotBackedUpKey),
+                                            {UIArg(why)})});
+            return;
+        }
+        ClearAllProgress();
+        ui.Close<UIMainSetting>();
+        ui.Close("UIMain");
+        ui.Open("UIMain");
+        ui.Open("UIPromptConfirm", {LocalizationManager::Instance().GetText(kClearDoneKey)});
+    });
 }
 
 }  // namespace lc

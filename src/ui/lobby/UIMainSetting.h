@@ -21,6 +21,7 @@ class UIMainSetting : public UIBase {
     static constexpr float kOnThreshold = 0.1f;  // a volume above this shows its switch on
     static constexpr const char* kClearQuestionKey = "setting_clear_question";
     static constexpr const char* kClearDoneKey = "setting_clear_done";
+    static constexpr const char* kClearNotBackedUpKey = "setting_clear_not_backed_up";
     static constexpr const char* kVersionKey = "setting_version";
 
     // Bound by the template.

@@ -1,0 +1,36 @@
+#include "engine/platform/Clipboard.h"
+
+#include <mutex>
+
+namespace lc::engine {
+
+namespace {
+
+std::mutex gMutex;
+Clipboard::Setter gSetter;
+Clipboard::Getter gGetter;
+std::optional<std::string> gHeld;
+
+}  // namespace
+
+bool Clipboard::SetText(const std::string& text) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (gSetter) return gSetter(text);
+    gHeld = text;
+    return true;
+}
+
+std::optional<std::string> Clipboard::GetText() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (gGetter) return gGetter();
+    return gHeld;
+}
+
+void Clipboard::SetBackend(Setter setter, Getter getter) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gSetter = std::move(setter);
+    gGetter = std::move(getter);
+    gHeld.reset();
+}
+
+}  // namespace lc::engine

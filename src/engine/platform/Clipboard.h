@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace lc::engine {
+
+// The system clipboard for text. Without a window (headless runs, tests) it is a text kept in
+// memory; a window installs the system's own.
+class Clipboard {
+  public:
+    using Setter = std::function<bool(const std::string&)>;
+    using Getter = std::function<std::optional<std::string>()>;
+
+    static bool SetText(const std::string& text);
+    // None when the clipboard holds no text.
+    static std::optional<std::string> GetText();
+    // Empty functions go back to the in-memory clipboard.
+    static void SetBackend(Setter setter, Getter getter);
+};
+
+}  // namespace lc::engine
