@@ -81,8 +81,10 @@ bool IsBackupName(const std::string& name) {
 
 }  // namespace
 
+// Beside the store; before the store is open (a damaged one at start), in the data folder.
 fs::path BackupService::Folder() {
-    return engine::Paths::DataFolder() / kFolderName;
+    const fs::path store = StoreFile();
+    return (store.empty() ? engine::Paths::DataFolder() : store.parent_path()) / kFolderName;
 }
 
 std::vector<BackupInfo> BackupService::List() {

@@ -10,6 +10,7 @@
 
 #include "engine/prefs/FullDiskVfs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "profile/BackupService.h"
 
 namespace lc::app {
 namespace {
@@ -22,8 +23,12 @@ class GameSessionTest : public ::testing::Test {
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        BackupService::ResetForTests();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        BackupService::ResetForTests();
+        std::filesystem::remove_all(dir);
+    }
 
     int RunScript(const std::string& script, std::vector<std::string> extra = {}) {
         std::ofstream(dir / "play.txt") << script;
@@ -69,17 +74,44 @@ TEST_F(GameSessionTest, ScriptRunsAgainstTheOpenScreens) {
 }
 
 // A saved entry that cannot be read starts its record over; the player is told which, and
-// where the original went, instead of finding the progress silently gone.
-TEST_F(GameSessionTest, AnUnreadableSaveIsToldAtStart) {
-    const std::string text = "UIPromptConfirm/promptItem/textPrompt";
+// where the original went, instead of finding the progress silently gone; the day's backup is
+// offered with it.
+TEST_F(GameSessionTest, AnUnreadableSaveIsToldAtStartWithTheBackupOffered) {
+    const std::string confirm = "UIPromptConfirm/promptItem/textPrompt";
+    const std::string offer = "UIPromptBool/bg/textInfo";
     // A readable store has nothing to tell.
-    EXPECT_NE(RunScript("wait 0.2\nexpect-visible " + text + "\nquit\n"), 0);
+    EXPECT_NE(RunScript("wait 0.2\nexpect-visible " + confirm + "\nquit\n"), 0);
     engine::PrefsStore& store = engine::PrefsStore::Instance();
+    const auto spoil = [&] {
+        std::string why;
+        ASSERT_TRUE(store.Open(dir / "data", &why)) << why;
+        store.SetString("save_allHero", R"({"heros":[{"heroId":"one"}]})");
+        ASSERT_TRUE(store.Flush());
+        store.Close();
+    };
+    const auto tree = [&] {
+        std::ifstream in(dir / "tree.json");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    spoil();
+    const std::string dump = "dump " + (dir / "tree.json").string() + "\n";
+    EXPECT_EQ(RunScript("wait 0.2\nexpect-visible " + offer + "\n" + dump +
+                        "click UIPromptBool/bg/btnConfirm\nwait 0.5\nexpect-visible " + confirm + "\nquit\n"),
+              0);
+    for (const std::string& part :
+         std::vector<std::string>{"部分存档无法读取", "save_allHero", (dir / "data").string(), "要恢复"})
+        EXPECT_NE(tree().find(part), std::string::npos) << part;
     std::string why;
-    ASSERT_TRUE(store.Open(dir / "data", &why)) << why;
-    store.SetString("save_allHero", R"({"heros":[{"heroId":"one"}]})");
-    ASSERT_TRUE(store.Flush());
+    ASSERT_TRUE(store.Open(dir / "data", &why, engine::PrefsStore::Mode::ReadOnly)) << why;
+    EXPECT_EQ(store.GetString("save_allHero").rfind(R"({"heros":[{"heroId":1,)", 0), 0u)
+        << "the backup's heroes are back: " << store.GetString("save_allHero");
     store.Close();
+
+    // With no backup to offer, the prompt only tells.
+    std::filesystem::remove_all(dir / "data" / "backups");
+    spoil();
+    EXPECT_EQ(RunScript("wait 0.2\nexpect-visible " + confirm + "\n" + dump + "quit\n"), 0);
+    EXPECT_NE(tree().find("部分存档无法读取"), std::string::npos);
     // A setting the store itself cannot read is told the same way, not a refused store.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir / "data" / "prefs.sqlite").c_str(), &db), SQLITE_OK);
@@ -87,14 +119,30 @@ TEST_F(GameSessionTest, AnUnreadableSaveIsToldAtStart) {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
-    EXPECT_EQ(
-        RunScript("wait 0.2\nexpect-visible " + text + "\ndump " + (dir / "tree.json").string() + "\nquit\n"),
-        0);
-    std::ifstream in(dir / "tree.json");
-    const std::string tree((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(RunScript("wait 0.2\nexpect-visible " + confirm + "\n" + dump + "quit\n"), 0);
     for (const std::string& part : std::vector<std::string>{
              "部分存档无法读取", "localization_language, save_allHero", (dir / "data").string()})
-        EXPECT_NE(tree.find(part), std::string::npos) << part;
+        EXPECT_NE(tree().find(part), std::string::npos) << part;
+}
+
+// A store that does not open at all gives way to the newest backup; the damaged file is kept.
+TEST_F(GameSessionTest, AStoreThatDoesNotOpenIsReplacedByItsBackup) {
+    ASSERT_EQ(RunScript("wait 0.2\nquit\n"), 0);
+    std::ofstream(dir / "data" / "prefs.sqlite", std::ios::trunc) << "not a database";
+    const std::string dump = "dump " + (dir / "tree.json").string() + "\n";
+    EXPECT_EQ(RunScript("wait 0.2\nexpect-visible UIPromptConfirm/promptItem/textPrompt\n" + dump + "quit\n"),
+              0);
+    std::ifstream in(dir / "tree.json");
+    const std::string tree((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(tree.find("已从"), std::string::npos) << "the prompt says a backup was restored";
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "data"))
+        kept += entry.path().filename().string().starts_with("prefs.sqlite.damaged-");
+    EXPECT_EQ(kept, 1);
+    // Without any backup the start still stops, naming the cause.
+    std::filesystem::remove_all(dir / "data" / "backups");
+    std::ofstream(dir / "data" / "prefs.sqlite", std::ios::trunc) << "not a database";
+    EXPECT_NE(RunScript("wait 0.2\nquit\n"), 0);
 }
 
 TEST_F(GameSessionTest, FailedExpectationExitsNonZeroWithPathAndFound) {

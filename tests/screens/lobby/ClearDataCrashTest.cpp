@@ -20,6 +20,7 @@
 #include "core/scene/SoundManager.h"
 #include "core/scene/TextSizeSetting.h"
 #include "engine/audio/AudioSystem.h"
+#include "profile/BackupService.h"
 #include "ui/lobby/UIMainSetting.h"
 
 namespace lc::test {
@@ -119,6 +120,8 @@ class ClearDataCrashTest : public ScreenTestFixture {
     }
 
     std::vector<int> RunAndKill(int first, std::chrono::microseconds delay) {
+        // A copy in flight holds the store library's locks; a child forked then would wait on them.
+        BackupService::WaitIdle();
         return RunAndKillChild([&](int fd) { PlayAndClearForever(first, fd); }, delay, true);
     }
 
