@@ -78,4 +78,13 @@ std::string InvariantNumber::Fixed(double v, int decimals) {
     return buf;
 }
 
+std::string InvariantNumber::Trimmed(double v, int decimals) {
+    std::string s = Fixed(v, decimals);
+    if (s.find('.') != std::string::npos) {
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.') s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+
 }  // namespace lc

@@ -14,6 +14,9 @@ class InvariantNumber {
     // Fixed decimals ("F1", "0.00" display formats): the exact value rounded to `decimals`
     // places, exact halves away from zero (28.25 -> "28.3"; printf would give "28.2").
     static std::string Fixed(double v, int decimals);
+    // At most `decimals` places, no trailing zeros and no "-0" (29.40000002 -> "29.4", 42 -> "42"):
+    // a general format for numbers that carry single-precision noise.
+    static std::string Trimmed(double v, int decimals);
 };
 
 }  // namespace lc

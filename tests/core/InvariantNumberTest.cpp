@@ -29,5 +29,21 @@ TEST(InvariantNumberTest, FixedRoundsExactHalvesAwayFromZero) {
     for (const auto& c : cases) EXPECT_EQ(InvariantNumber::Fixed(c.v, c.decimals), c.text) << c.v;
 }
 
+TEST(InvariantNumberTest, TrimmedDropsNoiseAndTrailingZeros) {
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {
+        {29.40000002086162567, "29.4"},  // 28 x (1 + 0.05f)
+        {42.0000000298023, "42"},        //
+        {520.0, "520"},                  // whole numbers stay whole
+        {5.125, "5.13"},                 // exact half away from zero
+        {-0.001, "0"},                   // no "-0"
+        {-3.5, "-3.5"},                  //
+        {1e6, "1000000"},                //
+    };
+    for (const auto& c : cases) EXPECT_EQ(InvariantNumber::Trimmed(c.v, 2), c.text) << c.v;
+}
+
 }  // namespace
 }  // namespace lc

@@ -48,6 +48,7 @@ void Toggle::ApplyGraphic() {
     if (Node* n = graphic.Get()) {
         if (auto* gr = n->GetComponent<Graphic>()) gr->SetEnabled(isOn_);
     }
+    OnStateShown();
 }
 
 void Toggle::OnEnable() {

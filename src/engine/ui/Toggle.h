@@ -25,6 +25,8 @@ class Toggle : public Selectable, public PointerClickHandler {
     ToggleGroup* Group() const;
 
   protected:
+    // Called whenever the state is drawn anew (changed, with or without notice, or enabled).
+    virtual void OnStateShown() {}
     void OnEnable() override;
     void OnDisable() override;
     void Update(float dt) override;

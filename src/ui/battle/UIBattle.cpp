@@ -70,6 +70,10 @@ constexpr float kBoardSize = 700.0f;   // cells and frame
 constexpr float kUnderBoard = 104.0f;  // the token's start row (fully under the frame) and the board buttons
 // Fighter panels and the mini panel around battlePlayPK's centre.
 constexpr float kFightersTop = 162.0f;
+constexpr float kBigBossTop = 196.0f;
+constexpr float kTopBarEyeRight = 120.0f;  // the settings button and a gap
+constexpr float kTopBarButtonBottom =
+    2.0f;  // as the settings button  // a big or final boss's HP bar stands 34 higher
 constexpr float kFightersBottom = 216.0f;
 constexpr float kFightersWidth = 720.0f;
 constexpr float kSideMargin = 24.0f;
@@ -283,10 +287,10 @@ void UIBattle::StyleNextLayer() {
     const bool usable = run && run->isCanClickEnterNextLayer;
     engine::Node* button = btnEnterNextLayer ? btnEnterNextLayer->GetNode() : nullptr;
     if (auto* image = button ? button->GetComponent<engine::Image>() : nullptr)
-        image->sprite = usable ? kPrimaryButton : kSecondaryButton;
+        image->sprite = usable ? kNextLayerReady : kNextLayerNotYet;
     if (engine::Text* label = FirstText(button))
-        label->color = usable ? engine::Color::FromHex("#2A1600").value_or(engine::Color::Black())
-                              : engine::Color::White();
+        label->color = usable ? engine::Color::White()
+                              : engine::Color::FromHex("#B8C1DC").value_or(engine::Color::White());
 }
 
 void UIBattle::OnClick_btnEnterNextLayer() {
@@ -374,7 +378,9 @@ void UIBattle::OnClick_btnCloseAuto() {
 
 std::string UIBattle::RetreatText(float rate) {
     if (rate >= 1.0f) return Util::LangText(kRetreatAll);
-    if (rate >= 0.6f) return Util::LangText(kRetreatAlive);
+    if (rate >= 0.6f)
+        return Util::LangText(kRetreatAlive) + "\n<size=22><color=#B8C1DC>" + Util::LangText(kRetreatRule) +
+               "</color></size>";
     return Util::LangText(kRetreatDead);
 }
 
@@ -460,10 +466,14 @@ void UIBattle::FitLayout() {
                 b->Name().rfind("btn", 0) == 0 && b->Name() != "btnClearDragPathway")
                 b->Rect().anchoredPosition.y = kBottomButtonY + inset;
         }
+        // Next layer stands in the bar (the row under the board is where a big boss's HP bar
+        // and the floating numbers rise).
+        if (engine::Node* next = btnEnterNextLayer ? btnEnterNextLayer->GetNode() : nullptr)
+            next->Rect().anchoredPosition.y = kBottomButtonY + inset;
     }
     const float bottomTop =
         bottom ? bottom->Rect().Size().y + bottom->Rect().anchoredPosition.y : kBottomBarHeight;
-    // The row under the board: the token's start, next layer, the eye switch, path and auto-pick.
+    // The row under the board: the token's start, path and auto-pick.
     const float rowCentre = boardBottom - 0.5f * kUnderBoard * boardScale;
     const float bottomY = bottom ? bottom->Rect().anchoredPosition.y : 0.0f;
     struct RowItem {
@@ -471,17 +481,29 @@ void UIBattle::FitLayout() {
         float x;
         bool inBottomBar;
     };
-    for (const RowItem& item :
-         {RowItem{"btnEnterNextLayer", 140.0f, false}, RowItem{"btnMonsterAttributeSwitch", 305.0f, false},
-          // The switch's caption runs to its right; the path button takes the token's start
-          // place, which is empty while a path is being walked.
-          RowItem{"bottom/toggleAutoSelectSkill", -140.0f, true},
-          RowItem{"bottom/btnClearDragPathway", -258.0f, true}}) {
+    for (const RowItem& item : {// The switch's caption runs to its right; the path button takes the token's
+                                // start place, which is empty while a path is being walked.
+                                RowItem{"bottom/toggleAutoSelectSkill", -140.0f, true},
+                                RowItem{"bottom/btnClearDragPathway", -258.0f, true}}) {
         engine::Node* n = root->Find(item.path);
         if (!n) continue;
         const float half = 0.5f * n->Rect().Size().y;
         const float y = item.inBottomBar ? rowCentre - half - bottomY : -(size.y - rowCentre - half);
         n->Rect().anchoredPosition = {item.x * boardScale, y};
+    }
+    // The eye switch sits in the top bar beside the settings button (a big boss's HP bar and
+    // the floating numbers rise through the row under the board).
+    if (engine::Node* eye = btnMonsterAttributeSwitch ? btnMonsterAttributeSwitch->GetNode() : nullptr) {
+        const float half = 0.5f * eye->Rect().Size().x;
+        eye->Rect().anchoredPosition = {0.5f * size.x - kTopBarEyeRight - half,
+                                        -(topH - kTopBarButtonBottom - eye->Rect().Size().y)};
+    }
+    // The eye switch sits in the top bar beside the settings button (a big boss's HP bar and
+    // the floating numbers rise through the row under the board).
+    if (engine::Node* eye = btnMonsterAttributeSwitch ? btnMonsterAttributeSwitch->GetNode() : nullptr) {
+        const float half = 0.5f * eye->Rect().Size().x;
+        eye->Rect().anchoredPosition = {0.5f * size.x - kTopBarEyeRight - half,
+                                        -(topH - kTopBarButtonBottom - eye->Rect().Size().y)};
     }
     if (engine::Node* pk = UIFind::NodeAt(root, "battlePlayPK")) {
         const float room = boardBottom - kUnderBoard * boardScale - bottomTop;
@@ -490,7 +512,12 @@ void UIBattle::FitLayout() {
         const float scale = std::clamp(fit, 0.3f, 1.0f);
         pk->Rect().localScale = {scale, scale};
         const float centre = bottomTop + 0.5f * room;
-        pk->Rect().anchoredPosition = {0.0f, centre + 0.5f * (kFightersBottom - kFightersTop) * scale};
+        // Where there is room, the fighters stand low enough that a big boss's higher HP bar
+        // stays under the row of board buttons too.
+        const float centred = centre + 0.5f * (kFightersBottom - kFightersTop) * scale;
+        const float lowest = bottomTop + kFightersBottom * scale;
+        const float clearOfRow = bottomTop + room - kBigBossTop * scale;
+        pk->Rect().anchoredPosition = {0.0f, std::max(lowest, std::min(centred, clearOfRow))};
     }
 }
 

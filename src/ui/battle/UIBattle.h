@@ -33,11 +33,14 @@ class UIBattle : public UIBase {
     static constexpr const char* kAutoAdReward = "ad_reward_auto_battle";
     static constexpr const char* kRetreatAll = "battle_retreat_all";
     static constexpr const char* kRetreatAlive = "battle_retreat_alive";
+    // Said under the 60 % question: the full share is kept only right after a boss kill.
+    static constexpr const char* kRetreatRule = "battle_retreat_rule";
     static constexpr const char* kRetreatDead = "battle_retreat_dead";
     static constexpr const char* kNewPlayerHint = "battle_new_player_hint";
     static constexpr const char* kEnterSound = "jinRuXiaYiCeng";
-    static constexpr const char* kPrimaryButton = "SA_UI/btn_primary";
-    static constexpr const char* kSecondaryButton = "SA_UI/btn_secondary";
+    // The next-layer button of the bottom bar, in colour once the layer is cleared.
+    static constexpr const char* kNextLayerReady = "SA_UI/icon_next_layer";
+    static constexpr const char* kNextLayerNotYet = "SA_UI/icon_next_layer_off";
 
     engine::Button* btnAuto = nullptr;
     engine::Toggle* toggleAutoSelectSkill = nullptr;

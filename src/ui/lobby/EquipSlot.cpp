@@ -3,8 +3,10 @@
 #include "core/scene/UIFind.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "profile/PlayerData_Equip.h"
 #include "profile/PlayerData_Item.h"
+#include "ui/lobby/EquipTypes.h"
 #include "ui/widgets/ButtonLongPress.h"
 #include "ui/widgets/UIText.h"
 
@@ -24,7 +26,18 @@ void EquipSlot::InitFind(engine::Node* root) {
         if (engine::Node* first = equipPointOffset->FirstChild())
             equipBaseUI = first->GetComponent<EquipBaseUI>();
     }
+    typeMark = root->Find<engine::Image>("emptyFrame/typeMark");
     SetActive_textEquipCount(false);
+}
+
+void EquipSlot::SetEquipType(int type) {
+    equipType = type;
+    if (typeMark) typeMark->sprite = EquipTypes::MarkSprite(type);
+    ShowTypeMark(!HasPicture());
+}
+
+void EquipSlot::ShowTypeMark(bool empty) {
+    if (typeMark) typeMark->GetNode()->SetActive(empty && !typeMark->sprite.empty());
 }
 
 void EquipSlot::SetActive(bool isActive) {
@@ -38,6 +51,7 @@ void EquipSlot::ShowPiece(const Piece& piece, int count, EquipBaseUI::Callback d
     if (!equipBaseUI) return;
     equipBaseUI->equipSlotType = equipSlotType;
     SetActive_Equip(true);
+    ShowTypeMark(false);
     Set_textEquipCount(count);
 }
 
@@ -53,6 +67,7 @@ void EquipSlot::UpdateEquipUI(const PlayerData_Item& piece, EquipBaseUI::Callbac
 
 void EquipSlot::Clear() {
     SetActive_Equip(false);
+    ShowTypeMark(true);
     SetActive_textEquipCount(false);
     if (equipBaseUI) {
         equipBaseUI->playerEquipData = nullptr;

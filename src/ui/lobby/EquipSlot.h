@@ -9,7 +9,8 @@
 
 namespace lc::engine {
 class CanvasGroup;
-}
+class Image;
+}  // namespace lc::engine
 
 namespace lc {
 
@@ -27,6 +28,7 @@ class EquipSlot : public ItemBaseUI {
     EquipBaseUI* equipBaseUI = nullptr;
     ButtonLongPress* buttonLongPress = nullptr;
     engine::CanvasGroup* equipPointOffsetCanvasGroup = nullptr;
+    engine::Image* typeMark = nullptr;
     std::function<void(EquipSlot&)> onClick_EquipSlot;
 
     void InitFind(engine::Node* root) override;
@@ -44,12 +46,15 @@ class EquipSlot : public ItemBaseUI {
     void Set_textEquipCount(const std::string& text);
     void Set_textEquipCount_Color(engine::Color color);
     void Set_OnClick(std::function<void(EquipSlot&)> callback);
-    void SetEquipType(int type) { equipType = type; }
+    // The type a hero slot stands for; its mark ("emptyFrame/typeMark", when the template has
+    // one) shows what belongs there while the slot is empty.
+    void SetEquipType(int type);
     void SetIsCanClickEquip(bool canClick);
     ButtonLongPress* getButtonLongPress() const { return buttonLongPress; }
     bool HasPicture() const;
 
   private:
+    void ShowTypeMark(bool empty);
     template <class Piece>
     void ShowPiece(const Piece& piece, int count, EquipBaseUI::Callback down, EquipBaseUI::Callback up);
 };

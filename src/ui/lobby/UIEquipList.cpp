@@ -9,11 +9,14 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/NodeRefs.h"
 #include "engine/ui/Toggle.h"
 #include "profile/PlayerData.h"
+#include "ui/lobby/EquipTypes.h"
 #include "ui/lobby/MainBottomArea.h"
 #include "ui/widgets/UIButton.h"
+#include "ui/widgets/UIText.h"
 
 namespace lc {
 
@@ -61,6 +64,7 @@ void UIEquipList::InitFind() {
             auto* tab = tabParent->Child(i)->GetComponent<engine::Toggle>();
             if (!tab) continue;
             const int type = static_cast<int>(tabs_.size());
+            LabelTab(tabParent->Child(i), type);
             // Only the tab switched on refreshes: the group switching the others off would loop.
             tab->onValueChanged.AddListener([this, type](bool on) {
                 if (on) UpdateShow({type});
@@ -82,6 +86,17 @@ void UIEquipList::InitFind() {
             b->onClick.AddListener([] { AssetManager::Instance().Close("UIEquipList"); });
         }
     }
+}
+
+// A tab's position is the type it filters; its name and mark come from the same table, and a
+// tab for a type the game does not have is hidden.
+void UIEquipList::LabelTab(engine::Node* tab, int type) {
+    if (type == 0) return;
+    const EquipTypeInfo* info = EquipTypes::Find(type);
+    tab->SetActive(info != nullptr);
+    if (!info) return;
+    if (auto* label = tab->Find<engine::Text>("label")) UIText::ShowKey(label, info->nameKey);
+    if (auto* mark = tab->Find<engine::Image>("icon")) mark->sprite = EquipTypes::MarkSprite(type);
 }
 
 void UIEquipList::OnEnable() {

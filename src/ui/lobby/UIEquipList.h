@@ -57,6 +57,7 @@ class UIEquipList : public UIBase {
 
   private:
     void InitFind();
+    static void LabelTab(engine::Node* tab, int type);
     void OnPieceUp(EquipBaseUI& picture);
     void Refresh() { UpdateShow(cacheShowParams); }
     bool Listed(const PlayerData_Equip& stack) const;

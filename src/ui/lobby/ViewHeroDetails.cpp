@@ -1,9 +1,8 @@
 #include "ui/lobby/ViewHeroDetails.h"
 
-#include <cstdio>
-
 #include "config/ConfigManager.h"
 #include "config/ConfigNames.h"
+#include "core/InvariantNumber.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/AudioPaths.h"
@@ -28,11 +27,10 @@ namespace lc {
 
 namespace {
 
-// General numeric format of a double: at most 15 significant digits, no trailing zeros.
+// The panel's numbers have no trailing zeros; two places at most, so the single-precision
+// noise of a bonus rate (28 x 1.05f = 29.4000000208616) never reaches the screen.
 std::string General(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
+    return InvariantNumber::Trimmed(v, 2);
 }
 
 using LobbyStyle::Prompt;

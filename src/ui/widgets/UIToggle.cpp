@@ -11,16 +11,6 @@
 
 namespace lc {
 
-void UIToggle::OnEnable() {
-    engine::Toggle::OnEnable();
-    UpdateStateStyle();
-}
-
-void UIToggle::OnPointerClick(engine::PointerEvent& e) {
-    engine::Toggle::OnPointerClick(e);
-    UpdateStateStyle();
-}
-
 void UIToggle::UpdateStateStyle() {
     engine::Node* target = targetGraphic ? targetGraphic.Get() : GetNode();
     if (auto* image = target ? target->GetComponent<engine::Image>() : nullptr) image->SetEnabled(!IsOn());

@@ -16,11 +16,12 @@ class UIToggle : public engine::Toggle {
     static constexpr const char* kStatePath = "state";
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void OnPointerClick(engine::PointerEvent& e) override;
     void UpdateStateStyle();
 
   protected:
-    void OnEnable() override;
+    // Every change of state restyles, also one made without notice (a screen showing a saved
+    // volume), so the switch never shows the other state's word or no switch at all.
+    void OnStateShown() override { UpdateStateStyle(); }
 };
 
 }  // namespace lc

@@ -4,7 +4,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/AtlasSpriteCatalog.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/battle/UIBattleSetting.h"
 
@@ -47,6 +49,15 @@ TEST_F(BattleSettingTest, ShowsTheVolumesWithSwitchesOnAboveATenth) {
         EXPECT_FLOAT_EQ(s->sliderMusicVolume->Value(), c.musicVol);
         EXPECT_EQ(s->toggleSoundVolume->IsOn(), c.soundOn);
         EXPECT_EQ(s->toggleMusicVolume->IsOn(), c.musicOn);
+        // The switch is drawn in its state (the on picture or the off picture) and says it.
+        for (const auto& [toggle, on] :
+             {std::pair{s->toggleSoundVolume, c.soundOn}, std::pair{s->toggleMusicVolume, c.musicOn}}) {
+            engine::Node* n = toggle->GetNode();
+            EXPECT_EQ(n->Find<engine::Image>("on")->Enabled(), on) << n->Name() << " " << c.soundVol;
+            EXPECT_EQ(n->GetComponent<engine::Image>()->Enabled(), !on) << n->Name() << " " << c.soundVol;
+            EXPECT_EQ(n->Find<engine::Text>("state")->text, on ? "开" : "关")
+                << n->Name() << " " << c.soundVol;
+        }
         ui().Close<UIBattleSetting>();
         StepSeconds(0.3);
     }

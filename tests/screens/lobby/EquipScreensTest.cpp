@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "HeroScreenSupport.h"
 #include "core/MsgKey.h"
@@ -10,6 +11,7 @@
 #include "roles/HeroEquipment.h"
 #include "roles/HeroLobbyData.h"
 #include "ui/lobby/EquipParamsUI.h"
+#include "ui/lobby/EquipTypes.h"
 #include "ui/lobby/LobbySprites.h"
 #include "ui/lobby/LobbyStyle.h"
 #include "ui/lobby/UIEquipInfo.h"
@@ -66,6 +68,26 @@ TEST_F(EquipScreensTest, BagListsByTypeAndKeepsAHerosOwnPiecesForThatHero) {
     Bag()->UpdateShow({3, 1});
     EXPECT_EQ(ListedIds(), (std::vector<int>{103, 501}));
     EXPECT_EQ(ConfigManager::Equips.At(501).heroId, 1);
+}
+
+// Every tab's name, mark and filter come from one table of the types the equipment table has:
+// the tab named for a type lists exactly the pieces of that type.
+TEST_F(EquipScreensTest, EachTypeTabIsNamedForWhatItLists) {
+    std::set<int> types;
+    for (const auto& e : ConfigManager::Equips) types.insert(e.record->equipType);
+    for (int type : types) EXPECT_NE(EquipTypes::Find(type), nullptr) << "type " << type << " has no tab";
+    for (int id : {101, 102, 103, 104, 105, 106}) PlayerData::allEquips.AddEquip(id, 0, 0);
+    OpenBag();
+    for (const EquipTypeInfo& info : EquipTypes::All()) {
+        const std::string tab = kBag + std::string("bottom/tabParent/tab") + std::to_string(info.type);
+        ASSERT_TRUE(Shown(tab)) << tab;
+        EXPECT_EQ(TextAt(tab + "/label"), LocalizationManager::Instance().GetText(info.nameKey));
+        EXPECT_EQ(Locate(tab + "/icon")->GetComponent<engine::Image>()->sprite,
+                  EquipTypes::MarkSprite(info.type));
+        ClickAt(tab);
+        Frames(3);
+        EXPECT_EQ(ListedIds(), (std::vector<int>{100 + info.type})) << tab;
+    }
 }
 
 // The list grows by copying its first slot, picture and all; each copy draws its own piece

@@ -56,6 +56,33 @@ TEST_F(HeroSelectTest, AnOwnedCardBecomesTheCurrentHeroAtOnceALockedOneIsPreview
               "生命：" + std::to_string(static_cast<int>(level1.lastHeroLvData.HPMax)));
 }
 
+// A worn piece's rate bonus is a float: 40 x (1 + 0.05f) is 42.0000000298023, shown as 42.
+TEST_F(HeroSelectTest, StatLinesShowAtMostTwoPlaces) {
+    PlayerData::allHero.GetHero(1)->heroEquips->push_back(PlayerData_Equip(201, 1, 1, 0, 1));
+    PlayerData::runtime_heroLobbyDatas.clear();
+    OpenHeroes();
+    EXPECT_EQ(TextAt(Panel("textAtk")), "攻击：42");
+    for (const char* line : {"textHp", "textDef", "textDodge", "textAtkSpeed", "textCrit"}) {
+        const std::string text = TextAt(Panel(line));
+        const size_t point = text.find('.');
+        EXPECT_TRUE(point == std::string::npos || text.size() - point - 1 <= 2) << text;
+    }
+}
+
+// An empty slot shows the mark of the type it takes; a worn piece covers it.
+TEST_F(HeroSelectTest, EmptySlotsShowWhatTheyTake) {
+    PlayerData::allHero.GetHero(1)->heroEquips->push_back(PlayerData_Equip(101, 1, 0, 0, 1));
+    PlayerData::runtime_heroLobbyDatas.clear();
+    OpenHeroes();
+    EXPECT_FALSE(Shown(Panel("equipPoints/slot1/emptyFrame/typeMark")));
+    for (int type = 2; type <= 6; ++type) {
+        const std::string mark = Panel("equipPoints/slot" + std::to_string(type) + "/emptyFrame/typeMark");
+        ASSERT_TRUE(Shown(mark)) << mark;
+        EXPECT_EQ(Locate(mark)->GetComponent<engine::Image>()->sprite,
+                  "SA_Equip/slot_" + std::to_string(type));
+    }
+}
+
 TEST_F(HeroSelectTest, HeldUpgradeLevelsUpUntilTheCapAndStops) {
     const int maxLv = ConfigManager::HeroQualitys.At(ConfigManager::Heros.At(1).quality).maxLv;
     PlayerData::allHero.GetHero(1)->heroLv = maxLv - 2;

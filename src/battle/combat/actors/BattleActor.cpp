@@ -138,8 +138,10 @@ void BattleActor::FitInfoBox() {
 
 void BattleActor::UpdateShowHp(double hP, double hPMax) {
     hpLastValue = hP;
-    if (imgHpValue) imgHpValue->SetFillAmount(hPMax != 0.0 ? static_cast<float>(hP / hPMax) : 0.0f);
-    if (textHpValue) textHpValue->SetText(FightText::Fixed(hP, 1) + "/" + FightText::Fixed(hPMax, 1));
+    // Overkill leaves HP below 0 and a hero dies below 1 HP: the bar and text show 0 for both.
+    const double shown = IsDead() ? 0.0 : std::clamp(hP, 0.0, std::max(hPMax, 0.0));
+    if (imgHpValue) imgHpValue->SetFillAmount(hPMax > 0.0 ? static_cast<float>(shown / hPMax) : 0.0f);
+    if (textHpValue) textHpValue->SetText(FightText::Fixed(shown, 1) + "/" + FightText::Fixed(hPMax, 1));
 }
 
 void BattleActor::StopAllTimer() {

@@ -81,6 +81,7 @@ class BattleActor : public engine::Component {
     virtual void UpdateShowHp() {}
     virtual void AddHp(double /*hpChangeValue*/, bool /*isShowText*/) {}
     virtual void UpdateShowHp(double hP, double hPMax);
+    virtual bool IsDead() const { return false; }
     virtual void UpdateLogic(float /*deltaTime*/) {}
     virtual void BeHurtAnm();
     virtual bool IsCanUseSkill() { return true; }

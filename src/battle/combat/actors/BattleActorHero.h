@@ -69,7 +69,7 @@ class BattleActorHero : public BattleActor {
     void UseSkills_105Or106(int conditionTarget, int conditionId) override;
 
     bool IsInborn(int skillId) const;
-    bool IsDead() const { return !heroBattleData || heroBattleData->isDie; }
+    bool IsDead() const override { return !heroBattleData || heroBattleData->isDie; }
     static BattleSkillDatas* Book() { return BattleSkillDatas::InstHeroSkill.get(); }
 
   protected:

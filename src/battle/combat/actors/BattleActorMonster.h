@@ -78,7 +78,7 @@ class BattleActorMonster : public BattleActor {
     void UseSkills_104(int conditionTarget);
     void UseSkills_105Or106(int conditionTarget, int conditionId) override;
 
-    bool IsDead() const { return !enemyData || enemyData->isDie; }
+    bool IsDead() const override { return !enemyData || enemyData->isDie; }
     bool HeroDead() const;
 
     // Levels for the chosen skill slots: `points` spread over `slots` slots capped at maxLv.

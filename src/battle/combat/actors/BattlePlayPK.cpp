@@ -294,6 +294,7 @@ void BattlePlayPK::Battle_EndLayerAward() {
 }
 
 void BattlePlayPK::Battle_EndReturnMain() {
+    Battle_StopAuto();  // a run ended by a map clear still has its loop waiting
     if (actorHero) actorHero->StopBattleSkill();
     if (actorMonster) actorMonster->StopAllTimer();
 }
@@ -373,6 +374,12 @@ void BattlePlayPK::AutoCheck() {
 }
 
 void BattlePlayPK::AutoAskTarget() {
+    // Switched off (or a new run) since this step was planned: nothing more to do.
+    BattleDataManager* run = Run();
+    if (!run || !run->isAutoBattle) {
+        autoTimer_.reset();
+        return;
+    }
     if (actionSetCanAutoAttackTarget) actionSetCanAutoAttackTarget();
     AutoWait(1.0f, &BattlePlayPK::AutoLayerCheck);
 }

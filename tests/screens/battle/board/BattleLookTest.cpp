@@ -115,6 +115,28 @@ TEST_P(BattleLookTest, BossLayers) {
     }
 }
 
+// A big or final boss's HP bar stands higher than a monster's (over its taller picture); it
+// stays clear of the buttons beside the fighters.
+TEST_P(BattleLookTest, BossHpBarIsClearOfTheButtons) {
+    const auto& layers = *ConfigManager::Maps.At(1).bossLayers;
+    for (const int layer : layers) {
+        Open(layer);
+        StepSeconds(4.0);
+        Msg::Battle_SetAttackGrid.Broadcast(board->battleMapLayerData->bossGrid->bossData);
+        StepSeconds(0.3);
+        Shoot("boss_fight_" + std::to_string(layer));
+        const engine::Rect bar = At("UIBattle/battlePlayPK/actorMonster/hpBg")->Rect().WorldRect();
+        for (const char* button : {"UIBattle/btnEnterNextLayer", "UIBattle/btnMonsterAttributeSwitch"}) {
+            const engine::Rect b = At(button)->Rect().WorldRect();
+            const bool apart =
+                bar.x >= b.Max().x || b.x >= bar.Max().x || bar.y >= b.Max().y || b.y >= bar.Max().y;
+            EXPECT_TRUE(apart) << "layer " << layer << ": the boss's HP bar [" << bar.x << ", " << bar.y
+                               << ", " << bar.w << " x " << bar.h << "] lies under " << button << " [" << b.x
+                               << ", " << b.y << ", " << b.w << " x " << b.h << "]";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, BattleLookTest, ::testing::Values(Phone{750, 1334}, Phone{1080, 2340}),
                          [](const auto& info) {
                              return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);

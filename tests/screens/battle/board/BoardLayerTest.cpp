@@ -169,6 +169,7 @@ struct RetreatCase {
     bool killBoss;
     const char* key;  // of the question
     float rate;
+    const char* rule = nullptr;  // the line under it
 };
 
 class BoardRetreat : public BoardLayerTest, public ::testing::WithParamInterface<RetreatCase> {};
@@ -187,7 +188,9 @@ TEST_P(BoardRetreat, KeepsTheShareItsQuestionNames) {
     }
     Click("UIBattle/bottom/btnRetreat");
     Step(1);
-    ASSERT_TRUE(PromptShown(Util::LangText(c.key))) << c.key;
+    const std::string rule =
+        c.rule ? "\n<size=22><color=#B8C1DC>" + Util::LangText(c.rule) + "</color></size>" : "";
+    ASSERT_TRUE(PromptShown(Util::LangText(c.key) + rule)) << c.key;
     EXPECT_FALSE(run->isEnd);
     Click("UIPromptBool/bg/btnConfirm");
     StepSeconds(0.2);
@@ -197,7 +200,8 @@ TEST_P(BoardRetreat, KeepsTheShareItsQuestionNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, BoardRetreat,
-                         ::testing::Values(RetreatCase{"BeforeTheBoss", false, UIBattle::kRetreatAlive, 0.6f},
+                         ::testing::Values(RetreatCase{"BeforeTheBoss", false, UIBattle::kRetreatAlive, 0.6f,
+                                                       UIBattle::kRetreatRule},
                                            RetreatCase{"AfterTheBoss", true, UIBattle::kRetreatAll, 1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 

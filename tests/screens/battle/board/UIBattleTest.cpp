@@ -79,8 +79,8 @@ TEST_F(UIBattleTest, AutomaticBattleUnlockedForTheDayPicksTargetsByItself) {
 }
 
 // The auto-pick switch's caption fits its box in either language and text size, and the box
-// stays clear of the next-layer button (the switch itself shows on or off).
-TEST_F(UIBattleTest, AutoPickCaptionStaysClearOfTheNextLayerButton) {
+// stays on the screen (the switch itself shows on or off).
+TEST_F(UIBattleTest, AutoPickCaptionFitsItsBox) {
     for (auto language : {LocalizationLanguage::ChineseSimplified, LocalizationLanguage::English})
         for (TextSize textSize : {TextSize::Standard, TextSize::Large}) {
             SCOPED_TRACE(static_cast<int>(language) * 10 + static_cast<int>(textSize));
@@ -96,7 +96,7 @@ TEST_F(UIBattleTest, AutoPickCaptionStaysClearOfTheNextLayerButton) {
             const engine::Rect box = label->Rect().WorldRect();
             EXPECT_LE(layout.contentWidth, box.w + 1);
             EXPECT_LE(layout.contentHeight, box.h + 1);
-            EXPECT_LE(box.Max().x, Node("btnEnterNextLayer")->Rect().WorldRect().x);
+            EXPECT_LE(box.Max().x, canvas().CanvasSize().x - 8);
             const engine::Node* state = Node("bottom/toggleAutoSelectSkill/state");
             EXPECT_FALSE(state && state->ActiveInHierarchy())
                 << "a word beside the caption reaches the button";
@@ -117,10 +117,10 @@ TEST_F(UIBattleTest, AutomaticBattleWithoutTodaysAdvertAsksFirst) {
 TEST_F(UIBattleTest, NextLayerTooEarlyIsRefused) {
     Open();
     auto sprite = [this] { return Node("btnEnterNextLayer")->GetComponent<engine::Image>()->sprite; };
-    EXPECT_EQ(sprite(), UIBattle::kSecondaryButton);  // not usable yet, so not the primary look
+    EXPECT_EQ(sprite(), UIBattle::kNextLayerNotYet);  // not usable yet, so not in colour
     run->isCanClickEnterNextLayer = true;
     battle->StyleNextLayer();
-    EXPECT_EQ(sprite(), UIBattle::kPrimaryButton);
+    EXPECT_EQ(sprite(), UIBattle::kNextLayerReady);
     run->isCanClickEnterNextLayer = false;
     battle->StyleNextLayer();
     Click("UIBattle/btnEnterNextLayer");

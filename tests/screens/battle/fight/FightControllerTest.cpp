@@ -202,10 +202,25 @@ TEST_F(FightControllerTest, AutomaticBattleAsksTheBoardForTargetsWhileOn) {
     run->isAutoBattle = false;
     const int before = asked;
     StepSeconds(5.0);
-    EXPECT_LE(asked, before + 1);
-    const int after = asked;
-    StepSeconds(5.0);
-    EXPECT_EQ(asked, after);
+    EXPECT_EQ(asked, before);  // an ask already waiting is not made
+}
+
+// A run that ends with automatic battle on (a map clear does not switch it off) leaves nothing
+// waiting: the next run's first fight is the player's, whatever the loop was doing at the end.
+TEST_F(FightControllerTest, AutomaticBattleEndsWithTheRun) {
+    for (const double endAt : {0.5, 1.5, 2.5, 3.5}) {
+        StartRun(kPlainHero);
+        int asked = 0;
+        pk->actionSetCanAutoAttackTarget = [&] { ++asked; };
+        run->StartAutoBattleTime();
+        StepSeconds(endAt);
+        Msg::Battle_EndReturnMain.Broadcast();
+        const int atEnd = asked;
+        StartRun(kPlainHero);
+        ASSERT_FALSE(run->isAutoBattle);
+        StepSeconds(5.0);
+        EXPECT_EQ(asked, atEnd) << "run ended " << endAt << " s after automatic battle started";
+    }
 }
 
 }  // namespace

@@ -93,6 +93,25 @@ TEST_F(FighterTemplatesTest, MonsterPortraitStandsOnItsCellsShape) {
     }
 }
 
+// Overkill leaves an enemy below 0 HP and a hero dies below 1 HP: both read 0.
+TEST_F(FighterTemplatesTest, ShownHpIsNeverBelowZeroAndZeroOnceDead) {
+    StartRun(kPlainHero);
+    Fight(MakeMonster(132.2, 0, 1));
+    Step(2);
+    ASSERT_TRUE(pk->enemyData);
+    monster().UpdateShowHp(-48.1, 132.2);
+    EXPECT_EQ(monster().textHpValue->text, "0.0/132.2");
+    EXPECT_FLOAT_EQ(monster().imgHpValue->fillAmount, 0.0f);
+    heroNumbers().HP = 0.1;
+    pk->heroBattleData->isDie = true;
+    hero().UpdateShowHp();
+    EXPECT_EQ(hero().textHpValue->text, "0.0/" + FightText::Fixed(heroNumbers().HPMax, 1));
+    heroNumbers().HP = 12.34;
+    pk->heroBattleData->isDie = false;
+    hero().UpdateShowHp();
+    EXPECT_EQ(hero().textHpValue->text, "12.3/" + FightText::Fixed(heroNumbers().HPMax, 1));
+}
+
 TEST_F(FighterTemplatesTest, HpBarAndSkillEffects) {
     StartRun(1);
     hero().UpdateShowHp(50, 200);
