@@ -1,5 +1,6 @@
 #include "ui/battle/BattleChoiceScreen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ads/AdService.h"
@@ -125,6 +126,12 @@ void BattleChoiceScreen::AutoPick() {
     copy->Rect().SetWorldPosition(card->Rect().WorldPosition());
     pickCopy_ = copy->Ref();
     engine::Tweens::Scale(copy, kPickScale, kPickGrowTime)->SetUnscaled();
+    // Grown where it stands, an edge card reaches past its panel and the screen's side: the
+    // copy moves inward as it grows, so all of it stays on the panel.
+    const engine::Node* panel = GetNode()->Find("bg");
+    const engine::Vec2 to = GrownPlace(
+        card->Rect(), panel ? panel->Rect().WorldRect() : GetNode()->Rect().WorldRect(), kPickScale);
+    engine::Tweens::Move(copy, to, kPickGrowTime)->SetUnscaled();
     int picked = randomIndex;
     pickStep_ = engine::Tweens::DelayedCall(kPickGrowTime + autoSelectShowTime, [this, picked] {
         pickStep_.reset();
@@ -133,6 +140,19 @@ void BattleChoiceScreen::AutoPick() {
         if (GetNode()->ActiveInHierarchy() && take && take->onClickItem) take->onClickItem();
     });
     pickStep_->SetUnscaled().SetTarget(GetNode());
+}
+
+engine::Vec2 BattleChoiceScreen::GrownPlace(const engine::RectTransform& card, engine::Rect room,
+                                            float scale) {
+    const engine::Rect r = card.WorldRect();
+    const engine::Vec2 pivot = card.WorldPosition();
+    auto shift = [scale](float start, float size, float at, float lo, float hi) {
+        const float from = at + (start - at) * scale, to = from + size * scale;
+        if (to - from > hi - lo) return 0.5f * (lo + hi) - 0.5f * (from + to);
+        return std::max(0.0f, lo - from) - std::max(0.0f, to - hi);
+    };
+    return {pivot.x + shift(r.x, r.w, pivot.x, room.x, room.Max().x),
+            pivot.y + shift(r.y, r.h, pivot.y, room.y, room.Max().y)};
 }
 
 void BattleChoiceScreen::ClearPickCopy() {

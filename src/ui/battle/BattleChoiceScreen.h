@@ -5,7 +5,9 @@
 
 #include "core/scene/UIBase.h"
 #include "engine/scene/NodeRef.h"
+#include "engine/scene/Rect.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 
 namespace lc::engine {
 class Image;
@@ -35,6 +37,9 @@ class BattleChoiceScreen : public UIBase {
     bool IsCountingDown() const;
     void StopAutoSelect();
     void OnClick_btnADRandom();
+    // Where the picked card's copy goes so that, grown by `scale` about its pivot, it lies in
+    // `room` (centred there when it cannot fit).
+    static engine::Vec2 GrownPlace(const engine::RectTransform& card, engine::Rect room, float scale);
 
   protected:
     void OnDisable() override;

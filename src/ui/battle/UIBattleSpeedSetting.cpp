@@ -3,6 +3,7 @@
 #include "ads/AdService.h"
 #include "battle/combat/actors/FightText.h"
 #include "battle/map/BattleDataManager.h"
+#include "battle/map/board/BattleDragHero.h"
 #include "core/LocalizationManager.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
@@ -120,6 +121,7 @@ void UIBattleSpeedSetting::Hide() {
 }
 
 void UIBattleSpeedSetting::OnEnable() {
+    ++BattleDragHero::dragBlockers;  // the panel lies over the board's lower row
     InitFind();
     if (!listening_) {
         listening_ = true;
@@ -131,6 +133,7 @@ void UIBattleSpeedSetting::OnEnable() {
 }
 
 void UIBattleSpeedSetting::OnDisable() {
+    --BattleDragHero::dragBlockers;
     if (!listening_) return;
     listening_ = false;
     Msg::Battle_GameOver.RemoveListener(this, &UIBattleSpeedSetting::OnGameOver);

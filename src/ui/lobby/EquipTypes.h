@@ -18,7 +18,7 @@ class EquipTypes {
     static const std::vector<EquipTypeInfo>& All();
     // Null for a type the game does not have.
     static const EquipTypeInfo* Find(int type);
-    // "SA_Equip/slot_N" of a known type, else empty.
+    // The mark sprite of a known type, else empty.
     static std::string MarkSprite(int type);
 };
 

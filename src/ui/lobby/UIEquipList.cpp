@@ -1,6 +1,7 @@
 #include "ui/lobby/UIEquipList.h"
 
 #include "config/ConfigManager.h"
+#include "core/LocalizationManager.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
@@ -171,7 +172,17 @@ void UIEquipList::UpdateShow(const UIArgs& args) {
 void UIEquipList::ShowEmptyHint(bool empty) {
     if (empty)
         for (auto& slot : itemAry_EquipSlots->items) slot->SetActive(false);
-    if (engine::Node* hint = GetNode()->Find("view/emptyHint")) hint->SetActive(empty);
+    engine::Node* hint = GetNode()->Find("view/emptyHint");
+    if (!hint) return;
+    hint->SetActive(empty);
+    // One type listed: the hint names it (the bag may well hold other pieces).
+    const EquipTypeInfo* type = EquipTypes::Find(current_equipType);
+    if (auto* text = empty ? hint->GetComponent<engine::Text>() : nullptr) {
+        if (type)
+            UIText::ShowKey(text, kTypeEmptyKey, {LocalizationManager::Instance().GetText(type->nameKey)});
+        else
+            UIText::ShowKey(text, kBagEmptyKey);
+    }
 }
 
 void UIEquipList::OnPieceUp(EquipBaseUI& picture) {

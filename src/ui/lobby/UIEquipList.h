@@ -56,6 +56,8 @@ class UIEquipList : public UIBase {
     void OnDisable() override;
 
   private:
+    static constexpr const char* kBagEmptyKey = "equip_bag_empty";
+    static constexpr const char* kTypeEmptyKey = "equip_type_empty";
     void InitFind();
     static void LabelTab(engine::Node* tab, int type);
     void OnPieceUp(EquipBaseUI& picture);

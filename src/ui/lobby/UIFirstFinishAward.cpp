@@ -24,7 +24,7 @@ LC_REGISTER_SCREEN(UIFirstFinishAward,
 void UIFirstFinishAward::InitFind() {
     engine::Node* root = GetNode();
     textTitle_ = Find<UIText>(root, "bg/textTitle");
-    Find<UIText>(root, "bg/textPrompt");
+    textPrompt_ = Find<UIText>(root, "bg/textPrompt");
     btnReceiveAward_ = Find<engine::Image>(root, "bg/btnReceiveAward");
     btnReceiveAward_Text_ = Find<UIText>(root, "bg/btnReceiveAward/btnReceiveAward_Text");
     loot_.InitFind(root);
@@ -67,6 +67,10 @@ void UIFirstFinishAward::ShowAward() {
     const bool taken = record != nullptr && record->isGetFirstFinishAward;
     if (btnReceiveAward_) btnReceiveAward_->sprite = isCanGetAward ? sprite_CanReceive : sprite_cantReceive;
     if (btnReceiveAward_Text_) btnReceiveAward_Text_->SetKey(taken ? "award_taken" : "map_receive");
+    // The line over the award follows it: what to do, that it can be taken, that it was.
+    if (textPrompt_)
+        textPrompt_->SetKey(taken ? "map_first_award_claimed"
+                                  : (isCanGetAward ? "map_first_award_ready" : "map_first_award_prompt"));
 }
 
 void UIFirstFinishAward::OnClick_btnReceiveAward() {

@@ -46,6 +46,7 @@ class UIFirstFinishAward : public UIBase {
     UIText* textTitle_ = nullptr;
     engine::Image* btnReceiveAward_ = nullptr;
     UIText* btnReceiveAward_Text_ = nullptr;
+    UIText* textPrompt_ = nullptr;
     BattleLootView loot_;
     PlayerData_Equips shownEquips_;  // the slot keeps a pointer into it
     PlayerData_Items noItems_;

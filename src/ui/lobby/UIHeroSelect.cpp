@@ -1,5 +1,7 @@
 #include "ui/lobby/UIHeroSelect.h"
 
+#include <algorithm>
+
 #include "config/ConfigManager.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
@@ -9,6 +11,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScrollView.h"
 #include "profile/PlayerData.h"
 #include "roles/HeroLobbyData.h"
 #include "ui/lobby/LobbySprites.h"
@@ -147,7 +150,24 @@ void UIHeroSelect::Step(int delta) {
     for (size_t i = 0; i < shown.size(); ++i)
         if (shown[i] == currentCard) at = static_cast<int>(i);
     const int n = static_cast<int>(shown.size());
-    SelectCard(*shown[static_cast<size_t>(((at + delta) % n + n) % n)]);
+    ItemHeroCard& next = *shown[static_cast<size_t>(((at + delta) % n + n) % n)];
+    SelectCard(next);
+    ScrollIntoView(next);
+}
+
+// The arrows step to cards off the strip's edge: the strip scrolls the new card to its middle.
+void UIHeroSelect::ScrollIntoView(const ItemHeroCard& card) {
+    auto* scroll = GetNode()->Find<engine::ScrollView>("bottom/Scroll View");
+    engine::Node* content = scroll ? scroll->content.Get() : nullptr;
+    if (!content) return;
+    const engine::Rect view = GetNode()->Find("bottom/Scroll View")->Rect().WorldRect();
+    const engine::Rect strip = content->Rect().WorldRect();
+    const engine::Rect at = card.gameObject->Rect().WorldRect();
+    if (strip.w <= view.w) return;
+    const float centre = at.x + 0.5f * at.w - strip.x;
+    scroll->StopMovement();
+    scroll->SetHorizontalNormalizedPosition(
+        std::clamp((centre - 0.5f * view.w) / (strip.w - view.w), 0.0f, 1.0f));
 }
 
 void UIHeroSelect::OnClick_btnClose() {

@@ -42,6 +42,7 @@ class UIHeroSelect : public UIBase {
     void RebuildAndReselect();
     void RefreshDetails() { viewHeroDetailsCS.Refresh(); }
     void Step(int delta);
+    void ScrollIntoView(const ItemHeroCard& card);
 
     bool found_ = false;
     engine::Node* btnSelectHero_ = nullptr;

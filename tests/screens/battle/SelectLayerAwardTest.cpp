@@ -131,6 +131,32 @@ TEST_F(SelectLayerAwardTest, CountdownAtFourTimesSpeedPicksAfterThreeRealSeconds
     EXPECT_EQ(closes, 1);
 }
 
+// The picked card's enlarged copy stays on the panel whichever card it is (an edge card grown
+// where it stood was cut at the screen's side).
+TEST_F(SelectLayerAwardTest, ThePickedCardsCopyStaysOnThePanel) {
+    run->isAutoBattle = true;
+    std::set<int> picked;
+    for (std::uint64_t seed = 1; seed < 40 && picked.size() < 3; ++seed) {
+        engine::RandomService::Instance().Seed(seed);
+        auto* s = Open();
+        RealSeconds(3.0 + 0.6 + 0.3 + 0.05);
+        const engine::Node* copy = At("UIBattleSelectLayerAward/autoSelectCopy");
+        ASSERT_NE(copy, nullptr) << seed;
+        picked.insert(s->randomIndex);
+        const engine::Rect r = copy->Rect().WorldRect(),
+                           panel = At("UIBattleSelectLayerAward/bg")->Rect().WorldRect();
+        EXPECT_GE(r.x, panel.x - 0.5f) << "card " << s->randomIndex;
+        EXPECT_LE(r.Max().x, panel.Max().x + 0.5f) << "card " << s->randomIndex;
+        EXPECT_GE(r.y, panel.y - 0.5f) << "card " << s->randomIndex;
+        EXPECT_LE(r.Max().y, panel.Max().y + 0.5f) << "card " << s->randomIndex;
+        EXPECT_NEAR(r.w, 1.5f * At(CardPath(s->randomIndex))->Rect().WorldRect().w, 1.0f);
+        RealSeconds(0.5);
+        ui().Close<UIBattleSelectLayerAward>();
+        Step(1);
+    }
+    EXPECT_EQ(picked.size(), 3u);
+}
+
 TEST_F(SelectLayerAwardTest, AdvertRedrawRollsNewAmounts) {
     run->isAutoBattle = true;
     auto* s = Open();

@@ -153,8 +153,8 @@ TEST_P(SelectSkillCountdownTest, RunsThreeRealSecondsThenPicks) {
     engine::Node* copy = At("UIBattleSelectSkill/autoSelectCopy");
     ASSERT_NE(copy, nullptr);
     engine::Node* picked = s->SkillItems()[s->randomIndex]->gameObject;
-    EXPECT_NEAR(copy->Rect().WorldPosition().x, picked->Rect().WorldPosition().x, 0.5f);
-    EXPECT_NEAR(copy->Rect().WorldPosition().y, picked->Rect().WorldPosition().y, 0.5f);
+    // Over the card (an edge card's copy moves inward as it grows, to stay on the panel).
+    EXPECT_TRUE(copy->Rect().WorldRect().Contains(picked->Rect().WorldRect().Center()));
     EXPECT_GT(copy->Rect().localScale.x, 1.2f);  // growing to 1.5 in real time
     RealSeconds(0.6);
     ASSERT_EQ(chosen.size(), 1u);

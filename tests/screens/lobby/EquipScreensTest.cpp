@@ -4,7 +4,9 @@
 #include <set>
 
 #include "HeroScreenSupport.h"
+#include "core/LocalizationManager.h"
 #include "core/MsgKey.h"
+#include "core/scene/Util.h"
 #include "debug/TestEquipListHelp.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Image.h"
@@ -120,6 +122,7 @@ TEST_F(EquipScreensTest, AnEmptyBagSaysSoUntilAPieceArrives) {
     const std::string hint = kBag + std::string("view/emptyHint");
     EXPECT_TRUE(Shown(hint));
     EXPECT_FALSE(Shown(SlotPath(kBag, "view/Scroll View/Viewport/equipSlotParent", 0)));
+    EXPECT_EQ(TextAt(hint), LocalizationManager::Instance().GetText("equip_bag_empty"));
     PlayerData::allEquips.AddEquip(101, 0, 0);
     Bag()->UpdateShow({0});
     EXPECT_FALSE(Shown(hint));
@@ -127,6 +130,10 @@ TEST_F(EquipScreensTest, AnEmptyBagSaysSoUntilAPieceArrives) {
     ClickAt(kBag + std::string("bottom/tabParent/tab2"));  // no piece of this type
     Frames(3);
     EXPECT_TRUE(Shown(hint));
+    // The bag is not empty: the hint names the type that is.
+    EXPECT_EQ(TextAt(hint),
+              Util::LangText("equip_type_empty",
+                             {LocalizationManager::Instance().GetText(EquipTypes::Find(2)->nameKey)}));
 }
 
 TEST_F(EquipScreensTest, EffectLinesMarkWhatTheStarsHaveNotOpened) {

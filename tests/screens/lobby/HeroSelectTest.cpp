@@ -83,6 +83,23 @@ TEST_F(HeroSelectTest, EmptySlotsShowWhatTheyTake) {
     }
 }
 
+// The arrows bring the card they select into the strip's view, both ways round.
+TEST_F(HeroSelectTest, ArrowsBringTheSelectedCardIntoView) {
+    OpenHeroes();
+    auto* screen = dynamic_cast<UIHeroSelect*>(AssetManager::Instance().GetUI("UIHeroSelect"));
+    ASSERT_NE(screen, nullptr);
+    const engine::Rect view = Locate(kHero + std::string("bottom/Scroll View"))->Rect().WorldRect();
+    for (const char* arrow : {"btnRight", "btnRight", "btnRight", "btnRight", "btnRight", "btnLeft"}) {
+        ClickAt(kHero + std::string(arrow));
+        Frames(30);
+        ASSERT_NE(screen->currentCard, nullptr);
+        const engine::Rect card = screen->currentCard->gameObject->Rect().WorldRect();
+        const float centre = card.x + 0.5f * card.w;
+        EXPECT_GT(centre, view.x) << arrow << " to hero " << screen->currentCard->HeroId();
+        EXPECT_LT(centre, view.Max().x) << arrow << " to hero " << screen->currentCard->HeroId();
+    }
+}
+
 TEST_F(HeroSelectTest, HeldUpgradeLevelsUpUntilTheCapAndStops) {
     const int maxLv = ConfigManager::HeroQualitys.At(ConfigManager::Heros.At(1).quality).maxLv;
     PlayerData::allHero.GetHero(1)->heroLv = maxLv - 2;

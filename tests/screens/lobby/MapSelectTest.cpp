@@ -127,6 +127,7 @@ TEST_F(MapSelectTest, FirstClearAwardRedDotsAndASinglePayment) {
     Click("UIFirstFinishAward/bg/btnReceiveAward");
     Frames(2);
     EXPECT_TRUE(Notified("需要首次通过本关卡才能领取！"));
+    EXPECT_EQ(TextAt("UIFirstFinishAward/bg/textPrompt"), "首次通关本地图即可领取");
     Click("UIFirstFinishAward/bg/btnClose");
     Click("UIMapSelect/MainTop/btnClose");
     EXPECT_FALSE(Shown("UIMain/center/btnMap/btnMap_RedDot"));
@@ -140,6 +141,7 @@ TEST_F(MapSelectTest, FirstClearAwardRedDotsAndASinglePayment) {
     Click("UIMapSelect/viewMapDetails/btnLookAward");
     Seconds(0.4);
     EXPECT_EQ(TextAt("UIFirstFinishAward/bg/textTitle"), "首次通关奖励");
+    EXPECT_EQ(TextAt("UIFirstFinishAward/bg/textPrompt"), "已通关本地图，可以领取奖励！");
     EXPECT_EQ(TextAt("UIFirstFinishAward/bg/AssetUI/Coin/textCoin"), std::to_string(award[1]));
     EXPECT_EQ(At("UIFirstFinishAward/bg/btnReceiveAward")->GetComponent<engine::Image>()->sprite,
               "SA_UI/btn_primary");
@@ -148,6 +150,8 @@ TEST_F(MapSelectTest, FirstClearAwardRedDotsAndASinglePayment) {
     Frames(2);
     EXPECT_TRUE(Notified("<color=yellow>领取成功！</color>"));
     EXPECT_EQ(TextAt("UIFirstFinishAward/bg/btnReceiveAward/btnReceiveAward_Text"), "已领取");
+    EXPECT_EQ(TextAt("UIFirstFinishAward/bg/textPrompt"),
+              "首次通关奖励已领取");  // no longer "clear to claim"
     ASSERT_TRUE(Click("UIFirstFinishAward/bg/btnReceiveAward"));
     Frames(2);
     EXPECT_TRUE(Notified("<color=yellow>已领取过！不能再领取</color>"));

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 
 namespace lc {
@@ -10,6 +11,29 @@ void BattleDragHero::Awake() {
     if (!dragPkStyle.Get()) {
         if (engine::Node* marker = GetNode()->Find(kMarkerPath)) dragPkStyle = marker->Ref();
     }
+}
+
+namespace {
+constexpr float kCueScale = 1.1f;
+constexpr float kCueSeconds = 0.3f;
+}  // namespace
+
+void BattleDragHero::OnEnable() {
+    if (hasDragged || cue_) return;
+    restScale_ = GetNode()->Rect().localScale;
+    cue_ = engine::Tweens::Scale(GetNode(), kCueScale * restScale_.x, kCueSeconds);
+    cue_->SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void BattleDragHero::OnDisable() {
+    StopCue();
+}
+
+void BattleDragHero::StopCue() {
+    if (!cue_) return;
+    cue_->Kill();
+    cue_.reset();
+    GetNode()->Rect().localScale = restScale_;
 }
 
 bool BattleDragHero::IsMarkerShown() const {
@@ -27,7 +51,7 @@ void BattleDragHero::SetTokenRaycast(bool on) {
 
 void BattleDragHero::OnBeginDrag(engine::PointerEvent&) {
     engine::Node* marker = Marker();
-    if (!marker || IsMarkerShown()) {
+    if (!marker || IsMarkerShown() || dragBlockers > 0) {
         isStartDrag = false;
         return;
     }
@@ -35,6 +59,8 @@ void BattleDragHero::OnBeginDrag(engine::PointerEvent&) {
     marker->Rect().SetWorldPosition(GetNode()->Rect().WorldRect().Center());
     marker->SetActive(true);
     isStartDrag = true;
+    hasDragged = true;
+    StopCue();
     SetTokenRaycast(false);
     if (onDragStartOrEnd) onDragStartOrEnd(true);
 }

@@ -6,10 +6,12 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/NodeRef.h"
+#include "engine/scene/Vec2.h"
 
 namespace lc::engine {
 class Image;
-}
+class Tween;
+}  // namespace lc::engine
 
 namespace lc {
 
@@ -27,6 +29,10 @@ class BattleDragHero : public engine::Component,
     std::function<void(bool)> onDragStartOrEnd;
     std::function<void(engine::Node*)> onDragToMonster;
     bool isStartDrag = false;
+    // Panels over the board (the speed panel) that take the token's drags while shown.
+    static inline int dragBlockers = 0;
+    // Until a first drag since the program started, the token pulses to show where to begin.
+    static inline bool hasDragged = false;
 
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
     void OnBeginDrag(engine::PointerEvent& e) override;
@@ -41,10 +47,15 @@ class BattleDragHero : public engine::Component,
 
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     // The token lets rays through while dragged, so the cells under the finger hear it.
     void SetTokenRaycast(bool on);
+    void StopCue();
+    std::shared_ptr<engine::Tween> cue_;
+    engine::Vec2 restScale_{1.0f, 1.0f};
 };
 
 }  // namespace lc

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <utility>
 
 #include "BoardTestWorld.h"
 #include "battle/combat/actors/BattleActor.h"
+#include "battle/map/board/BattleDragHero.h"
 #include "core/LocalizationManager.h"
 #include "core/scene/TextSizeSetting.h"
 #include "core/scene/Util.h"
@@ -103,6 +105,35 @@ TEST_F(UIBattleTest, AutoPickCaptionFitsItsBox) {
         }
     LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
     TextSizeSetting::Set(TextSize::Standard);
+}
+
+// A new player's first move: the token pulses until the first drag. While the speed panel is
+// open the token does not drag.
+TEST_F(UIBattleTest, TheTokenPulsesUntilTheFirstDragAndNotDuringTheSpeedPanel) {
+    const bool draggedBefore = std::exchange(BattleDragHero::hasDragged, false);
+    Open();
+    engine::Node* token = board->HeroToken();
+    auto swing = [&] {
+        float lo = 1e9f, hi = 0.0f;
+        for (int i = 0; i < 40; ++i) {
+            Step(1);
+            lo = std::min(lo, token->Rect().localScale.x);
+            hi = std::max(hi, token->Rect().localScale.x);
+        }
+        return hi - lo;
+    };
+    EXPECT_GT(swing(), 0.05f);
+    engine::Node* speed = Node("UIBattleSpeedSetting");
+    speed->SetActive(true);
+    Step(1);
+    DragThrough({{0, 0}});
+    EXPECT_EQ(board->currentAtkGrid, nullptr) << "a drag went through the open speed panel";
+    speed->SetActive(false);
+    Step(1);
+    DragThrough({{0, 0}});
+    EXPECT_EQ(board->currentAtkGrid, Cell(0, 0));
+    EXPECT_FLOAT_EQ(swing(), 0.0f);
+    BattleDragHero::hasDragged = draggedBefore;
 }
 
 TEST_F(UIBattleTest, AutomaticBattleWithoutTodaysAdvertAsksFirst) {
