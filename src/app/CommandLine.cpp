@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/Log.h"
+
 namespace lc::app {
 
 namespace {
@@ -75,6 +77,13 @@ std::string ApplyValue(CommandLine& cl, const std::string& name, const std::stri
     } else if (name == "scene") {
         if (value != "adtest") return "--scene takes adtest (the advert test screen, Debug only)";
         cl.scene = value;
+    } else if (name == "log") {
+        const std::size_t eq = value.find('=');
+        if (eq == std::string::npos || !engine::Log::DomainNamed(value.substr(0, eq)) ||
+            !engine::Log::LevelNamed(value.substr(eq + 1)))
+            return "--log needs DOMAIN=LEVEL (domains: " + engine::Log::DomainNames() +
+                   "; levels: " + engine::Log::LevelNames() + ")";
+        cl.logLevels.push_back(value);
     } else if (name == "config-dir") {
         cl.configDir = value;
     } else if (IsExtra(name)) {
@@ -218,6 +227,9 @@ std::string Usage() {
            "                    --signin account|guest|none  --script FILE  --screenshot FILE\n"
            "                    --screen WxH (window size, or picture size when headless)\n"
            "                    --scene adtest (opens the advert test screen; Debug only)\n"
+           "                    --log DOMAIN=LEVEL (again for more domains; domains: general, battle,\n"
+           "                    config, save, ads, ui, audio, compliance; levels: debug, info,\n"
+           "                    warning, error; info unless set here or in the settings' LogLevels)\n"
            "  layercrawl config-check [--config-dir DIR]\n"
            "  layercrawl config-dump TABLE [--config-dir DIR]\n"
            "  layercrawl simulate --runs N --hero H --map M [--seed S] [--jobs J]\n"

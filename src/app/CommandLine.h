@@ -29,6 +29,8 @@ struct CommandLine {
     // --screen WxH: the window's size, or the picture size of a headless run (physical pixels).
     std::optional<int> screenWidth, screenHeight;
     std::map<std::string, std::string> extra;  // subcommand options such as --runs, --hero
+    // --log DOMAIN=LEVEL, in the order given (a later one for the same domain wins).
+    std::vector<std::string> logLevels;
 
     std::string error;  // non-empty when the line could not be parsed
 

@@ -146,13 +146,13 @@ bool GameSession::Setup(std::string* error) {
     engine::Application::ClearQuit();
     ApplyFontSetting();
     if (!engine::FontCache::Instance().Available())
-        engine::Log::Error("texts cannot be shown: " + engine::FontCache::Instance().Error());
+        LC_LOG_ERROR(General, "texts cannot be shown: " + engine::FontCache::Instance().Error());
     engine::SdlTextMeasurer::Install();
     engine::AtlasSpriteCatalog::Install();
     if (cl_.headless) {
         // Headless runs keep music time on the fixed game clock, so scripted runs repeat exactly.
         engine::AudioSystem::Instance().UseNullBackend();
-        engine::Log::Info("audio: headless run, sound is off");
+        LC_LOG_INFO(General, "audio: headless run, sound is off");
     } else {
         engine::AudioSystem::Instance().Backend();  // picks the device or silence, with a log line
     }
@@ -196,7 +196,8 @@ bool GameSession::OpenStore(std::string* error) {
     std::string why, keptAs;
     if (backup && BackupService::RestoreOverDamaged(backup->name, &why, &keptAs) &&
         store.Open(folder, &why)) {
-        engine::Log::Warning("the store did not open (" + cause + "); restored from backup " + backup->name);
+        LC_LOG_WARNING(General,
+                       "the store did not open (" + cause + "); restored from backup " + backup->name);
         restoredAtStart_ = RestoredAtStart{cause, keptAs, backup->when};
         return true;
     }
@@ -231,7 +232,7 @@ engine::RenderSurface& GameSession::ShotSurface() {
         std::string error;
         offscreen_ = engine::OffscreenSurface::Create(cl_.screenWidth.value_or(kDefaultWidth),
                                                       cl_.screenHeight.value_or(kDefaultHeight), &error);
-        if (!offscreen_) engine::Log::Error(error);
+        if (!offscreen_) LC_LOG_ERROR(General, error);
     }
     return *offscreen_;
 }
@@ -305,7 +306,7 @@ bool GameSession::Frame(double dt) {
         ScriptRunner::State s = script_->Step(dt);
         if (s == ScriptRunner::State::Failed) {
             std::cerr << "layercrawl: script failed: " << script_->Failure() << "\n";
-            engine::Log::Error("script failed: " + script_->Failure());
+            LC_LOG_ERROR(General, "script failed: " + script_->Failure());
             exitCode_ = 1;
             return false;
         }
@@ -349,7 +350,7 @@ int GameSession::Run() {
     }
     if (!Setup(&error)) {
         std::cerr << "layercrawl: " << error << "\n";
-        engine::Log::Error(error);
+        LC_LOG_ERROR(General, error);
         if (!cl_.headless)
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Layer Crawl", error.c_str(), nullptr);
         // A start that stopped stores nothing of what it began.

@@ -32,7 +32,7 @@ void SignInService::HideStatusWidget() {
 }
 
 void SignInService::ShowInfoPopup(const std::string& text) {
-    engine::Log::Info("[sign-in] " + text);
+    LC_LOG_INFO(Compliance, "[sign-in] " + text);
     if (popup_) popup_(text);
 }
 

@@ -57,9 +57,9 @@ void TestAntiAddiction::JudgePay() {
 }
 
 void TestAntiAddiction::OnKickOff(const std::string& traceId, const std::string& ruleName) {
-    Log::Info("OnKickOff");
-    Log::Info("traceId:" + traceId);
-    Log::Info("ruleName:" + ruleName);
+    LC_LOG_INFO(Compliance, "OnKickOff");
+    LC_LOG_INFO(Compliance, "traceId:" + traceId);
+    LC_LOG_INFO(Compliance, "ruleName:" + ruleName);
     ReportExectuion(traceId, ruleName);
     SignInService::Instance().ShowInfoPopup(
         LocalizationManager::Instance().FormatText("signin_forced_logout"));
@@ -73,21 +73,21 @@ void TestAntiAddiction::ReportExectuion(const std::string& traceId, const std::s
 
 void TestAntiAddiction::OnMessage(const std::string& title, const std::string& msg,
                                   const std::string& context) {
-    Log::Info("OnMessage");
-    Log::Info("title:" + title);
-    Log::Info("msg:" + msg);
-    Log::Info("context:" + context);
+    LC_LOG_INFO(Compliance, "OnMessage");
+    LC_LOG_INFO(Compliance, "title:" + title);
+    LC_LOG_INFO(Compliance, "msg:" + msg);
+    LC_LOG_INFO(Compliance, "context:" + context);
 }
 
 void TestAntiAddiction::OnJudgePay(int age) {
-    Log::Info("OnPayAmount");
-    Log::Info("age:" + std::to_string(age));
-    Log::Info(AgeBandText(age));
+    LC_LOG_INFO(Compliance, "OnPayAmount");
+    LC_LOG_INFO(Compliance, "age:" + std::to_string(age));
+    LC_LOG_INFO(Compliance, AgeBandText(age));
 }
 
 void TestAntiAddiction::OnJudgeTime(int duration) {
-    Log::Info("OnJudgeTime");
-    Log::Info(PlayTimeText(duration));
+    LC_LOG_INFO(Compliance, "OnJudgeTime");
+    LC_LOG_INFO(Compliance, PlayTimeText(duration));
 }
 
 std::string TestAntiAddiction::PlayTimeText(int duration) {

@@ -123,7 +123,7 @@ void ConfigManager::InitLoadAllConfig(const ConfigLoadOptions& options) {
     for (const ConfigTableInfo& table : ConfigRegistry::Tables()) {
         auto it = sources.find(std::string(table.recordName));
         if (it == sources.end()) {
-            engine::Log::Warning("cannot find config name = " + std::string(table.recordName));
+            LC_LOG_WARNING(Config, "cannot find config name = " + std::string(table.recordName));
             continue;
         }
         const ConfigSource& source = it->second;

@@ -78,8 +78,9 @@ void LoadKeyed(ConfigTable<K, R>& table, std::string_view recordName, std::strin
         if (std::string member = RepeatedMemberName(element); !member.empty())
             repeated.push_back({std::string(keyField) + " " + KeyText(key), std::move(member)});
         if (!fresh.Add(key, std::move(record))) {
-            engine::Log::Error("加载配置错误：" + file +
-                               ": an item with the same key has already been added. Key: " + KeyText(key));
+            LC_LOG_ERROR(Config,
+                         "config load error: " + file +
+                             ": an item with the same key has already been added. Key: " + KeyText(key));
         }
     }
     if (!bad.empty()) ThrowBadRecords(file, bad);

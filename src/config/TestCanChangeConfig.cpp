@@ -31,8 +31,8 @@ fs::path TestCanChangeConfig::GetOrCreateTestConfigFolder() {
         std::error_code ec;
         fs::create_directories(folder, ec);
         if (ec)
-            engine::Log::Warning("cannot create the test config folder " + folder.string() + ": " +
-                                 ec.message());
+            LC_LOG_WARNING(Config,
+                           "cannot create the test config folder " + folder.string() + ": " + ec.message());
         folder_ = folder;
     }
     return *folder_;
@@ -48,18 +48,20 @@ std::string TestCanChangeConfig::GetOrWrite_TestConfig(const std::string& name,
     std::error_code ec;
     if (fs::is_regular_file(path, ec)) {
         if (std::optional<std::string> text = config_text::ReadFile(path)) {
-            engine::Log::Info("<color=yellow>【" + name + "】这个是读取的测试配置内容:</color> \n" +
-                              path.string() + "\n\n" + config_text::SecondLine(*text));
+            LC_LOG_INFO(Config, "config [" + name + "]: read from the test override:\n" + path.string() +
+                                    "\n\n" + config_text::SecondLine(*text));
             return *text;
         }
-        engine::Log::Warning("cannot read the test config " + path.string() + ", using the packaged text");
+        LC_LOG_WARNING(Config, "cannot read the test config " + path.string() + ", using the packaged text");
         return txtContent;
     }
     if (!config_text::WriteFile(path, txtContent)) {
-        engine::Log::Warning("cannot write the test config " + path.string());
+        LC_LOG_WARNING(Config, "cannot write the test config " + path.string());
         return txtContent;
     }
-    engine::Log::Info("【" + name + "】这个是读取的包内配置，并且写入了测试配置 路径=>\n" + path.string());
+    LC_LOG_INFO(Config, "config [" + name +
+                            "]: read the shipped table and wrote it as the test override, path:\n" +
+                            path.string());
     return txtContent;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/SettingsJson.h"
 #include "engine/platform/JsonLimits.h"
+#include "engine/platform/Log.h"
 
 #include <array>
 #include <functional>
@@ -37,6 +38,22 @@ SettingsVector2 ReadVector2(const json& v) {
     if (v.is_object() && v.size() == 2 && v.contains("x") && v.contains("y"))
         return {v.at("x").get<float>(), v.at("y").get<float>()};
     throw std::invalid_argument("expected {\"x\":..,\"y\":..} or [x, y]");
+}
+
+// {"battle": "debug", ...}: every domain and level must be one the log knows.
+std::vector<std::pair<std::string, std::string>> ReadLogLevels(const json& v) {
+    if (!v.is_object()) throw std::invalid_argument("expected an object of domain: level");
+    std::vector<std::pair<std::string, std::string>> levels;
+    for (const auto& [domain, level] : v.items()) {
+        if (!engine::Log::DomainNamed(domain))
+            throw std::invalid_argument("unknown log domain \"" + domain + "\" (" +
+                                        engine::Log::DomainNames() + ")");
+        if (!level.is_string() || !engine::Log::LevelNamed(level.get<std::string>()))
+            throw std::invalid_argument("log level of \"" + domain + "\" is not one of " +
+                                        engine::Log::LevelNames());
+        levels.emplace_back(domain, level.get<std::string>());
+    }
+    return levels;
 }
 
 using Reader = SettingReaders<GameSettings>::mapped_type;
@@ -85,6 +102,7 @@ const SettingReaders<GameSettings>& Readers() {
         {"SA_Equip", Plain(&GameSettings::SA_Equip)},
         {"gm_contactInfo", Plain(&GameSettings::gm_contactInfo)},
         {"gm_contactInfo_urlStr", Plain(&GameSettings::gm_contactInfo_urlStr)},
+        {"LogLevels", [](GameSettings& s, const json& v) { s.LogLevels = ReadLogLevels(v); }},
     };
     return readers;
 }
@@ -121,6 +139,9 @@ std::string GameSettings::ToJson() const {
     j["SA_Equip"] = SA_Equip;
     j["gm_contactInfo"] = gm_contactInfo;
     j["gm_contactInfo_urlStr"] = gm_contactInfo_urlStr;
+    if (!LogLevels.empty()) {
+        for (const auto& [domain, level] : LogLevels) j["LogLevels"][domain] = level;
+    }
     return j.dump(2);
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/SettingsAssetSingleton.h"
 
@@ -44,6 +46,8 @@ struct GameSettings : SettingsAssetSingleton<GameSettings> {
     std::string SA_Equip;
     std::string gm_contactInfo;
     std::string gm_contactInfo_urlStr;
+    // Developer log levels by domain ("battle" -> "debug"), applied at start; --log overrides.
+    std::vector<std::pair<std::string, std::string>> LogLevels;
 
     bool IsDebug() const { return Mode == RuntimeMode::Debug; }
 

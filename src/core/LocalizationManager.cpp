@@ -66,7 +66,7 @@ std::string ReadLanguageResource() {
         engine::Paths::ResourceRoot() / GameSettings::Instance().LanguageResource;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        engine::Log::Error("language table not found: " + path.string());
+        LC_LOG_ERROR(General, "language table not found: " + path.string());
         return "";
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

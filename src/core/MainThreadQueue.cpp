@@ -20,9 +20,9 @@ void RunLogged(const MainThreadQueue::Action& action, const char* where) {
     try {
         if (action) action();
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string(where) + " action failed: " + e.what());
+        LC_LOG_ERROR(General, std::string(where) + " action failed: " + e.what());
     } catch (...) {
-        engine::Log::Error(std::string(where) + " action failed with an unknown error");
+        LC_LOG_ERROR(General, std::string(where) + " action failed with an unknown error");
     }
 }
 

@@ -63,7 +63,8 @@ void Messenger::RemoveErased(std::string_view name, const SignatureInfo& sig, co
     if (Table().empty()) return;
     const auto it = Table().find(name);
     if (it == Table().end()) {
-        engine::Log::Warning(
+        LC_LOG_WARNING(
+            General,
             Format("Attempting to remove listener for type \"{0}\" but Messenger doesn't know about this "
                    "event type.",
                    {name}));
@@ -109,11 +110,11 @@ void Messenger::Cleanup() {
 }
 
 void Messenger::PrintEventTable() {
-    engine::Log::Info("\t\t\t=== MESSENGER PrintEventTable ===");
+    LC_LOG_INFO(General, "\t\t\t=== MESSENGER PrintEventTable ===");
     for (const auto& [name, entry] : Table())
-        engine::Log::Info("\t\t\t" + name + "\t\t" +
-                          (entry.signature ? entry.signature->description : "null"));
-    engine::Log::Info("");
+        LC_LOG_INFO(General,
+                    "\t\t\t" + name + "\t\t" + (entry.signature ? entry.signature->description : "null"));
+    LC_LOG_INFO(General, "");
 }
 
 void Messenger::ClearAll() {

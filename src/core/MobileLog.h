@@ -11,22 +11,22 @@
 
 namespace lc {
 
-// Log lines marked with the game's prefix. Texts use "{0}", "{1}", ... placeholders.
+// Log lines of the advert network, marked with its prefix. Texts use "{0}", "{1}", ... placeholders.
 class MobileLog {
   public:
     static constexpr const char* PREFIX = "<Vanta Log> -";
 
     template <typename... A>
     static void Log(std::string_view str, const A&... args) {
-        engine::Log::Info(Line(str, args...));
+        LC_LOG_INFO(Ads, Line(str, args...));
     }
     template <typename... A>
     static void Warn(std::string_view str, const A&... args) {
-        engine::Log::Warning(Line(str, args...));
+        LC_LOG_WARNING(Ads, Line(str, args...));
     }
     template <typename... A>
     static void Error(std::string_view str, const A&... args) {
-        engine::Log::Error(Line(str, args...));
+        LC_LOG_ERROR(Ads, Line(str, args...));
     }
 
     // "{n}" replaced by the n-th argument, "{{" and "}}" by single braces.

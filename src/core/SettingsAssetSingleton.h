@@ -78,7 +78,7 @@ class SettingsAssetSingleton {
         std::string error;
         std::optional<T> loaded = LoadFile(path, &error);
         if (loaded) return std::move(*loaded);
-        engine::Log::Error("settings asset not usable, defaults in force: " + error);
+        LC_LOG_ERROR(General, "settings asset not usable, defaults in force: " + error);
         return T();
     }
 

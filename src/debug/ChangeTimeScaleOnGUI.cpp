@@ -105,8 +105,8 @@ float ChangeTimeScaleOnGUI::WindowHeight() const {
 
 void ChangeTimeScaleOnGUI::SelectSpeed(int index) {
     if (index < 0 || index >= static_cast<int>(runSpeedAry.size())) return;
-    engine::Log::Info("Time.TimeScale=" + InvariantNumber::Format(runSpeed) + "Index=>" +
-                      std::to_string(index));
+    LC_LOG_INFO(General,
+                "Time.TimeScale=" + InvariantNumber::Format(runSpeed) + "Index=>" + std::to_string(index));
     selectedIndex = index;
     runSpeed = runSpeedAry[static_cast<size_t>(index)];
     engine::GameTime::SetTimeScale(runSpeed);

@@ -86,11 +86,12 @@ AchievementRow AchievementTasks::RowOf(const Group& group) {
 bool AchievementTasks::NamesMissingRecord(const Configs::Task& task) {
     std::string missing;
     if (task.type == 1 && !ConfigManager::Maps.Contains(task.param2))
-        missing = "地图" + std::to_string(task.param2);
+        missing = "map " + std::to_string(task.param2);
     if (task.awardEquip > 0 && !ConfigManager::Equips.Contains(task.awardEquip))
-        missing = "装备" + std::to_string(task.awardEquip);
+        missing = "equipment " + std::to_string(task.awardEquip);
     if (missing.empty()) return false;
-    engine::Log::Warning("成就任务" + std::to_string(task.taskId) + "引用了不存在的" + missing);
+    LC_LOG_WARNING(Save,
+                   "achievement task " + std::to_string(task.taskId) + " refers to a missing " + missing);
     return true;
 }
 
@@ -122,8 +123,9 @@ bool AchievementTasks::Claim(const Configs::Task& task) {
         if (ConfigManager::Equips.Contains(task.awardEquip))
             PlayerData::allEquips.AddEquip(task.awardEquip, 0, 0);
         else
-            engine::Log::Error("成就奖励的装备不在装备表中: 任务" + std::to_string(task.taskId) + " 装备" +
-                               std::to_string(task.awardEquip));
+            LC_LOG_ERROR(Save, "achievement award equipment not in the equipment table: task " +
+                                   std::to_string(task.taskId) + " equipment " +
+                                   std::to_string(task.awardEquip));
     }
     PlayerData::allEquips.Achievement_CacheCompleteTask(task.type, task.taskId);
     return true;

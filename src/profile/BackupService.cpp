@@ -123,12 +123,12 @@ bool BackupService::MakeCopy(const std::string& kind, std::string* error) {
         target = Folder() / (stem + "-" + std::to_string(n) + kExtension);
     std::string why;
     if (!StoreBackup::Copy(source, target, &why)) {
-        Log::Warning("backup " + target.filename().string() + " not made (" + why +
-                     "); the saved progress itself is untouched");
+        LC_LOG_WARNING(Save, "backup " + target.filename().string() + " not made (" + why +
+                                 "); the saved progress itself is untouched");
         if (error) *error = why;
         return false;
     }
-    Log::Info("backup made: " + target.string());
+    LC_LOG_INFO(Save, "backup made: " + target.string());
     Prune(kind, kind == kDaily ? kDailyKept : kBeforeKept);
     return true;
 }
@@ -232,7 +232,7 @@ bool BackupService::Restore(const std::string& name, std::string* error, bool co
         if (error) *error = "backup " + name + " could not be put in place, nothing changed: " + why;
         return false;
     }
-    Log::Info("progress restored from backup " + name);
+    LC_LOG_INFO(Save, "progress restored from backup " + name);
     return true;
 }
 
@@ -254,7 +254,7 @@ bool BackupService::RestoreOverDamaged(const std::string& name, std::string* err
         }
         // Its log holds part of the damaged state: kept with it, not replayed onto the backup.
         fs::rename(file.string() + "-wal", kept.string() + "-wal", ec);
-        Log::Warning("the damaged store is kept as " + kept.string());
+        LC_LOG_WARNING(Save, "the damaged store is kept as " + kept.string());
         if (keptAs) *keptAs = kept.string();
     }
     if (!StoreBackup::Replace(backup->path, file, &why)) {

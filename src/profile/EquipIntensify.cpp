@@ -51,7 +51,8 @@ void EquipIntensify::SetTarget(PlayerData_Equip& target, IntensifyTargetType typ
     bagIndex_ = -1;
     if (type == IntensifyTargetType::EqupList) {
         bagIndex_ = BagIndexOf(target);
-        if (bagIndex_ < 0) engine::Log::Error("强化目标不在背包中: " + std::to_string(target.equipID));
+        if (bagIndex_ < 0)
+            LC_LOG_ERROR(Save, "enhancement target not in the bag: " + std::to_string(target.equipID));
     } else {
         heroPiece_ = &target;
     }

@@ -60,8 +60,8 @@ void GiftCodes::PayAwards(const Configs::Cdkey& record) {
             if (ConfigManager::Equips.Contains(id))
                 PlayerData::allEquips.AddEquip(id, 0, 0);
             else
-                engine::Log::Error("兑换码奖励的装备不在装备表中: 礼包" + std::to_string(record.giftId) +
-                                   " 装备" + std::to_string(id));
+                LC_LOG_ERROR(Save, "gift code award equipment not in the equipment table: gift " +
+                                       std::to_string(record.giftId) + " equipment " + std::to_string(id));
         }
     }
     if (record.awardStone > 0) PlayerData::allItems.AddItem(kStoneItemId, record.awardStone);

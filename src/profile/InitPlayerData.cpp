@@ -13,9 +13,9 @@ void InitPlayerData(bool storeNewPlayer) {
     if (PlayerData::isNewPlayer) {
         PlayerData::InitNewPlayerData();
         if (storeNewPlayer) PlayerData::Save(true);
-        engine::Log::Info("新玩家数据初始化");
+        LC_LOG_INFO(Save, "new player data made");
     }
-    engine::Log::Info(SaveNumberText::Format(PlayerData::BoolValue));
+    LC_LOG_INFO(Save, SaveNumberText::Format(PlayerData::BoolValue));
     PlayerData::InitRuntimeData();
 }
 

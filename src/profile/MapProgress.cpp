@@ -70,7 +70,7 @@ MapProgress::AwardRefusal MapProgress::TakeFirstClearAward(PlayerData_MapLevel& 
     if (map == nullptr) return AwardRefusal::UnknownMap;
     if (!IsCleared(record)) return AwardRefusal::NotCleared;
     if (record.isGetFirstFinishAward) return AwardRefusal::AlreadyTaken;
-    engine::Log::Info("领取首次通关奖励");
+    LC_LOG_INFO(Save, "first-clear award claimed");
     const Award a = FirstClearAward(*map);
     PlayerData::coin.Add(a.coin, false);
     PlayerData::diamond.Add(a.diamond, false);
@@ -78,8 +78,8 @@ MapProgress::AwardRefusal MapProgress::TakeFirstClearAward(PlayerData_MapLevel& 
     if (ConfigManager::Equips.Contains(a.equipId)) {
         PlayerData::allEquips.AddEquip(a.equipId, 0, 0);
     } else if (a.equipId > 0) {
-        engine::Log::Error("首次通关奖励的装备不在装备表中: 地图" + std::to_string(record.mapId) + " 装备" +
-                           std::to_string(a.equipId));
+        LC_LOG_ERROR(Save, "first-clear award equipment not in the equipment table: map " +
+                               std::to_string(record.mapId) + " equipment " + std::to_string(a.equipId));
     }
     Msg::UpdateTopAssetUI.Broadcast();
     record.isGetFirstFinishAward = true;

@@ -27,6 +27,10 @@ class OrderedDict {
     bool Contains(const K& key) const { return Find(key) != nullptr; }
     // Adds or replaces; a replaced entry keeps its place.
     void Set(const K& key, V value) { (*this)[key] = std::move(value); }
+    // Adds an entry whose key the caller knows to be new, without the lookup (loading a long
+    // dictionary stays linear).
+    void AppendNew(const K& key, V value) { entries_.emplace_back(key, std::move(value)); }
+    V& ValueAt(std::size_t index) { return entries_[index].second; }
     bool Remove(const K& key) {
         auto it =
             std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });

@@ -71,7 +71,7 @@ void PlayerData::InitNewPlayerData() {
         if (e.record->unlockCostDiamond <= 0 && e.record->preMapId <= 0) allMapLevel.AddMap(e.key);
     }
     if (ConfigManager::Heros.empty()) {
-        engine::Log::Error("新玩家数据初始化失败: 英雄表为空");
+        LC_LOG_ERROR(Save, "new player cannot be made: the hero table is empty");
         return;
     }
     currentSelectedHeroID = ConfigManager::Heros.EntryAt(0).record->heroId;
@@ -84,7 +84,7 @@ void PlayerData::SetHeroLobbyBuilder(HeroLobbyBuilder builder) {
 void PlayerData::InitRuntimeData() {
     runtime_heroLobbyDatas = {};
     if (!heroLobbyBuilder_) {
-        engine::Log::Error("英雄大厅数据无法生成: 未安装构建函数");
+        LC_LOG_ERROR(Save, "hero lobby data cannot be made: no builder installed");
         return;
     }
     for (const PlayerData_Hero& hero : allHero.heros) {

@@ -49,7 +49,7 @@ class Clamper {
             if (entry > 0 && count > 0 && table.Contains(id)) {
                 kept.push_back(entry);
             } else {
-                Note(what + " 丢弃 " + std::to_string(entry) + " (id " + std::to_string(id) + ", 数量 " +
+                Note(what + " dropped " + std::to_string(entry) + " (id " + std::to_string(id) + ", count " +
                      std::to_string(count) + ")");
             }
         }
@@ -61,7 +61,7 @@ class Clamper {
   private:
     void Note(const std::string& text) {
         ++changes_;
-        engine::Log::Warning("存档数值超出范围, 已修正: " + text);
+        LC_LOG_WARNING(Save, "save value out of range, corrected: " + text);
     }
 
     int changes_ = 0;

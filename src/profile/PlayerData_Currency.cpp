@@ -26,7 +26,7 @@ bool PlayerData_Currency::Cost(std::int64_t costValue, const std::function<void(
     const std::int64_t cost = Abs64(costValue);
     if (static_cast<float>(cost) > static_cast<float>(value)) {
         if (actionCostResult) actionCostResult(false);
-        engine::Log::Info("货币不足");
+        LC_LOG_INFO(Save, "not enough currency");
         return false;
     }
     // The single-precision test can pass a cost slightly above the balance.

@@ -17,7 +17,7 @@ PlayerData_Equip& PlayerData_Equips::AddEquip(int equipID, int equipStar, int st
     if (const Configs::Equip* cfg = e.GetConfig()) {
         e.equipType = cfg->equipType;
     } else {
-        engine::Log::Error("装备表中没有装备: " + std::to_string(equipID));
+        LC_LOG_ERROR(Save, "equipment not in the equipment table: " + std::to_string(equipID));
     }
     return AddEquip(std::move(e));
 }

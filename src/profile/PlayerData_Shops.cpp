@@ -15,7 +15,7 @@ void PlayerData_Shops::Init() {
             if (showPrompt) {
                 showPrompt(errorInfo_);
             } else {
-                engine::Log::Warning(errorInfo_);
+                LC_LOG_WARNING(Save, errorInfo_);
             }
             return;
         }

@@ -14,10 +14,10 @@
 #include "core/LocalizationManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PrefsStore.h"
-#include "engine/platform/JsonLimits.h"
 #include "profile/BackupService.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerDataLimits.h"
@@ -234,8 +234,8 @@ bool ProfileTransfer::Apply(const Plan& plan, std::string* error, bool copyFirst
                                store.GetWriteProblem().detail);
     }
     PlayerData::InitRuntimeData();
-    engine::Log::Info("profile imported (exported " + plan.exportedAt + " by version " + plan.gameVersion +
-                      ")");
+    LC_LOG_INFO(Save,
+                "profile imported (exported " + plan.exportedAt + " by version " + plan.gameVersion + ")");
     return true;
 }
 

@@ -11,19 +11,18 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "core/GameSettings.h"
 #include "engine/platform/JsonLimits.h"
 #include "profile/JsonWriter.h"
 #include "profile/OrderedDict.h"
+#include "profile/SaveJsonReader.h"
 #include "profile/SaveMember.h"
 #include "profile/SaveNumberText.h"
 
 namespace lc {
-
-// Ordered, so a dictionary reads back in the order it was written.
-using SaveJson = nlohmann::ordered_json;
 
 // Converts saved values to compact JSON and back. A record lists its public fields with
 // `static constexpr auto SaveMembers()`; the JSON members come out in that order. Reading is
@@ -267,6 +266,10 @@ struct SaveCodec<OrderedDict<K, V>> {
             error = "expected an object, found " + savecodec_detail::Kind(j);
             return false;
         }
+        // Two member names can be one key ("1" and "01"); the later replaces the earlier in its
+        // place, as Set does, found through this index rather than a scan per member.
+        std::unordered_map<K, std::size_t> places;
+        places.reserve(j.size());
         for (auto it = j.begin(); it != j.end(); ++it) {
             K key{};
             if (!Keys::FromKey(it.key(), key)) {
@@ -278,7 +281,11 @@ struct SaveCodec<OrderedDict<K, V>> {
                 error = "\"" + it.key() + "\": " + error;
                 return false;
             }
-            out.Set(key, std::move(value));
+            if (auto [at, added] = places.emplace(key, out.size()); added) {
+                out.AppendNew(key, std::move(value));
+            } else {
+                out.ValueAt(at->second) = std::move(value);
+            }
         }
         return true;
     }
@@ -358,7 +365,7 @@ std::string ToSaveJson(const T& v) {
 template <typename T>
 bool FromSaveJson(std::string_view text, T& out, std::string& error) {
     SaveJson j;
-    if (std::string why; !engine::JsonLimits::Parse(text, j, &why)) {
+    if (std::string why; !SaveJsonReader::Parse(text, j, &why)) {
         error = "not JSON: " + why;
         return false;
     }

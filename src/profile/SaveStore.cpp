@@ -56,7 +56,7 @@ class StoreReader {
         const std::string copy = key + std::string(SaveStore::kUnreadableSuffix);
         if (!keepCopies_ || !store_.HasKey(key) || store_.HasKey(copy)) return;
         store_.SetString(copy, store_.GetStoredText(key).value_or(""));
-        Log::Warning("存档原文已另存, 键:" + copy);
+        LC_LOG_WARNING(Save, "save: original text kept aside, key:" + copy);
     }
 
     // The stored text as plain text, or none (with an error line) when it does not decipher.
@@ -64,7 +64,7 @@ class StoreReader {
         if (!IsEncrypted()) return stored;
         std::optional<std::string> plain = SaveStore::Decrypt(stored);
         if (!plain) {
-            Log::Error("存档无法解密, 键:" + key);
+            LC_LOG_ERROR(Save, "save does not decipher, key:" + key);
             MarkUnreadable(key);
         }
         return plain;
@@ -74,7 +74,7 @@ class StoreReader {
     // store) is unreadable, not an empty value that a new player may overwrite.
     bool IsWrongKind(const std::string& key) {
         if (!store_.HasKey(key) || store_.IsStringEntry(key)) return false;
-        Log::Error("存档类型不符, 键:" + key);
+        LC_LOG_ERROR(Save, "save entry of the wrong kind, key:" + key);
         MarkUnreadable(key);
         return true;
     }
@@ -148,7 +148,7 @@ bool SaveStore::Save(const std::vector<SaveField>& fields, bool saveToDisk) {
         BackupService::AfterSave();
         return true;
     }
-    Log::Error("存档写入失败: " + error);
+    LC_LOG_ERROR(Save, "save could not be written: " + error);
     return false;
 }
 
@@ -161,8 +161,8 @@ bool StoreReader::ReadAllInOne(std::vector<std::optional<std::string>>& texts,
     std::optional<std::string> plain = Plain(key, stored);
     if (!plain || plain->empty()) return false;
     SaveJson all;
-    if (!engine::JsonLimits::Parse(*plain, all, nullptr) || !all.is_object()) {
-        Log::Error("存档无法读取, 键:" + key);
+    if (!SaveJsonReader::Parse(*plain, all, nullptr) || !all.is_object()) {
+        LC_LOG_ERROR(Save, "save cannot be read, key:" + key);
         MarkUnreadable(key);
         return false;
     }
@@ -170,7 +170,7 @@ bool StoreReader::ReadAllInOne(std::vector<std::optional<std::string>>& texts,
         auto it = all.find(FieldKey(fields[i]));
         if (it == all.end()) continue;
         if (!it->is_string()) {
-            Log::Error("存档无法读取, 键:" + FieldKey(fields[i]));
+            LC_LOG_ERROR(Save, "save cannot be read, key:" + FieldKey(fields[i]));
             MarkUnreadable(key);
             continue;
         }
@@ -200,13 +200,13 @@ int StoredVersion(const PrefsStore& store) {
     if (!text) return 0;
     const std::optional<int> version = SaveNumberText::ParseInt(*text);
     if (!version || *version < 0) {
-        Log::Error("save: the format version \"" + *text + "\" is no version; read as 0");
+        LC_LOG_ERROR(Save, "save: the format version \"" + *text + "\" is no version; read as 0");
         return 0;
     }
     if (*version > SaveMigrations::CurrentVersion())
-        Log::Warning("save: written in format " + *text + ", newer than this build's " +
-                     SaveNumberText::Format(SaveMigrations::CurrentVersion()) +
-                     "; its fields are read as they are");
+        LC_LOG_WARNING(Save, "save: written in format " + *text + ", newer than this build's " +
+                                 SaveNumberText::Format(SaveMigrations::CurrentVersion()) +
+                                 "; its fields are read as they are");
     return *version;
 }
 
@@ -215,8 +215,8 @@ void Migrate(const PrefsStore& store, std::vector<std::optional<std::string>>& t
              const std::vector<SaveField>& fields) {
     const int version = StoredVersion(store);
     if (version >= SaveMigrations::CurrentVersion()) return;
-    Log::Info("save: converting format " + SaveNumberText::Format(version) + " to " +
-              SaveNumberText::Format(SaveMigrations::CurrentVersion()));
+    LC_LOG_INFO(Save, "save: converting format " + SaveNumberText::Format(version) + " to " +
+                          SaveNumberText::Format(SaveMigrations::CurrentVersion()));
     SaveMigrations::Texts byKey;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (texts[i]) byKey.emplace(FieldKey(fields[i]), std::move(*texts[i]));
@@ -238,11 +238,11 @@ bool StoreReader::Assign(const std::vector<SaveField>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const SaveField& f = fields[i];
         const std::string* text = texts[i] ? &*texts[i] : nullptr;
-        Log::Info("字段取值, 名称:" + f.name + ", 字符串:" + (text ? *text : std::string()) +
-                  ", DefaultValue=" + f.defaultText);
+        LC_LOG_INFO(Save, "field value, name:" + f.name + ", text:" + (text ? *text : std::string()) +
+                              ", DefaultValue=" + f.defaultText);
         std::string error;
         if (!f.fromText(text, error)) {
-            Log::Error("存档无法读取, 键:" + FieldKey(f) + ", " + error);
+            LC_LOG_ERROR(Save, "save cannot be read, key:" + FieldKey(f) + ", " + error);
             MarkUnreadable(EntryKeyOf(f));
         }
     }

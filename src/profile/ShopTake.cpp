@@ -97,8 +97,9 @@ std::vector<int> ShopTake::DrawEquips(const Configs::Shop& shop, int count, engi
         drawn.push_back(id);
     }
     if (static_cast<int>(drawn.size()) < count)
-        engine::Log::Warning("商店装备池不足: 商品" + std::to_string(shop.shopItemId) + " 应抽" +
-                             std::to_string(count) + "件, 实得" + std::to_string(drawn.size()) + "件");
+        LC_LOG_WARNING(Save, "shop equipment pool too small: item " + std::to_string(shop.shopItemId) +
+                                 " should draw " + std::to_string(count) + ", drew " +
+                                 std::to_string(drawn.size()) + "");
     return drawn;
 }
 

@@ -11,8 +11,8 @@ namespace lc {
 std::optional<AttributeLimits::Bounds> AttributeLimits::Get(int attributeId) {
     const Configs::Attribute* record = ConfigManager::Attributes.Find(attributeId);
     if (record == nullptr) {
-        engine::Log::Error("Attribute table lacks id " + std::to_string(attributeId) +
-                           "; value left unclamped");
+        LC_LOG_ERROR(Battle,
+                     "Attribute table lacks id " + std::to_string(attributeId) + "; value left unclamped");
         return std::nullopt;
     }
     Bounds b;

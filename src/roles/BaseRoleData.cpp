@@ -33,7 +33,7 @@ double ParsePiece(std::string_view piece) {
 template <class T>
 void BaseRoleData::SetFromArray(std::span<const T> values) {
     if (values.size() < static_cast<std::size_t>(configArrayLength)) {
-        Log::Error("attribute array needs 13 numbers, got " + std::to_string(values.size()));
+        LC_LOG_ERROR(Battle, "attribute array needs 13 numbers, got " + std::to_string(values.size()));
     }
     if (values.empty()) return;
     HP = HPMax = static_cast<double>(values[0]);
@@ -54,7 +54,7 @@ void BaseRoleData::SetData(std::span<const int> values) {
 void BaseRoleData::SetText(std::string_view text) {
     if (text.empty()) {
         HP = HPMax = 404.0;
-        Log::Warning("没有数据！");
+        LC_LOG_WARNING(Battle, "no data");
         return;
     }
     std::vector<double> values;
@@ -69,7 +69,7 @@ void BaseRoleData::SetText(std::string_view text) {
 }
 
 double BaseRoleData::WarnUnknownId(int id) {
-    Log::Warning("未知角色属性索引==>" + std::to_string(id));
+    LC_LOG_WARNING(Battle, "unknown role attribute index: " + std::to_string(id));
     return 0.0;
 }
 

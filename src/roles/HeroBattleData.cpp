@@ -75,7 +75,7 @@ BeHurtInfo HeroBattleData::BeHurt(const LevelEnemyData& enemeyData) {
         me.HP -= info.lastDamage;
         if (me.HP < 0.0) me.HP = 0.0;
         isDie = me.HP < 1.0;
-        if (isDie) engine::Log::Info("主角死亡了！");
+        if (isDie) LC_LOG_INFO(Battle, "the hero died");
         info.reflectDamage = me.Get_ReflectValue(info.lastDamage);
     }
     Report(info);

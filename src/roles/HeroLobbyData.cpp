@@ -36,7 +36,7 @@ void HeroLobbyData::ComputeHeroEquipDataAll() {
     for (const PlayerData_Equip& piece : *heroEquips) {
         const Configs::Equip* config = piece.GetConfig();
         if (config == nullptr) {
-            engine::Log::Error("Equip table lacks worn equipment " + std::to_string(piece.equipID));
+            LC_LOG_ERROR(Battle, "Equip table lacks worn equipment " + std::to_string(piece.equipID));
             continue;
         }
         const std::array<const Configs::ConfigArray<float>*, 4> effects{&config->effect1, &config->effect2,
@@ -50,7 +50,7 @@ void HeroLobbyData::ComputeHeroEquipDataAll() {
 void HeroLobbyData::ComputeHeroEquipData(const Configs::ConfigArray<float>& infos, bool isUnlock) {
     if (!infos || infos->empty() || !isUnlock) return;
     if (infos->size() < 3) {
-        engine::Log::Error("equipment effect needs 3 numbers, got " + std::to_string(infos->size()));
+        LC_LOG_ERROR(Battle, "equipment effect needs 3 numbers, got " + std::to_string(infos->size()));
         return;
     }
     const std::vector<float>& e = *infos;

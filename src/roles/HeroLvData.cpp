@@ -21,7 +21,7 @@ bool HeroLvData::UpdateLastData(int id, int lv) {
     heroConfigData = ConfigManager::Heros.Share(id);
     lastHeroLvData = BaseRoleData();
     if (!heroConfigData) {
-        engine::Log::Error("Hero table lacks hero " + std::to_string(id));
+        LC_LOG_ERROR(Battle, "Hero table lacks hero " + std::to_string(id));
         return false;
     }
     baseHeroData = FromArray(heroConfigData->initAttributes);

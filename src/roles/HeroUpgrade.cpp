@@ -26,7 +26,8 @@ HeroNextLevel HeroUpgrade::NextLevel(int heroId, int heroLv) {
     const Configs::Hero* hero = ConfigManager::Heros.Find(heroId);
     const Configs::HeroQuality* quality = hero ? ConfigManager::HeroQualitys.Find(hero->quality) : nullptr;
     if (quality == nullptr) {
-        engine::Log::Warning("英雄品质表缺少英雄 " + std::to_string(heroId) + " 的品质");
+        LC_LOG_WARNING(Battle,
+                       "hero quality table lacks hero " + std::to_string(heroId) + " has no quality row");
         return next;
     }
     next.maxLv = quality->maxLv;
@@ -36,7 +37,7 @@ HeroNextLevel HeroUpgrade::NextLevel(int heroId, int heroLv) {
     }
     const Configs::HeroLv* lv = ConfigManager::HeroLvs.Find(heroLv);
     if (lv == nullptr) {
-        engine::Log::Warning("英雄等级表缺少等级 " + std::to_string(heroLv));
+        LC_LOG_WARNING(Battle, "hero level table lacks level " + std::to_string(heroLv));
         return next;
     }
     next.kind = HeroNextLevel::Kind::Priced;

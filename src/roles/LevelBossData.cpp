@@ -21,7 +21,7 @@ std::shared_ptr<LevelBossData> LevelBossData::CreateNewBossData(
     if (!init.empty()) data->baseEnemyData = BaseEnemyData(std::span<const double>(init));
     if (!growth.empty()) data->layerGrowthEnemyData = BaseEnemyData(std::span<const double>(growth));
     if (bossBaseLayerM == 0) {
-        engine::Log::Error("boss " + std::to_string(bossConfigData->bossId) + " has a base layer of 0");
+        LC_LOG_ERROR(Battle, "boss " + std::to_string(bossConfigData->bossId) + " has a base layer of 0");
     }
     // Appearance periods past the boss's own base layer (0 on the base layer itself).
     const double g = bossBaseLayerM == 0 ? 0.0 : static_cast<double>(levelLayer) / bossBaseLayerM - 1.0;

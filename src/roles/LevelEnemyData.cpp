@@ -29,8 +29,8 @@ BaseEnemyData FromArray(const std::vector<double>& values) {
 // Completed small-boss periods: the layer divided by the first bossLayers entry, truncated.
 int BossCount(int levelLayer, const Configs::Map& mapConfig) {
     if (!mapConfig.bossLayers || mapConfig.bossLayers->empty() || (*mapConfig.bossLayers)[0] == 0) {
-        engine::Log::Error("map " + std::to_string(mapConfig.mapId) +
-                           " needs a non-zero first bossLayers entry");
+        LC_LOG_ERROR(Battle,
+                     "map " + std::to_string(mapConfig.mapId) + " needs a non-zero first bossLayers entry");
         return 0;
     }
     return static_cast<int>(std::trunc(static_cast<double>(levelLayer) / (*mapConfig.bossLayers)[0]));

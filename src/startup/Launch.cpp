@@ -28,7 +28,7 @@ void Launch::Start() {
     if (ran_) return;
     std::string error;
     if (!Run(&error)) {
-        engine::Log::Error(error);
+        LC_LOG_ERROR(General, error);
         engine::Application::RequestQuit();
     }
 }

@@ -47,6 +47,11 @@ TEST(CommandLine, AcceptsAndRejectsLines) {
         {{"--dt", "1e308"}, "--dt"},
         {{"--dt", "-0.01"}, "--dt"},
         {{"--seed", "-5"}, "--seed needs a whole number from 0"},
+        {{"--log", "battle=debug", "--log", "save=error", "--headless", "--frames", "1"}, ""},
+        {{"simulate", "--runs", "1", "--hero", "1", "--map", "1", "--log", "battle=debug"}, ""},
+        {{"--log", "battle"}, "--log needs DOMAIN=LEVEL (domains: general, battle"},
+        {{"--log", "fight=debug"}, "--log needs DOMAIN=LEVEL"},
+        {{"--log", "battle=loud"}, "levels: debug, info, warning, error"},
         // An option the chosen way of running does not read is refused rather than ignored.
         {{"simulate", "--campaign", "--runs", "2", "--hero", "2"},
          "--hero is not an option of simulate --campaign"},

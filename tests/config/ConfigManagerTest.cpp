@@ -59,7 +59,7 @@ TEST_F(ConfigManagerTest, DuplicateKeyKeepsTheFirstRecordLogsOneErrorAndGoesOn) 
     EXPECT_EQ(ConfigManager::Items.size(), 2u);
     const auto errors = log.At(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("加载配置错误：", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[0].rfind("config load error: ", 0), 0u) << errors[0];
     EXPECT_NE(errors[0].find("Key: 1"), std::string::npos) << errors[0];
 }
 

@@ -45,14 +45,16 @@ TEST_F(ConfigOverrideTest, DebugWritesTheOverrideThenReadsItAndRewritesItWhenDel
     EXPECT_EQ(test::ReadAll(copy), test::ReadAll(packaged_.Path() / "hero.json"));
     const auto written = log_.At(engine::LogLevel::Info);
     ASSERT_FALSE(written.empty());
-    EXPECT_EQ(written.back(), "【hero】这个是读取的包内配置，并且写入了测试配置 路径=>\n" + copy.string());
+    EXPECT_EQ(
+        written.back(),
+        "config [hero]: read the shipped table and wrote it as the test override, path:\n" + copy.string());
 
     std::ofstream(copy, std::ios::binary) << "[\n{\"heroId\": 1, \"heroName\": \"edited\"}\n]";
     ConfigManager::InitLoadAllConfig(Options(true));
     EXPECT_EQ(ConfigManager::Heros[1].heroName, "edited");
-    EXPECT_EQ(log_.At(engine::LogLevel::Info).back(),
-              "<color=yellow>【hero】这个是读取的测试配置内容:</color> \n" + copy.string() +
-                  "\n\n{\"heroId\": 1, \"heroName\": \"edited\"}");
+    EXPECT_EQ(log_.At(engine::LogLevel::Info).back(), "config [hero]: read from the test override:\n" +
+                                                          copy.string() +
+                                                          "\n\n{\"heroId\": 1, \"heroName\": \"edited\"}");
 
     fs::remove(copy);
     ConfigManager::InitLoadAllConfig(Options(true));

@@ -77,7 +77,10 @@ TEST_F(GameSettingsTest, LoadFromReplacesAndBadFileKeepsCurrent) {
     };
     for (const Bad& b :
          {Bad{"{\"Mode\":", "JSON"}, Bad{"{\"Moed\":\"Debug\"}", "Moed"}, Bad{"{\"Mode\":\"Fast\"}", "Mode"},
-          Bad{"{\"SaveEncrypt\":\"yes\"}", "SaveEncrypt"}, Bad{"[1]", "object"}}) {
+          Bad{"{\"SaveEncrypt\":\"yes\"}", "SaveEncrypt"}, Bad{"[1]", "object"},
+          Bad{"{\"LogLevels\":{\"fight\":\"debug\"}}", "unknown log domain \"fight\""},
+          Bad{"{\"LogLevels\":{\"battle\":\"loud\"}}", "not one of debug, info"},
+          Bad{"{\"LogLevels\":[\"battle=debug\"]}", "LogLevels"}}) {
         std::string error;
         EXPECT_FALSE(GameSettings::LoadFrom(Write("bad.json", b.text), &error)) << b.text;
         EXPECT_NE(error.find(b.mentions), std::string::npos) << error;
@@ -87,6 +90,13 @@ TEST_F(GameSettingsTest, LoadFromReplacesAndBadFileKeepsCurrent) {
     std::string error;
     EXPECT_FALSE(GameSettings::LoadFrom(dir_ / "missing.json", &error));
     EXPECT_NE(error.find("missing.json"), std::string::npos);
+}
+
+TEST_F(GameSettingsTest, LogLevelsAreReadByDomain) {
+    Write("GameSettings.json", R"({"LogLevels":{"battle":"debug","save":"error"}})");
+    const std::vector<std::pair<std::string, std::string>> expected = {{"battle", "debug"},
+                                                                       {"save", "error"}};
+    EXPECT_EQ(GameSettings::Instance().LogLevels, expected);
 }
 
 TEST(ShippedGameSettings, ReleaseAndDebugVariantsLoad) {

@@ -82,7 +82,7 @@ TEST_F(MapProgressTest, FirstClearAwardPaysOnceAfterTheFirstClear) {
     EXPECT_EQ(PlayerData::allEquips.equips[0], PlayerData_Equip(101, 1, 0, 0, 1));
     EXPECT_EQ(updates, 1) << "one asset-bar update for the whole award";
     EXPECT_FALSE(MapProgress::AnyFirstClearAwardWaiting());
-    EXPECT_TRUE(Logged("领取首次通关奖励"));
+    EXPECT_TRUE(Logged("first-clear award claimed"));
 }
 
 TEST_F(MapProgressTest, AwardWithAnEquipmentMissingFromTheTablePaysTheRestAndLogs) {

@@ -35,7 +35,7 @@ class PlayerDataLimitsTest : public ProfileTest {
     }
     bool LoggedPart(const std::string& part) const {
         for (const std::string& l : lines_) {
-            if (l.find("存档数值超出范围") != std::string::npos && l.find(part) != std::string::npos)
+            if (l.find("save value out of range") != std::string::npos && l.find(part) != std::string::npos)
                 return true;
         }
         return false;

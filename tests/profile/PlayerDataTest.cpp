@@ -71,9 +71,9 @@ TEST_F(PlayerDataTest, LaunchStepLogsInOrder) {
     InitPlayerData();
     ASSERT_GE(lines_.size(), 3u);
     std::vector<std::string> tail(lines_.end() - 3, lines_.end());
-    EXPECT_EQ(tail[0], "新玩家数据初始化");
+    EXPECT_EQ(tail[0], "new player data made");
     EXPECT_EQ(tail[1], "False") << "BoolValue is logged at every start";
-    EXPECT_NE(tail[2].find("构建函数"), std::string::npos)
+    EXPECT_NE(tail[2].find("no builder installed"), std::string::npos)
         << "without a lobby builder the cache cannot be filled";
 }
 

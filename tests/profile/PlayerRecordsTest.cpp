@@ -55,7 +55,7 @@ TEST_F(PlayerRecordsTest, CurrencyCostUsesTheAbsoluteAmount) {
             << c.balance << " - " << c.cost;
         EXPECT_EQ(cur.value, c.after) << c.balance << " - " << c.cost;
         EXPECT_EQ(results, std::vector<bool>{c.ok});
-        EXPECT_EQ(Logged("货币不足"), !c.ok);
+        EXPECT_EQ(Logged("not enough currency"), !c.ok);
         EXPECT_EQ(assetRedraws - redrawsBefore, c.ok ? 1 : 0);
     }
     PlayerData_Currency cur(100);

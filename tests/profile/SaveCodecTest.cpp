@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "profile/BattleAwardDatas.h"
 #include "profile/CollectionItem.h"
@@ -10,6 +11,7 @@
 #include "profile/PlayerData_BattleAD.h"
 #include "profile/SaveCodec.h"
 #include "profile/SaveField.h"
+#include "profile/SaveJsonReader.h"
 
 namespace lc {
 namespace {
@@ -113,6 +115,41 @@ TEST(SaveCodecTest, DictionariesKeyByDigitsNamesAndText) {
     EXPECT_EQ(back.Find(RuntimeMode::Debug)->Id, 1);
     EXPECT_EQ(back.Find(RuntimeMode::Release)->Id, 2);
     EXPECT_FALSE(FromSaveJson(R"({"Staging":{"Id":1}})", back, error));
+}
+
+// Long dictionaries are read in one pass: the written order stays, and a key met again (as the
+// same member name, or as another text of the same key) replaces the earlier value in its place,
+// in a small record-like object and in one long enough to be indexed alike.
+TEST(SaveCodecTest, RepeatedKeysReplaceInPlaceAndOrderStaysAtAnyLength) {
+    for (const int entries : {3, 40}) {
+        SCOPED_TRACE(entries);
+        std::string text = "{";
+        for (int i = entries; i > 0; --i)
+            text += "\"" + std::to_string(i) + "\":{\"Id\":" + std::to_string(i) + "},";
+        text += R"("2":{"Id":-2},"01":{"Id":-1}})";
+        OrderedDict<int, CollectionItem> read;
+        std::string error;
+        ASSERT_TRUE(FromSaveJson(text, read, error)) << error;
+        ASSERT_EQ(read.size(), static_cast<std::size_t>(entries));
+        std::vector<int> keys, ids;
+        for (const auto& [key, item] : read) {
+            keys.push_back(key);
+            ids.push_back(item.Id);
+        }
+        std::vector<int> expectKeys, expectIds;
+        for (int i = entries; i > 0; --i) {
+            expectKeys.push_back(i);
+            expectIds.push_back(i == 2 ? -2 : i == 1 ? -1 : i);
+        }
+        EXPECT_EQ(keys, expectKeys);
+        EXPECT_EQ(ids, expectIds);
+
+        SaveJson json;
+        ASSERT_TRUE(SaveJsonReader::Parse(text, json, &error)) << error;
+        EXPECT_EQ(json.size(), static_cast<std::size_t>(entries + 1)) << "\"01\" is a member of its own";
+        EXPECT_EQ(json["2"]["Id"], -2);
+        EXPECT_EQ(json.begin().key(), std::to_string(entries));
+    }
 }
 
 TEST(SaveCodecTest, FloatsInsideJsonKeepTheirOwnText) {

@@ -36,7 +36,7 @@ class SaveLayoutTest : public ProfileTest, public ::testing::WithParamInterface<
 TEST_P(SaveLayoutTest, NewPlayerIsStoredToTheByte) {
     InitPlayerData();
     EXPECT_TRUE(PlayerData::isNewPlayer);
-    EXPECT_TRUE(Logged("新玩家数据初始化"));
+    EXPECT_TRUE(Logged("new player data made"));
     EXPECT_FALSE(PrefsStore::Instance().HasPendingChanges()) << "a new player is flushed at once";
 
     PrefsStore& store = PrefsStore::Instance();
@@ -60,7 +60,7 @@ TEST_P(SaveLayoutTest, NewPlayerIsStoredToTheByte) {
     FillRichProfile(7);
     InitPlayerData();
     EXPECT_FALSE(PlayerData::isNewPlayer);
-    EXPECT_FALSE(Logged("新玩家数据初始化"));
+    EXPECT_FALSE(Logged("new player data made"));
     EXPECT_EQ(PlayerData::coin.value, 200);
     EXPECT_EQ(PlayerData::currentSelectedMapID, 0);
     auto before = PlayerData::StoredEntries();
@@ -121,9 +121,9 @@ TEST_P(SaveLayoutTest, EveryFieldWritesItsLogLine) {
     PlayerData::Save(false);
     lines_.clear();
     PlayerData::Load();
-    EXPECT_TRUE(Logged("字段取值, 名称:Lv, 字符串:31, DefaultValue=10"));
-    EXPECT_TRUE(Logged("字段取值, 名称:StringValue, 字符串:状态 \"1\", DefaultValue=DefaultStringValue"));
-    EXPECT_TRUE(Logged("字段取值, 名称:coin, 字符串:{\"value\":1001}, DefaultValue="));
+    EXPECT_TRUE(Logged("field value, name:Lv, text:31, DefaultValue=10"));
+    EXPECT_TRUE(Logged("field value, name:StringValue, text:状态 \"1\", DefaultValue=DefaultStringValue"));
+    EXPECT_TRUE(Logged("field value, name:coin, text:{\"value\":1001}, DefaultValue="));
     EXPECT_EQ(lines_.size(), PlayerData::SaveFields().size());
 }
 

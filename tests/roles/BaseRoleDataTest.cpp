@@ -73,7 +73,7 @@ TEST_F(BaseRoleDataTest, EmptyTextGives404AndWarns) {
     EXPECT_EQ(v.HP, 404);
     EXPECT_EQ(v.HPMax, 404);
     EXPECT_EQ(v.atk, 0);
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "没有数据！"));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "no data"));
 }
 
 TEST_F(BaseRoleDataTest, UnknownIdWarnsReadsZeroAndWritesNothing) {
@@ -81,9 +81,9 @@ TEST_F(BaseRoleDataTest, UnknownIdWarnsReadsZeroAndWritesNothing) {
     BaseRoleData v(std::string_view("1,2,3,4,5,6,7,8,9,10,11,12,13"));
     const BaseRoleData before = v;
     EXPECT_EQ(v.Item(14), 0.0);
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "未知角色属性索引==>14"));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "unknown role attribute index: 14"));
     v.SetItem(-1, 99);
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "未知角色属性索引==>-1"));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "unknown role attribute index: -1"));
     for (int id = 0; id < BaseRoleData::paramLength; ++id) EXPECT_EQ(v.Item(id), before.Item(id));
 }
 

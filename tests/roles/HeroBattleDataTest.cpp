@@ -122,7 +122,7 @@ TEST_F(HeroBattleDataTest, NormalHitDeathBelowOne) {
         test::LogCapture log;
         hero->battleLastRoleData.HP = c.hp;
         const BeHurtInfo info = hero->BeHurt(Monster(c.atk));
-        EXPECT_EQ(log.Has(engine::LogLevel::Info, "主角死亡了！"), c.dead) << "hp " << c.hp;
+        EXPECT_EQ(log.Has(engine::LogLevel::Info, "the hero died"), c.dead) << "hp " << c.hp;
         EXPECT_FALSE(info.isDodge);
         EXPECT_EQ(info.attackType, 0);
         EXPECT_DOUBLE_EQ(hero->battleLastRoleData.HP, c.hpAfter) << "hp " << c.hp;

@@ -34,7 +34,7 @@ class LaunchTest : public LobbyFixture {
 
 TEST_F(LaunchTest, EmptyStoreCreatesAndStoresANewPlayerOnce) {
     StartGame();
-    EXPECT_EQ(Count("新玩家数据初始化"), 1);
+    EXPECT_EQ(Count("new player data made"), 1);
     EXPECT_TRUE(PlayerData::isNewPlayer);
     auto& prefs = engine::PrefsStore::Instance();
     EXPECT_FALSE(prefs.HasPendingChanges());  // written with flush
@@ -48,7 +48,7 @@ TEST_F(LaunchTest, EmptyStoreCreatesAndStoresANewPlayerOnce) {
     PlayerData::coin.value = 0;
     Launch* again = LaunchScene::Build(scene, false);
     ASSERT_TRUE(again->Run());
-    EXPECT_EQ(Count("新玩家数据初始化"), 1);
+    EXPECT_EQ(Count("new player data made"), 1);
     EXPECT_FALSE(PlayerData::isNewPlayer);
     EXPECT_EQ(PlayerData::coin.value, 200);
     // The developer filler never reaches the stored profile.
@@ -71,7 +71,7 @@ TEST_F(LaunchTest, ConfigurationErrorStopsTheLaunch) {
     std::string error;
     EXPECT_FALSE(launch->Run(&error));
     EXPECT_NE(error.find("the game data cannot be loaded"), std::string::npos) << error;
-    EXPECT_EQ(Count("新玩家数据初始化"), 0);
+    EXPECT_EQ(Count("new player data made"), 0);
     EXPECT_EQ(ui().GetUI("UIGameMainBg"), nullptr);
 }
 

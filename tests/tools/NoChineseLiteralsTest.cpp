@@ -22,16 +22,16 @@ const std::vector<std::string> kAllowedFiles = {
 };
 
 // A literal inside a statement that calls one of these is a log text.
-const std::vector<std::string> kLogCalls = {"Log::", "UseSkillsByConditionId", "FlyingStrike",
+const std::vector<std::string> kLogCalls = {"Log::", "LC_LOG", "UseSkillsByConditionId", "FlyingStrike",
                                             "DelayedStrike"};
 
 // Pieces of log lines built before the log call: file and literal.
 const std::vector<std::pair<std::string, std::string>> kLogPieces = {
-    {"src/profile/AchievementTasks.cpp", "地图"},
-    {"src/profile/AchievementTasks.cpp", "装备"},
-    {"src/profile/PlayerDataLimits.cpp", " 丢弃 "},
-    {"src/profile/PlayerDataLimits.cpp", ", 数量 "},
-    {"src/battle/combat/actors/BattleActorMonster.cpp", "boss技能加载："},
+    {"src/profile/AchievementTasks.cpp", "map "},
+    {"src/profile/AchievementTasks.cpp", "equipment "},
+    {"src/profile/PlayerDataLimits.cpp", " dropped "},
+    {"src/profile/PlayerDataLimits.cpp", ", count "},
+    {"src/battle/combat/actors/BattleActorMonster.cpp", "boss skills loaded: "},
 };
 
 bool HasChinese(const std::string& s) {
@@ -125,6 +125,26 @@ TEST(NoChineseLiteralsTest, PlayerTextsComeFromTheTables) {
                               << "\" belongs in assets/lang/Language.tsv";
     }
     EXPECT_GT(files, 100);
+}
+
+// Log lines are for developers, who read English; player texts never go through the log.
+TEST(NoChineseLiteralsTest, DeveloperMessagesAreEnglish) {
+    const fs::path root = fs::path(LC_TEST_DATA_DIR).parent_path().parent_path();
+    int logTexts = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const std::string path = fs::relative(entry.path(), root).generic_string();
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string src((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const Literal& l : Literals(src)) {
+            if (!IsLogText(l, path)) continue;
+            ++logTexts;
+            if (HasChinese(l.text))
+                ADD_FAILURE() << path << ":" << l.line << ": log text \"" << l.text << "\"";
+        }
+    }
+    EXPECT_GT(logTexts, 100);
 }
 
 // The scanner itself: comments are skipped, log statements pass, a shown text is caught.

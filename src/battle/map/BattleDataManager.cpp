@@ -38,13 +38,13 @@ std::shared_ptr<BattleDataManager> BattleDataManager::StartNewRun(int selectedMa
     PlayerData_MapLevel* record = PlayerData::allMapLevel.GetMap(mapId);
     if (record == nullptr && mapId != 1) {
         // Starting is no way to unlock a map: a locked selection plays the first map.
-        engine::Log::Warning("map " + std::to_string(mapId) + " is not unlocked; the run starts on map 1");
+        LC_LOG_WARNING(Battle, "map " + std::to_string(mapId) + " is not unlocked; the run starts on map 1");
         mapId = 1;
         record = PlayerData::allMapLevel.GetMap(mapId);
     }
     if (record == nullptr) {
         // Every player owns the first map; a profile without it gets it back.
-        engine::Log::Warning("the profile had no record of map 1");
+        LC_LOG_WARNING(Battle, "the profile had no record of map 1");
         record = &PlayerData::allMapLevel.AddMap(mapId);
     }
     record->mapLevelLayer = 1;
@@ -167,7 +167,7 @@ std::vector<int> BattleDataManager::PackStacks(const std::vector<std::pair<int, 
     std::vector<int> packed;
     for (auto [id, count] : stacks) {
         if (id < 0 || static_cast<std::int64_t>(id) * kPackFactor + kMaxCount > INT_MAX) {
-            engine::Log::Error("award id " + std::to_string(id) + " is too large to pack");
+            LC_LOG_ERROR(Battle, "award id " + std::to_string(id) + " is too large to pack");
             continue;
         }
         // A count that would spill into the id digits is split over several entries.
@@ -252,7 +252,7 @@ int BattleDataManager::RandomListItemAndRemove(std::vector<int>* list, bool isRe
 
 float BattleDataManager::GetRandomCombineAwardValue() const {
     if (!mapConfig || !mapConfig->combineAwardRate || mapConfig->combineAwardRate->size() < 2) {
-        engine::Log::Error("the run's map needs a combineAwardRate range of two values");
+        LC_LOG_ERROR(Battle, "the run's map needs a combineAwardRate range of two values");
         return 1.0f;
     }
     const auto& range = *mapConfig->combineAwardRate;

@@ -35,7 +35,7 @@ void BattleMapGridData::Set_combineAwards(std::optional<CombineAwardList> list) 
     auto roll = std::make_shared<CombineAward_Rrandom>();
     roll->combineAward_Config = combineAwards->front();
     auto run = BattleDataManager::Instance;
-    if (!run) engine::Log::Error("a combine award is rolled outside a run; its factor is 1");
+    if (!run) LC_LOG_ERROR(Battle, "a combine award is rolled outside a run; its factor is 1");
     roll->combineAward_RandomRate = run ? run->GetRandomCombineAwardValue() : 1.0f;
     roll->combineAward_LastValue =
         CombineAward_Rrandom::LastValueFor(*roll->combineAward_Config, roll->combineAward_RandomRate);

@@ -15,7 +15,7 @@ void BattleMapLayerData::InitEnemyDatas(int levelNum) {
     bossType = 0;
     auto run = BattleDataManager::Instance;
     if (!run || !run->mapConfig) {
-        engine::Log::Error("a layer needs a run with a map");
+        LC_LOG_ERROR(Battle, "a layer needs a run with a map");
         return;
     }
     PlaceMonsters(levelNum, *run->mapConfig);
@@ -26,7 +26,7 @@ void BattleMapLayerData::InitEnemyDatas(int levelNum) {
 void BattleMapLayerData::PlaceMonsters(int levelNum, const Configs::Map& map) {
     // Every monster of the table is a candidate on every layer of every map.
     const std::vector<int> ids = ConfigManager::Monsters.Keys();
-    if (ids.empty()) engine::Log::Error("the Monster table is empty");
+    if (ids.empty()) LC_LOG_ERROR(Battle, "the Monster table is empty");
     for (int x = 0; x < kSize; ++x) {
         for (int y = 0; y < kSize; ++y) {
             auto cell = std::make_shared<BattleMapGridData>();
@@ -88,7 +88,7 @@ BattleMapGridData::CombineAwardList BattleMapLayerData::GetCombineAward(const En
         if (record) {
             result.push_back(std::move(record));
         } else {
-            engine::Log::Error("CombineAward table lacks id " + std::to_string(combineId));
+            LC_LOG_ERROR(Battle, "CombineAward table lacks id " + std::to_string(combineId));
         }
     };
     for (int k = 1; k <= 3; ++k) {

@@ -7,7 +7,7 @@
 namespace lc {
 
 void BattleSettlement::SettleIntoProfile(BattleDataManager& run, int coin, int exp, int diamond) {
-    engine::Log::Info("结算保存战斗获取资源到玩家数据");
+    LC_LOG_INFO(Battle, "settlement: the run's loot saved into the profile");
     PlayerData::coin.Add(coin, false);
     PlayerData::diamond.Add(diamond, false);
     PlayerData::exp.Add(exp, false);

@@ -10,7 +10,7 @@ bool SettingsFlush::Now(const std::string& what) {
     if (!store.IsOpen()) return false;
     std::string error;
     if (store.Flush(&error)) return true;
-    engine::Log::Error(what + " not saved: " + error);
+    LC_LOG_ERROR(Ui, what + " not saved: " + error);
     return false;
 }
 

@@ -31,7 +31,7 @@ void SoundManager::InitVolume() {
     } else if (auto parsed = SoundSettingData::FromJson(text)) {
         soundSettingData = *parsed;
     } else {
-        engine::Log::Warning("unreadable sound settings, using full volume: " + text);
+        LC_LOG_WARNING(Audio, "unreadable sound settings, using full volume: " + text);
         soundSettingData = SoundSettingData{};
     }
     SetMusicVolume(soundSettingData.musicVolume);
@@ -122,7 +122,7 @@ void SoundManager::PlayMusicRandomItem(const std::vector<Clip>& clips) {
     while (clips.size() >= 2 && canDiffer && pick == current)
         pick = clips[random.Range(0, static_cast<int>(clips.size()))];
     if (!pick) return;
-    engine::Log::Info("随机播放BGM=>" + pick->Name());
+    LC_LOG_INFO(Audio, "background music picked: " + pick->Name());
     randomBgms = clips;
     PlayLooping(pick);
     currentBgmTime = static_cast<float>(pick->Length());

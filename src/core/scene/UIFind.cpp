@@ -33,7 +33,7 @@ void UIFind::ClearMisses() {
 void UIFind::Report(const engine::Node* root, std::string_view path, const std::string& what) {
     std::string line = what + " \"" + std::string(path) + "\" under " + (root ? root->Path() : "(none)");
     MissList().push_back(line);
-    engine::Log::Error(line);
+    LC_LOG_ERROR(Ui, line);
 }
 
 }  // namespace lc

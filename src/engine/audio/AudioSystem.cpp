@@ -20,10 +20,11 @@ AudioBackend& AudioSystem::Backend() {
     std::string error;
     if (auto mixer = SdlMixerBackend::Open(&error)) {
         const char* driver = SDL_GetCurrentAudioDriver();
-        Log::Info(std::string("audio: SDL_mixer on the ") + (driver ? driver : "default") + " driver");
+        LC_LOG_INFO(Audio,
+                    std::string("audio: SDL_mixer on the ") + (driver ? driver : "default") + " driver");
         backend_ = std::move(mixer);
     } else {
-        Log::Warning("audio: no audio device (" + error + "), sound is off");
+        LC_LOG_WARNING(Audio, "audio: no audio device (" + error + "), sound is off");
         backend_ = std::make_unique<NullAudioBackend>();
     }
     return *backend_;

@@ -63,8 +63,8 @@ bool Application::IsOpenableUrl(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("refused to open the address \"" + std::string(url) +
-                     "\": only http and https addresses open");
+        LC_LOG_WARNING(General, "refused to open the address \"" + std::string(url) +
+                                    "\": only http and https addresses open");
         return false;
     }
     std::string text(url);
@@ -75,7 +75,7 @@ bool Application::OpenURL(std::string_view url) {
     }
     if (opener) return opener(text);
     if (SDL_OpenURL(text.c_str()) != 0) {
-        Log::Warning("cannot open " + text + ": " + SDL_GetError());
+        LC_LOG_WARNING(General, "cannot open " + text + ": " + SDL_GetError());
         return false;
     }
     return true;

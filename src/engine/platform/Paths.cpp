@@ -34,8 +34,8 @@ fs::path SearchResourceRoot() {
 fs::path DefaultDataFolder() {
     char* pref = SDL_GetPrefPath("LayerCrawl", "layercrawl");
     if (!pref) {
-        Log::Warning(std::string("no per-user data folder: ") + SDL_GetError() +
-                     "; using the working folder");
+        LC_LOG_WARNING(General, std::string("no per-user data folder: ") + SDL_GetError() +
+                                    "; using the working folder");
         return fs::current_path() / "layercrawl-data";
     }
     fs::path p(pref);

@@ -84,9 +84,9 @@ void WorkerPool::Run() {
         try {
             if (task) task();
         } catch (const std::exception& e) {
-            Log::Error(std::string("worker task failed: ") + e.what());
+            LC_LOG_ERROR(General, std::string("worker task failed: ") + e.what());
         } catch (...) {
-            Log::Error("worker task failed with an unknown error");
+            LC_LOG_ERROR(General, "worker task failed with an unknown error");
         }
         {
             std::lock_guard lock(mutex_);

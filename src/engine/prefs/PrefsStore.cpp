@@ -216,7 +216,7 @@ bool PrefsStore::OpenPath(const fs::path& path, std::string* error, Mode mode) {
 void PrefsStore::OpenInMemory() {
     Close();
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK || !Exec(db_, kCreateTable, nullptr))
-        Log::Error("preference store: cannot create the in-memory store");
+        LC_LOG_ERROR(Save, "preference store: cannot create the in-memory store");
 }
 
 // Validates an opened file as a preference store. Its statements are finalised on return, so
@@ -321,7 +321,7 @@ void PrefsStore::CheckWritable() {
     if (sysErrno != 0) why += std::string(" (") + std::strerror(sysErrno) + ")";
     problem_ = {cause, path_.parent_path(), why};
     hadFailure_ = true;
-    Log::Error("preference store cannot be written: " + CauseText(cause) + ": " + why);
+    LC_LOG_ERROR(Save, "preference store cannot be written: " + CauseText(cause) + ": " + why);
 }
 
 bool PrefsStore::ReadAll(std::string* error) {
@@ -337,8 +337,8 @@ bool PrefsStore::ReadAll(std::string* error) {
         const long long kind = rows.Int(1);
         std::string value = rows.Text(2);
         if ((kind != 0 && kind != 1) || (kind == 1 && !ParseInt(value))) {
-            Log::Error("preference store: entry \"" + key + "\" (kind " + std::to_string(kind) +
-                       ") cannot be read; its default applies and its text is kept aside");
+            LC_LOG_ERROR(Save, "preference store: entry \"" + key + "\" (kind " + std::to_string(kind) +
+                                   ") cannot be read; its default applies and its text is kept aside");
             unreadable.emplace_back(std::move(key), std::move(value));
             continue;
         }
@@ -418,7 +418,7 @@ bool PrefsStore::Flush(std::string* error) {
         if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr);
         const std::string text = CauseText(cause) + ": " + why;
         if (error) *error = "preference store flush failed: " + text;
-        Log::Error("preference store flush failed: " + text);
+        LC_LOG_ERROR(Save, "preference store flush failed: " + text);
         const bool wasWritable = !problem_;
         problem_ = {cause, path_.parent_path(), why};
         hadFailure_ = true;
@@ -472,7 +472,7 @@ bool PrefsStore::Close() {
     if (db_ && mode_ == Mode::ReadWrite) {
         std::string error;
         stored = Flush(&error);
-        if (!stored) Log::Error("preference store closed with unsaved changes: " + error);
+        if (!stored) LC_LOG_ERROR(Save, "preference store closed with unsaved changes: " + error);
     }
     Reset();
     return stored;

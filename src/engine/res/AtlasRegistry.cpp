@@ -39,7 +39,7 @@ SpriteAtlas* AtlasRegistry::Atlas(const std::string& atlasName) {
         atlas = SpriteAtlas::Load(json, &error);
     }
     if (!atlas) {
-        Log::Error(error);
+        LC_LOG_ERROR(General, error);
         errors_[atlasName] = error;
     }
     return atlases_.emplace(atlasName, std::move(atlas)).first->second.get();

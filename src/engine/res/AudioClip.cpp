@@ -70,7 +70,7 @@ Mix_Chunk* AudioClip::Chunk() {
     if (!MixerOpen(&freq, &format, &channels)) return nullptr;
     chunkTried_ = true;
     chunk_ = Mix_LoadWAV(file_.string().c_str());
-    if (!chunk_) Log::Warning("sound " + name_ + ": " + Mix_GetError());
+    if (!chunk_) LC_LOG_WARNING(Audio, "sound " + name_ + ": " + Mix_GetError());
     return chunk_;
 }
 
@@ -82,7 +82,7 @@ Mix_Music* AudioClip::Music() {
     if (!MixerOpen(&freq, &format, &channels)) return nullptr;
     musicTried_ = true;
     music_ = Mix_LoadMUS(file_.string().c_str());
-    if (!music_) Log::Warning("music " + name_ + ": " + Mix_GetError());
+    if (!music_) LC_LOG_WARNING(Audio, "music " + name_ + ": " + Mix_GetError());
     return music_;
 }
 

@@ -79,7 +79,7 @@ FontCache::Face* FontCache::Open(bool bold, int pixelSize) {
     }
     if (face.font) return &face;
     if (!reported_) {
-        Log::Error(error_);
+        LC_LOG_ERROR(General, error_);
         reported_ = true;
     }
     return nullptr;
@@ -93,8 +93,8 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold, int outlinePx) {
     // Each change empties SDL_ttf's glyph cache, so only real changes are made.
     if (face->size != pixelSize) {
         if (TTF_SetFontSize(face->font, pixelSize) != 0) {
-            Log::Error("the CJK font cannot be set to " + std::to_string(pixelSize) +
-                       " px: " + TTF_GetError());
+            LC_LOG_ERROR(General, "the CJK font cannot be set to " + std::to_string(pixelSize) +
+                                      " px: " + TTF_GetError());
             return nullptr;
         }
         face->size = pixelSize;

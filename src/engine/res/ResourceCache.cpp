@@ -58,7 +58,7 @@ const Template* ResourceCache::GetTemplate(std::string_view name) {
     } else {
         e.tpl = Template::Load(FileFor(name), e.errors, SpriteCatalog::Current());
     }
-    for (const auto& err : e.errors) Log::Error(err);
+    for (const auto& err : e.errors) LC_LOG_ERROR(General, err);
     return e.tpl.get();
 }
 

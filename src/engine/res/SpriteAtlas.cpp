@@ -84,12 +84,13 @@ SDL_Surface* SpriteAtlas::Surface() {
     surfaceTried_ = true;
     SDL_Surface* raw = IMG_Load(imagePath_.string().c_str());
     if (!raw) {
-        Log::Error("atlas " + name_ + ": cannot load " + imagePath_.string() + ": " + IMG_GetError());
+        LC_LOG_ERROR(General,
+                     "atlas " + name_ + ": cannot load " + imagePath_.string() + ": " + IMG_GetError());
         return nullptr;
     }
     surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
-    if (!surface_) Log::Error("atlas " + name_ + ": cannot convert " + imagePath_.string());
+    if (!surface_) LC_LOG_ERROR(General, "atlas " + name_ + ": cannot convert " + imagePath_.string());
     return surface_;
 }
 

@@ -210,7 +210,7 @@ Node* Node::Find(std::string_view path) const {
 }
 
 void Node::ReportMissing(std::string_view path) const {
-    Log::Error("Missing node or component \"" + std::string(path) + "\" under \"" + Path() + "\"");
+    LC_LOG_ERROR(General, "Missing node or component \"" + std::string(path) + "\" under \"" + Path() + "\"");
 }
 
 std::string Node::Path() const {

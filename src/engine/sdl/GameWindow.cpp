@@ -41,16 +41,17 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     if (!(choice.TryAcceleratedFirst() && w->Create(options, true)) && !w->Create(options, false))
         return fail(std::string("cannot open the window: ") + SDL_GetError());
     if (w->accelerated_ && choice.SwitchToSoftware(GlRendererName())) {
-        Log::Info("window: the OpenGL driver is a software rasteriser; using SDL's software renderer");
+        LC_LOG_INFO(General,
+                    "window: the OpenGL driver is a software rasteriser; using SDL's software renderer");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->Destroy();
         if (!w->Create(options, false)) return fail(std::string("cannot open the window: ") + SDL_GetError());
     }
     SDL_RendererInfo info;
     SDL_GetRendererInfo(w->renderer_, &info);
-    Log::Info(std::string("window: ") + std::to_string(w->PixelWidth()) + "x" +
-              std::to_string(w->PixelHeight()) + " pixels, renderer " + info.name +
-              (w->accelerated_ ? "" : " (software)"));
+    LC_LOG_INFO(General, std::string("window: ") + std::to_string(w->PixelWidth()) + "x" +
+                             std::to_string(w->PixelHeight()) + " pixels, renderer " + info.name +
+                             (w->accelerated_ ? "" : " (software)"));
     SDL_StopTextInput();  // the event pump starts it while a field is selected
     return w;
 }

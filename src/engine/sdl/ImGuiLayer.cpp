@@ -86,7 +86,8 @@ void ImGuiLayer::RebuildFontIfNeeded() {
         io.Fonts->AddFontFromFileTTF(fontFile_.c_str(), static_cast<float>(ImmediateGui::FontPixels()),
                                      &config, ranges.Data);
     } else {
-        Log::Warning("developer windows: font " + fontFile_.string() + " not found, Latin letters only");
+        LC_LOG_WARNING(General,
+                       "developer windows: font " + fontFile_.string() + " not found, Latin letters only");
         ImFontConfig config;
         config.SizePixels = static_cast<float>(ImmediateGui::FontPixels());
         io.Fonts->AddFontDefault(&config);

@@ -29,7 +29,7 @@ void AdDemo::Update(float) {
     if (!canvas || Portrait(*canvas) == isVerticle) return;
     isVerticle = !isVerticle;
     Swap();
-    engine::Log::Info("SwapResolution");
+    LC_LOG_INFO(Ads, "SwapResolution");
 }
 
 void AdDemo::Swap() {

@@ -47,7 +47,7 @@ engine::Text* FirstText(engine::Node* node) {
 }
 
 void OpenPrompt(const std::string& name, const UIArgs& args) {
-    if (!AssetManager::Instance().Open(name, args)) engine::Log::Warning("UIBattle: no screen " + name);
+    if (!AssetManager::Instance().Open(name, args)) LC_LOG_WARNING(Ui, "UIBattle: no screen " + name);
 }
 
 TemplateProps::Reader BgmList() {
@@ -305,7 +305,7 @@ void UIBattle::OnClick_btnEnterNextLayer() {
     run->AdvanceLayer();
     run->isShowSelectUI += 1;
     if (!AssetManager::Instance().Open<UIBattleSelectLayerAward>())
-        engine::Log::Warning("UIBattle: no layer award screen");
+        LC_LOG_WARNING(Ui, "UIBattle: no layer award screen");
     UIBattleSelectLayerAward::onClose = [this] {
         ShowEnterAnm();
         if (BattleDataManager* r = Run()) {
@@ -317,7 +317,7 @@ void UIBattle::OnClick_btnEnterNextLayer() {
 
 void UIBattle::OpenSelectSkill() {
     if (!AssetManager::Instance().Open<UIBattleSelectSkill>())
-        engine::Log::Warning("UIBattle: no skill choice screen");
+        LC_LOG_WARNING(Ui, "UIBattle: no skill choice screen");
     UIBattleSelectSkill::onClose = [] { Msg::Battle_CloseSelectSkill.Broadcast(); };
 }
 

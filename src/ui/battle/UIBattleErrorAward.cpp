@@ -102,7 +102,7 @@ void UIBattleErrorAward::Convert(const PlayerData_Equips& equips, const PlayerDa
 }
 
 void UIBattleErrorAward::OnClick_btnReceiveAward() {
-    engine::Log::Info("领取异常关卡奖励");
+    LC_LOG_INFO(Ui, "interrupted run award claimed");
     BattleAwardDatas& bundle = PlayerData::cacheBattleAwardDatas;
     if (!bundle.isCanGet) {
         AssetManager::Instance().Open("UIPrompt",

@@ -90,8 +90,8 @@ void UIBattleSelectSkill::FillDebugList() {
         if (!line) break;
         line->onClickDebugSkillItem = [this](DebugSkillItem* item) {
             if (!item->configSkill) return;
-            engine::Log::Info("调试选择技能: " + item->configSkill->skillName + " " +
-                              std::to_string(item->configSkill->skillId));
+            LC_LOG_INFO(Ui, "debug skill chosen: " + item->configSkill->skillName + " " +
+                                std::to_string(item->configSkill->skillId));
             OnSelectSkill(item->configSkill);
         };
         line->Show(ConfigManager::Skills.Share(entry.key));

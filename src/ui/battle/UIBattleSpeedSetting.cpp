@@ -30,8 +30,7 @@ std::string Text(const char* key) {
 }
 
 void OpenPrompt(const std::string& screen, const UIArgs& args) {
-    if (!AssetManager::Instance().Open(screen, args))
-        engine::Log::Warning("speed panel: no screen " + screen);
+    if (!AssetManager::Instance().Open(screen, args)) LC_LOG_WARNING(Ui, "speed panel: no screen " + screen);
 }
 
 int AdCount(int index) {

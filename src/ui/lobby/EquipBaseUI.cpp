@@ -47,7 +47,7 @@ EquipBaseUI* EquipBaseUI::Attach(engine::Node* parent, Callback down, Callback u
         TemplateProps::ApplyPending();
         auto made = engine::ResourceCache::Instance().Instantiate(kTemplate);
         if (!made) {
-            engine::Log::Error("没加载到装备UI Preafb");
+            LC_LOG_ERROR(Ui, "equipment UI template not loaded");
             return nullptr;
         }
         made->SetName("equipBaseUI");

@@ -18,7 +18,7 @@ using engine::PrefsStore;
 
 void OpenPrompt(const PrefsStore::WriteProblem& problem) {
     std::string text = SaveFailureNotice::Text(problem);
-    engine::Log::Error("存档无法保存: " + problem.folder.string() + ": " + problem.detail);
+    LC_LOG_ERROR(Ui, "progress cannot be saved: " + problem.folder.string() + ": " + problem.detail);
     MainThreadQueue::QueueOnMainThread(
         [text = std::move(text)] { AssetManager::Instance().Open("UIPromptConfirm", {text}); });
 }

@@ -43,8 +43,8 @@ bool ShopItem::NamesMissingEquipment(const Configs::Shop& shop) {
     if (shop.shopItemId != 4 || !shop.equipIds) return false;
     for (int id : *shop.equipIds) {
         if (ConfigManager::Equips.Contains(id)) continue;
-        engine::Log::Warning("商品" + std::to_string(shop.shopItemId) +
-                             "的装备池含有不存在的装备: " + std::to_string(id));
+        LC_LOG_WARNING(Ui, "shop item " + std::to_string(shop.shopItemId) +
+                               "'s equipment pool holds unknown equipment: " + std::to_string(id));
         return true;
     }
     return false;

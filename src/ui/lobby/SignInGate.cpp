@@ -24,7 +24,7 @@ void SignInGate::Enter() {
     if (signIn.HasStatusWidget()) signIn.HideStatusWidget();
     AssetManager::Instance().Open("UIMain");
     AssetManager::Instance().Close("UIGameMainBg");
-    engine::Log::Info(account->userId);
+    LC_LOG_INFO(Ui, account->userId);
 }
 
 }  // namespace lc

@@ -74,7 +74,7 @@ void UIEquipInfo::OnShow(const UIArgs& args) {
     } else if (item) {
         ShowItem(*item);
     } else {
-        engine::Log::Warning("未知装备！");
+        LC_LOG_WARNING(Ui, "unknown equipment");
     }
 }
 
@@ -87,7 +87,7 @@ void UIEquipInfo::ApplyModeButtons() {
 void UIEquipInfo::ShowEquip(PlayerData_Equip& equip) {
     const Configs::Equip* config = equip.GetConfig();
     if (!config) {
-        engine::Log::Warning("未知装备！");
+        LC_LOG_WARNING(Ui, "unknown equipment");
         return;
     }
     currentEquipData = &equip;

@@ -125,7 +125,7 @@ bool UIEquipList::Listed(const PlayerData_Equip& stack) const {
     if (current_equipType > 0 && stack.equipType != current_equipType) return false;
     const Configs::Equip* config = stack.GetConfig();
     if (!config) {
-        engine::Log::Error("装备表中没有装备: " + std::to_string(stack.equipID));
+        LC_LOG_ERROR(Ui, "equipment not in the equipment table: " + std::to_string(stack.equipID));
         return false;
     }
     return config->heroId <= 0 || config->heroId == current_HeroID;
@@ -156,7 +156,7 @@ void UIEquipList::UpdateShow(const UIArgs& args) {
         for (PlayerData_Item& stack : items) {
             if (stack.itemCount <= 0) continue;
             if (!stack.GetConfig()) {
-                engine::Log::Error("道具表中没有道具: " + std::to_string(stack.itemID));
+                LC_LOG_ERROR(Ui, "item not in the item table: " + std::to_string(stack.itemID));
                 continue;
             }
             itemAry_EquipSlots->GetItem(next++)->UpdateEquipUI(stack, {}, up);
@@ -190,7 +190,7 @@ void UIEquipList::OnPieceUp(EquipBaseUI& picture) {
     const int mode = static_cast<int>(equipInfoShowMode);
     if (picture.playerEquipData) {
         auto* piece = const_cast<PlayerData_Equip*>(picture.playerEquipData);
-        if (const Configs::Equip* config = piece->GetConfig()) engine::Log::Info(config->equipName);
+        if (const Configs::Equip* config = piece->GetConfig()) LC_LOG_INFO(Ui, config->equipName);
         AssetManager::Instance().Open("UIEquipInfo", {piece, mode});
     } else if (picture.playerItemData) {
         AssetManager::Instance().Open("UIEquipInfo",

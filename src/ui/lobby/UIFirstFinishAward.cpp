@@ -47,7 +47,7 @@ void UIFirstFinishAward::OnShow(const UIArgs& args) {
 void UIFirstFinishAward::ShowAward() {
     const Configs::Map* map = ConfigManager::Maps.Find(mapId);
     if (map == nullptr) {
-        engine::Log::Error("未知地图ID=>" + std::to_string(mapId));
+        LC_LOG_ERROR(Ui, "unknown map id: " + std::to_string(mapId));
         return;
     }
     const MapProgress::Award award = MapProgress::FirstClearAward(*map);
@@ -84,7 +84,7 @@ void UIFirstFinishAward::OnClick_btnReceiveAward() {
             LobbyText::Notice(LobbyText::Get("map_award_taken_already"));
             return;
         case MapProgress::AwardRefusal::UnknownMap:
-            engine::Log::Error("未知地图ID=>" + std::to_string(mapId));
+            LC_LOG_ERROR(Ui, "unknown map id: " + std::to_string(mapId));
             return;
         case MapProgress::AwardRefusal::None:
             break;

@@ -95,7 +95,7 @@ void UIHeroSelect::Rebuild() {
         try {
             card->UpdateShow(heroId);
         } catch (const std::exception& e) {
-            engine::Log::Warning(std::string("异常") + e.what());
+            LC_LOG_WARNING(Ui, std::string("error: ") + e.what());
         }
         card->onClickHeroCard = [this](ItemHeroCard& c) { SelectCard(c); };
         card->SetActive(true);

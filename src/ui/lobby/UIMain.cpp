@@ -223,7 +223,7 @@ UIMain::InterruptedRun UIMain::CheckInterruptedRun() {
                                !bundle.equipIds.empty() || !bundle.itemIds.empty();
     if (!bundle.isCanGet || !holdsAnything) return InterruptedRun::Nothing;
     if (PlayerData::allMapLevel.lastGetFindErrorAwardTime == bundle.lastTime) {
-        engine::Log::Info("该找回关卡数据已经领取过了， 不再弹出显示");
+        LC_LOG_INFO(Ui, "this interrupted run was already claimed; not shown again");
         return InterruptedRun::AlreadyTaken;
     }
     // Once per bundle: a player who closed the offer may start a new run over it.
@@ -238,7 +238,7 @@ void UIMain::OnClick_btnStartGame() {
     if (CheckInterruptedRun() == InterruptedRun::Offered) return;
     if (!ConfigManager::Maps.Contains(PlayerData::currentSelectedMapID)) PlayerData::currentSelectedMapID = 1;
     BattleDataManager::StartNewRun(PlayerData::currentSelectedMapID, PlayerData::currentSelectedHeroID);
-    engine::Log::Info("OnClick_btnStartGame");
+    LC_LOG_INFO(Ui, "OnClick_btnStartGame");
     AssetManager::Instance().Open("UIBattle");
 }
 
@@ -294,7 +294,7 @@ void UIMain::Test_OnClick_btnReloadConfigs() {
         Notice(LobbyText::Get("dev_config_loaded"));
         return;
     }
-    engine::Log::Warning("异常" + error);
+    LC_LOG_WARNING(Ui, "error: " + error);
     Notice(LobbyText::Get("dev_config_failed"));
 }
 

@@ -65,8 +65,8 @@ void UIShop::Refresh() {
             continue;
         }
         if (row) row->SetActive(false);
-        engine::Log::Warning("商品异常: 商品" + std::to_string(e.key) +
-                             (row ? "没有今日记录" : "没有对应的行"));
+        LC_LOG_WARNING(Ui, "shop item error: item " + std::to_string(e.key) +
+                               (row ? " has no record for today" : " has no matching row"));
         LobbyText::Notice(LobbyText::Get("shop_item_error"));
     }
 }

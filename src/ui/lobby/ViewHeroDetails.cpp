@@ -52,7 +52,7 @@ std::string SkillDescItem::ShowAll(ItemAry<SkillDescItem>& rows, const std::vect
     for (size_t i = 0; i < skills.size() && i < rows.Count(); ++i) {
         const std::string text = HeroSkillText::Build(skills[i], static_cast<int>(i) + 1, heroLv);
         if (text.empty()) {
-            engine::Log::Warning("技能表中没有技能 " + std::to_string(skills[i]));
+            LC_LOG_WARNING(Ui, "skill not in the skill table: " + std::to_string(skills[i]));
             continue;
         }
         SkillDescItem* row = rows.GetItem(i);
@@ -222,7 +222,7 @@ void ViewHeroDetails::ShowEquipSlots() {
         if (!currentHerData) continue;
         if (const PlayerData_Equip* worn = HeroEquipment::WornOfType(*currentHerData, slot->equipType)) {
             if (!worn->GetConfig()) {
-                engine::Log::Error("装备表中没有装备: " + std::to_string(worn->equipID));
+                LC_LOG_ERROR(Ui, "equipment not in the equipment table: " + std::to_string(worn->equipID));
                 continue;
             }
             slot->UpdateEquipUI(*worn);
@@ -253,7 +253,7 @@ void ViewHeroDetails::OpenWearList(int equipType) {
 }
 
 void ViewHeroDetails::OnEquipInfoAction(PlayerData_Equip* equip, UIEquipInfo::ClickType type) {
-    engine::Log::Info(std::string("点击了=》") + UIEquipInfo::ClickTypeName(type));
+    LC_LOG_INFO(Ui, std::string("clicked: ") + UIEquipInfo::ClickTypeName(type));
     AssetManager::Instance().Close("UIEquipInfo");
     AssetManager::Instance().Close("UIEquipList");
     if (!equip || !currentHerData || type == UIEquipInfo::ClickType::EquipIntensify) return;

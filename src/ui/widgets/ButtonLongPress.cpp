@@ -21,7 +21,7 @@ void ButtonLongPress::OnPointerUp(engine::PointerEvent& e) {
     UIButton::OnPointerUp(e);
     // Press and release in one frame's events: the tap still counts as one step.
     if (repeating_ && !steppedSincePress_) Step();
-    engine::Log::Info("Up");
+    LC_LOG_INFO(Ui, "Up");
     repeating_ = false;
     onClickLongPress.Invoke(false);
 }
@@ -41,7 +41,7 @@ void ButtonLongPress::Step() {
         return;
     }
     steppedSincePress_ = true;
-    engine::Log::Info("Down");
+    LC_LOG_INFO(Ui, "Down");
     onClickLongPress.Invoke(true);
 }
 

@@ -219,7 +219,7 @@ TEST_F(RunEndTest, SettlementWritesOnceAndVoidsTheBundle) {
 
     PlayerData::coin.value = 100;
     ASSERT_TRUE(Click("UIBattleOverResult/bg/btnOk"));
-    EXPECT_TRUE(Logged("结算保存战斗获取资源到玩家数据"));
+    EXPECT_TRUE(Logged("settlement: the run's loot saved into the profile"));
     EXPECT_EQ(PlayerData::coin.value, 101);
     EXPECT_EQ(PlayerData::exp.value, 6);
     EXPECT_TRUE(PlayerData::allItems.items.empty());
@@ -313,7 +313,7 @@ TEST_F(RunEndTest, RecoveryConvertsAtSixtyPercentAndIsClaimedOnce) {
 
     PlayerData::coin.value = 50;
     ASSERT_TRUE(Click("UIBattleErrorAward/bg/btnReceiveAward"));
-    EXPECT_TRUE(Logged("领取异常关卡奖励"));
+    EXPECT_TRUE(Logged("interrupted run award claimed"));
     EXPECT_EQ(PlayerData::allMapLevel.lastGetFindErrorAwardTime, 1234567);
     EXPECT_FALSE(PlayerData::cacheBattleAwardDatas.isCanGet);
     EXPECT_EQ(PlayerData::coin.value, 56);

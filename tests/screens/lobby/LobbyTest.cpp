@@ -135,7 +135,7 @@ TEST_F(LobbyTest, InterruptedRunIsOfferedOnlyOnce) {
     EXPECT_EQ(UIMain::CheckInterruptedRun(), R::Offered);
     PlayerData::allMapLevel.lastGetFindErrorAwardTime = 42;
     EXPECT_EQ(UIMain::CheckInterruptedRun(), R::AlreadyTaken);
-    EXPECT_EQ(Count("该找回关卡数据已经领取过了， 不再弹出显示"), 1);
+    EXPECT_EQ(Count("this interrupted run was already claimed; not shown again"), 1);
     bundle = {};
     PlayerData::allMapLevel.lastGetFindErrorAwardTime = 0;
 }

@@ -86,7 +86,7 @@ void BattleActorHero::CreateActorPortrait() {
     const std::string path = "Battle/BattleHero/BattleHero_" + std::to_string(CurrentHeroId());
     auto portrait = BattleResources::Instantiate(path);
     if (!portrait) {
-        engine::Log::Error("这个资源路径为null" + path);
+        LC_LOG_ERROR(Battle, "no template at this path: " + path);
         return;
     }
     if (auto* own = actorImg->GetComponent<engine::Image>()) own->SetEnabled(false);
@@ -123,7 +123,7 @@ bool BattleActorHero::LoadHeroSkills() {
             FightServices::OpenPrompt(Util::LangText("battle_hero_skill_load_failed", {id}));
             return false;
         }
-        engine::Log::Info(FightText::Format("英雄技能=>【{0}】:Lv{1}", record->skillName, level));
+        LC_LOG_DEBUG(Battle, FightText::Format("hero skill [{0}]: Lv{1}", record->skillName, level));
     }
     return true;
 }
@@ -173,7 +173,7 @@ void BattleActorHero::OnAttackArrive() {
     const BaseRoleData& me = heroBattleData->battleLastRoleData;
     if (!info.isDodge &&
         engine::RandomService::Instance().Value01() < static_cast<float>(me.hitStun / 100.0)) {
-        engine::Log::Info("触发普攻击晕！");
+        LC_LOG_DEBUG(Battle, "basic attack stunned");
         target->AddStatus({1001.0f, static_cast<float>(me.hitStunTime / 1000.0)}, 1.0f);
     }
     OnHitTargetEnd(target, info);
@@ -285,7 +285,7 @@ void BattleActorHero::ReviveRole() {
     UpdateShowAll();
     if (BattleDataManager::Instance) BattleDataManager::Instance->heroReviveCount += 1;
     ShowPassiveSkillStyle("Revive");
-    UseSkillsByConditionId(4, "【复活生效的技能】");
+    UseSkillsByConditionId(4, "[skills on revive]");
 }
 
 void BattleActorHero::AddDebuff(const std::shared_ptr<DebuffData>& debuffData) {
@@ -327,7 +327,7 @@ void BattleActorHero::OnDestroy() {
 }
 
 void BattleActorHero::OnEnterNewLayer_UseAttributePromotionLevelSkill() {
-    UseSkillsByConditionId(2, "【每上一层提升属性】");
+    UseSkillsByConditionId(2, "[attribute skills of each new layer]");
 }
 
 bool BattleActorHero::IsInborn(int skillId) const {
@@ -353,8 +353,7 @@ BuffDatas* BattleActorHero::Buffs() {
 
 void BattleActorHero::Strike(int skillId, double amount, std::string_view logFormat) {
     if (!currentTarget || !heroBattleData) return;
-    const std::string name = SkillName(skillId);
-    engine::Log::Info(FightText::Format(logFormat, name, amount));
+    LC_LOG_DEBUG(Battle, FightText::Format(logFormat, SkillName(skillId), amount));
     currentTarget->BeHurtSkillDamage(*heroBattleData, amount, skillId, false);
 }
 
@@ -398,7 +397,7 @@ void BattleActorHero::UseSkill(const SkillPtr& item) {
     BaseRoleData& layer = F::Effect(*item, 1) == 0.0f ? heroBattleData->levelGetRoleDataRatio
                                                       : heroBattleData->levelGetRoleData;
     layer.AddItem(static_cast<int>(F::Effect(*item, 0)), F::Value(*item));
-    engine::Log::Info("使用了技能" + SkillName(item->skill_ID));
+    LC_LOG_DEBUG(Battle, "used skill " + SkillName(item->skill_ID));
 }
 
 void BattleActorHero::UseSkillsByConditionId(int conditionId, std::string_view strLogTitle) {
@@ -419,8 +418,8 @@ void BattleActorHero::UseSkillsByConditionId(int conditionId, std::string_view s
         } else {
             (rate ? heroBattleData->levelGetRoleDataRatio : heroBattleData->levelGetRoleData).AddItem(id, v);
         }
-        engine::Log::Info(
-            FightText::Format("{0}【{1}=>{2}】=>{3}", strLogTitle, s->skill_ID, SkillName(s->skill_ID), v));
+        LC_LOG_DEBUG(Battle, FightText::Format("{0} [{1} {2}]: {3}", strLogTitle, s->skill_ID,
+                                               SkillName(s->skill_ID), v));
     }
     heroBattleData->UpdateLevelRoleData();
     heroBattleData->UpdateBattleRoleData(true);

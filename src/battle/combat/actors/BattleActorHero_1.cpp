@@ -21,7 +21,7 @@ void BattleActorHero_1::BeginNewBattle() {
         const auto& status = SkillFields::Status(*s);
         skillStatusTime_1002 = status.size() >= 2 ? status[1] * SkillFields::StatusTimeRate(*s) : 0.0f;
         skillStyle_1002 =
-            DelayedStrike(s, currentTarget->WorldPosition(), 0.2f, "释放技能【{0}】 伤害=>{1}", true);
+            DelayedStrike(s, currentTarget->WorldPosition(), 0.2f, "skill cast [{0}] damage: {1}", true);
     });
 }
 

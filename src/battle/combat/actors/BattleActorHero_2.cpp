@@ -13,7 +13,7 @@ bool BattleActorHero_2::LoadHeroSkills() {
     battleHeroSkillData_1012 = Book()->GetSkillsBysKillId(1012);
     battleHeroSkillData_1013 = Book()->GetSkillsBysKillId(1013);
     if (!battleHeroSkillData_1011 || !battleHeroSkillData_1012 || !battleHeroSkillData_1013) {
-        engine::Log::Error("hero 2 needs the inborn skills 1011, 1012 and 1013");
+        LC_LOG_ERROR(Battle, "hero 2 needs the inborn skills 1011, 1012 and 1013");
     }
     return true;
 }
@@ -29,7 +29,7 @@ void BattleActorHero_2::BeginNewBattle() {
         BaseRoleData& layer = SkillFields::Effect(*s, 1) == 1.0f ? heroBattleData->battleGetRoleData
                                                                  : heroBattleData->battleGetRoleDataRatio;
         layer.AddItem(static_cast<int>(SkillFields::Effect(*s, 0)), skillEffect_1011);
-        engine::Log::Info(FightText::Format("技能【咆哮】 防御加成==>{0}", skillEffect_1011));
+        LC_LOG_DEBUG(Battle, FightText::Format("skill [Roar] defence bonus: {0}", skillEffect_1011));
         heroBattleData->UpdateLevelRoleData();
         heroBattleData->UpdateBattleRoleData(true);
         UpdateShowAll();
@@ -39,7 +39,7 @@ void BattleActorHero_2::BeginNewBattle() {
 BeHurtInfo BattleActorHero_2::BeHurt(LevelEnemyData& enemyData) {
     if (Usable(battleHeroSkillData_1012) && TargetAlive()) {
         skillDamage_1012 = SkillAmount(*battleHeroSkillData_1012);
-        FlyingStrike(battleHeroSkillData_1012, 0.5f, "技能打击【{0}】 伤害=>{1}");
+        FlyingStrike(battleHeroSkillData_1012, 0.5f, "skill hit [{0}] damage: {1}");
     }
     return BattleActorHero::BeHurt(enemyData);
 }
@@ -49,15 +49,15 @@ void BattleActorHero_2::OnHitTargetEnd(BattleActorMonster* target, const BeHurtI
     if (!s || skillCanUseCount_1013 == 0 || !TargetAlive() || !target) return;
     if (!(target->getHp() < target->getHpMax() * SkillFields::Condition(*s, 2))) return;
     skillCanUseCount_1013 -= 1;
-    engine::Log::Info("【淘汰之刃】");
+    LC_LOG_DEBUG(Battle, "skill [Culling Blade]");
     skillDamage_1013 = SkillAmount(*s);
-    FlyingStrike(s, 0.5f, "释放技能【{0}】 伤害=>{1}");
+    FlyingStrike(s, 0.5f, "skill cast [{0}] damage: {1}");
 }
 
 void BattleActorHero_2::StopBattleSkill() {
     BattleActorHero::StopBattleSkill();
     if (timerAction_1011) {
-        engine::Log::Info("移除技能属性加成");
+        LC_LOG_DEBUG(Battle, "skill attribute bonus removed");
         CancelTimer(timerAction_1011);
     }
 }

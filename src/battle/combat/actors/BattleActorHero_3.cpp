@@ -21,7 +21,7 @@ void BattleActorHero_3::BeginNewBattle() {
         if (IsDead() || !TargetAlive()) return;
         PlaySkillAudio(s->skill_ID);
         skillDamage_1022 = SkillAmount(*s);
-        FlyingStrike(s, 0.5f, "技能打击【{0}】 伤害=>{1}");
+        FlyingStrike(s, 0.5f, "skill hit [{0}] damage: {1}");
     });
 }
 

@@ -14,7 +14,7 @@ bool BattleActorHero_4::LoadHeroSkills() {
     battleHeroSkillData_1032 = Book()->GetSkillsBysKillId(1032);
     battleHeroSkillData_1033 = Book()->GetSkillsBysKillId(1033);
     battleHeroSkillData_1034 = Book()->GetSkillsBysKillId(1034);
-    if (!battleHeroSkillData_1031) engine::Log::Error("hero 4 needs the inborn skill 1031");
+    if (!battleHeroSkillData_1031) LC_LOG_ERROR(Battle, "hero 4 needs the inborn skill 1031");
     return true;
 }
 
@@ -27,7 +27,7 @@ void BattleActorHero_4::BeginNewBattle() {
             const auto& status = SkillFields::Status(*strike);
             skillStatusTime_1034 =
                 status.size() >= 2 ? status[1] * SkillFields::StatusTimeRate(*strike) : 0.0f;
-            skillStyle_1034 = DelayedStrike(strike, WorldPosition(), 0.55f, "技能【{0}】 伤害=>{1}", true);
+            skillStyle_1034 = DelayedStrike(strike, WorldPosition(), 0.55f, "skill [{0}] damage: {1}", true);
         });
     }
     const SkillPtr haste = battleHeroSkillData_1033;
@@ -39,7 +39,7 @@ void BattleActorHero_4::BeginNewBattle() {
                                       ? heroBattleData->battleGetRoleData
                                       : heroBattleData->battleGetRoleDataRatio;
             layer.AddItem(static_cast<int>(SkillFields::Effect(*haste, 0)), v);
-            engine::Log::Info(FightText::Format("技能【急速】 攻速加成==>{0}", v));
+            LC_LOG_DEBUG(Battle, FightText::Format("skill [Haste] attack speed bonus: {0}", v));
             heroBattleData->UpdateLevelRoleData();
             heroBattleData->UpdateBattleRoleData(true);
             UpdateShowAll();
@@ -52,8 +52,8 @@ void BattleActorHero_4::OnHitTargetEnd(BattleActorMonster* target, const BeHurtI
     if (!Usable(s) || !target) return;
     // Each hit adds its own debuff; it leaves the target that is current when it ends.
     PutTimedDebuffOnOpponent(*s, SkillFields::Time(*s) <= 0 ? 0.01f : SkillFields::Time(*s));
-    engine::Log::Info(
-        FightText::Format("技能【{0}】 效果=>{1}", SkillName(s->skill_ID), SkillFields::Value(*s)));
+    LC_LOG_DEBUG(
+        Battle, FightText::Format("skill [{0}] effect: {1}", SkillName(s->skill_ID), SkillFields::Value(*s)));
 }
 
 void BattleActorHero_4::StopBattleSkill() {
@@ -64,7 +64,7 @@ void BattleActorHero_4::StopBattleSkill() {
     }
     if (timerAction_1033) {
         CancelTimer(timerAction_1033);
-        engine::Log::Info("技能 属性加成");
+        LC_LOG_DEBUG(Battle, "skill attribute bonus");
     }
 }
 

@@ -20,7 +20,7 @@ void BattleActorHero_5::BeginNewBattle() {
         skillDamage_1042 = SkillAmount(*s);
         const auto& status = SkillFields::Status(*s);
         skillStatusTime_1042 = status.size() >= 2 ? status[1] * SkillFields::StatusTimeRate(*s) : 0.0f;
-        DelayedStrike(s, WorldPosition(), 0.65f, "释放技能【{0}】 伤害=>{1}", true);
+        DelayedStrike(s, WorldPosition(), 0.65f, "skill cast [{0}] damage: {1}", true);
     });
 }
 

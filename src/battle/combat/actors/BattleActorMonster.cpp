@@ -125,7 +125,7 @@ void BattleActorMonster::CreateActorPortrait() {
                   std::to_string(enemyData->monsterConfig ? enemyData->monsterConfig->type : 0);
     auto portrait = BattleResources::Instantiate(path);
     if (!portrait) {
-        engine::Log::Error("这个资源路径为null" + path);
+        LC_LOG_ERROR(Battle, "no template at this path: " + path);
         imgPortrait = nullptr;
         return;
     }
@@ -179,19 +179,19 @@ void BattleActorMonster::LoadBossSkills() {
     const int slots = boss.acquiredSkillNum + inbornCount;
     bool developerList = false;
     if (isUseTestSkill) {
-        engine::Log::Info("<color=yellow>指定测试用的Boss技能id</color>");
+        LC_LOG_INFO(Battle, "boss skills set by hand for testing");
         ids = testSetBossSkills;
     }
     if (GameSettings::Instance().IsDebug() && !testSkillIds.empty()) {
-        engine::Log::Info("<color=yellow>指定测试用的Boss技能id</color>");
+        LC_LOG_INFO(Battle, "boss skills set by hand for testing");
         ids.assign(testSkillIds.begin(),
                    testSkillIds.begin() + std::min<size_t>(testSkillIds.size(), std::max(slots, 0)));
         developerList = true;
     }
     const int periods = bossData->bossBaseLayer != 0 ? CurrentLayer() / bossData->bossBaseLayer : 1;
     const int points = boss.initSkillTotalLv + boss.skillTotalLvGrowth * (periods - 1);
-    engine::Log::Info(FightText::Format("boss技能总等级={0},\n先天技能数={1}\n后天技能数量={2}", points,
-                                        inbornCount, boss.acquiredSkillNum));
+    LC_LOG_INFO(Battle, FightText::Format("boss skill points={0}, inborn skills={1}, acquired skills={2}",
+                                          points, inbornCount, boss.acquiredSkillNum));
     std::vector<int> levels;
     if (points <= inbornCount) {
         levels.assign(std::max(points, 0), 1);
@@ -203,14 +203,16 @@ void BattleActorMonster::LoadBossSkills() {
     } else {
         levels = HandOutLevels(points, slots, BattleSkillDatas::SkillMaxLv());
     }
-    if (ids.size() != levels.size()) engine::Log::Error("<color=red>boos技能ID和等级数量不对</color>");
-    std::string report = "boss技能加载：";
+    if (ids.size() != levels.size()) LC_LOG_ERROR(Battle, "boss skill ids and levels differ in count");
+    // The report is only put together when its line will be written.
+    const bool reporting = engine::Log::Enabled(engine::LogDomain::Battle, engine::LogLevel::Info);
+    std::string report = "boss skills loaded: ";
     for (size_t i = 0; i < std::min(ids.size(), levels.size()); ++i) {
         if (levels[i] == 0) continue;
         bossSkillDatas.AddLevelsSkill(ids[i], levels[i], false);
-        report += FightText::Format("\n{0}=>Lv{1}", SkillName(ids[i]), levels[i]);
+        if (reporting) report += FightText::Format("\n{0}=>Lv{1}", SkillName(ids[i]), levels[i]);
     }
-    engine::Log::Info(report);
+    LC_LOG_INFO(Battle, report);
 }
 
 void BattleActorMonster::UseBeginSkills() {
@@ -358,7 +360,7 @@ void BattleActorMonster::ReviveRole() {
     enemyData->ReviveRole();
     UpdateShowAll();
     ShowPassiveSkillStyle("Revive");
-    UseSkillsByConditionId(4, "【复活生效的技能】");
+    UseSkillsByConditionId(4, "[skills on revive]");
     const BaseRoleData& me = enemyData->lastEnemyData;
     if (me.HP < me.HPMax) AddHp(me.HPMax - me.HP, false);
 }
@@ -406,7 +408,7 @@ void BattleActorMonster::UseSkill(const SkillPtr& item) {
         (F::Effect(*item, 1) == 0.0f ? enemyData->battleGetRoleDataRatio : enemyData->battleGetRoleData)
             .AddItem(id, F::Value(*item));
     }
-    engine::Log::Info("使用了技能" + SkillName(item->skill_ID));
+    LC_LOG_DEBUG(Battle, "used skill " + SkillName(item->skill_ID));
 }
 
 void BattleActorMonster::UseSkillsByConditionId(int conditionId, std::string_view strLogTitle) {
@@ -425,8 +427,8 @@ void BattleActorMonster::UseSkillsByConditionId(int conditionId, std::string_vie
         }
         if (id == AttrId::revive) enemyData->AddRevive(v);
         if (id == AttrId::HP || id == AttrId::HPMax) HealBy(s->skill_ID, flat ? v : getHpMax() * v);
-        engine::Log::Info(
-            FightText::Format("{0}【{1}=>{2}】=>{3}", strLogTitle, s->skill_ID, SkillName(s->skill_ID), v));
+        LC_LOG_DEBUG(Battle, FightText::Format("{0} [{1} {2}]: {3}", strLogTitle, s->skill_ID,
+                                               SkillName(s->skill_ID), v));
     }
     Refresh();
 }

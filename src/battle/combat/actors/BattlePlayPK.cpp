@@ -45,7 +45,7 @@ void BattlePlayPK::EnsureFighters() {
     if (self->Find("actorHero") && self->Find("actorMonster")) return;
     auto fighters = BattleResources::Instantiate(kFightersTemplate);
     if (!fighters) {
-        engine::Log::Error(std::string("这个资源路径为null") + kFightersTemplate);
+        LC_LOG_ERROR(Battle, std::string("no template at this path: ") + kFightersTemplate);
         return;
     }
     while (fighters->ChildCount() > 0) fighters->Child(0)->SetParent(self);
@@ -82,7 +82,7 @@ void BattlePlayPK::Init() {
     actorHeroTsf = GetNode()->Find("actorHero");
     engine::Node* monsterNode = GetNode()->Find("actorMonster");
     if (!actorHeroTsf || !monsterNode) {
-        engine::Log::Error("BattlePlayPK needs the children actorHero and actorMonster");
+        LC_LOG_ERROR(Battle, "BattlePlayPK needs the children actorHero and actorMonster");
         return;
     }
     actorMonster = monsterNode->GetComponent<BattleActorMonster>();
@@ -92,7 +92,7 @@ void BattlePlayPK::Init() {
     hasPromptAdRevive = false;
     BattleDataManager* run = Run();
     if (!run) {
-        engine::Log::Error("BattlePlayPK.Init needs a run");
+        LC_LOG_ERROR(Battle, "BattlePlayPK.Init needs a run");
         return;
     }
     const int heroId = run->currentHeroID;
@@ -150,13 +150,13 @@ void BattlePlayPK::FrameStep(float deltaTime) {
         }
     }
     if (enemyData && enemyData->isDie) {
-        engine::Log::Info("怪物死亡");
+        LC_LOG_INFO(Battle, "monster died");
         if (enemyData->lastEnemyData.revive >= 1) {
             actorMonster->ReviveRole();
             return;
         }
         actorHero->StopBattleSkill();
-        actorHero->UseSkillsByConditionId(3, "【当击败敌人触发使用的技能】");
+        actorHero->UseSkillsByConditionId(3, "[skills on defeating an enemy]");
         OnKillEnemy();
     }
 }
@@ -190,7 +190,7 @@ void BattlePlayPK::KillBossAddHp() {
     // Two decimals, halves to the even neighbour (the default rounding mode).
     const double heal = std::nearbyint(heroBattleData->battleLastRoleData.HPMax * ratio * 100.0) / 100.0;
     actorHero->AddHp(heal, true);
-    engine::Log::Info(FightText::Format("<color=green>击杀Boss恢复血量比例{0},值{1}</color>", ratio, heal));
+    LC_LOG_INFO(Battle, FightText::Format("boss killed: heal ratio {0}, amount {1}", ratio, heal));
 }
 
 void BattlePlayPK::PlayMonsterDieAudio() {
@@ -259,12 +259,12 @@ void BattlePlayPK::OnBattle_GetGridCombineAward(std::shared_ptr<CombineAward_Rra
     const float value = combineAward_Rrandom->combineAward_LastValue;
     BattleDataManager* run = Run();
     if (run) run->CacheCombineAward(combineAward_Rrandom->combineAward_Config);
-    engine::Log::Info("获取组合奖励==>\n" + config_json::WriteRecord(award).dump());
+    LC_LOG_INFO(Battle, "combine award:\n" + config_json::WriteRecord(award).dump());
     const Configs::Attribute* attribute = ConfigManager::Attributes.Find(award.addAttrType);
     const std::string text = Util::LangText("battle_combine_award",
                                             {attribute ? ConfigNames::Attribute(*attribute) : std::string(),
                                              award.isAttrNum == 1 ? F2(value) : F2(value * 100.0) + "%"});
-    engine::Log::Info(text);
+    LC_LOG_INFO(Battle, text);
     FightServices::OpenPrompt(text);
     if (award.addAttrType >= 100) {
         if (!run) return;

@@ -83,9 +83,9 @@ void BattleGridsManager::Awake() {
         battleDragHero->onDragStartOrEnd = [this](bool isStart) { OnDragStartOrEnd(isStart); };
         battleDragHero->onDragToMonster = [this](engine::Node* part) { OnDragToMonster(part); };
     } else {
-        engine::Log::Error("BattleGridsManager: no hero token imgPlayerHero");
+        LC_LOG_ERROR(Battle, "BattleGridsManager: no hero token imgPlayerHero");
     }
-    if (!battleGridParent.Get()) engine::Log::Error("BattleGridsManager: no battleGridParent");
+    if (!battleGridParent.Get()) LC_LOG_ERROR(Battle, "BattleGridsManager: no battleGridParent");
 }
 
 void BattleGridsManager::OnEnable() {
@@ -211,7 +211,7 @@ GridItem* BattleGridsManager::MakeCell(engine::Node* parent, int x, int y) {
 void BattleGridsManager::CreateGrids() {
     BattleDataManager* run = Run();
     if (!run || !run->currentMapLayer) {
-        engine::Log::Error("BattleGridsManager: no run to build a layer for");
+        LC_LOG_ERROR(Battle, "BattleGridsManager: no run to build a layer for");
         return;
     }
     run->isCanClickEnterNextLayer = false;
@@ -223,7 +223,7 @@ void BattleGridsManager::CreateGrids() {
     DestroyCells();
     engine::Node* parent = battleGridParent.Get();
     if (!parent || !gridTemplate.Get()) {
-        engine::Log::Error("BattleGridsManager: no cell template or cell container");
+        LC_LOG_ERROR(Battle, "BattleGridsManager: no cell template or cell container");
         return;
     }
     const int size = BattleMapLayerData::kSize;

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "FightTestWorld.h"
 #include "battle/combat/actors/BattleActorHero_2.h"
 #include "battle/combat/actors/BattleActorHero_3.h"
 #include "battle/combat/actors/BattleActorHero_4.h"
+#include "engine/platform/Log.h"
 
 namespace lc::test {
 namespace {
@@ -93,6 +96,33 @@ TEST_F(HeroSkillSetsTest, Hero2CounterStrikesEveryHitAimedAtItEvenWhenBlocked) {
         }
     }
     EXPECT_DOUBLE_EQ(heroNumbers().HP, hp);
+}
+
+// A fight's skill lines are debug lines of the battle domain: silent unless asked for.
+TEST_F(HeroSkillSetsTest, SkillLinesAreWrittenOnlyWithTheBattleDomainAtDebug) {
+    struct LogGuard {
+        std::vector<std::string> skillLines;
+        LogGuard() {
+            engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+                if (level == engine::LogLevel::Debug && line.rfind("skill hit [", 0) == 0)
+                    skillLines.push_back(line);
+            });
+        }
+        ~LogGuard() {
+            engine::Log::SetSink(nullptr);
+            engine::Log::ResetLevels();
+        }
+    } log;
+    StartRun(2, 6);
+    auto enemy = MakeMonster(1e9, 500, 60);
+    Fight(enemy);
+    hero().AddStatus({1005.0f, 100.0f}, 1.0f);  // every hit on the hero is blocked and answered
+    StepSeconds(3.0);
+    EXPECT_TRUE(log.skillLines.empty()) << log.skillLines.front();
+    engine::Log::SetLevel(engine::LogDomain::Battle, engine::LogLevel::Debug);
+    StepSeconds(3.0);
+    ASSERT_FALSE(log.skillLines.empty());
+    EXPECT_NE(log.skillLines.front().find("] damage: 12"), std::string::npos) << log.skillLines.front();
 }
 
 TEST_F(HeroSkillSetsTest, Hero2FinishingBlowOncePerFightAndRoarGainEndsWithTheFight) {
