@@ -52,7 +52,7 @@ TEST(ConfigCommandsTest, CheckPrintsOneOkLinePerTableForTheShippedData) {
 TEST(ConfigCommandsTest, CheckReportsEveryProblemIncludingDuplicateKeysAndFails) {
     CommandRun r = Command({"config-check", "--config-dir", kFaults});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(CountLines(r.out, "加载配置错误："), 1u) << r.out;
+    EXPECT_EQ(CountLines(r.out, "config load error: "), 1u) << r.out;
     EXPECT_EQ(CountLines(r.out, "monster.json: monsterId 1: color: 4 is outside 1..3"), 1u) << r.out;
     EXPECT_EQ(CountLines(r.out, "Statuss (status.json): 1 records OK"), 1u) << r.out;
     EXPECT_EQ(CountLines(r.out, "Monsters ("), 0u) << "a table with problems has no OK line";

@@ -187,7 +187,7 @@ TEST_F(HeroSelectTest, AMissingLevelRecordShowsNoCostAndNoUpgrade) {
     EXPECT_FALSE(Shown(Panel("btnUpgrade")));
     EXPECT_FALSE(Shown(Panel("costLayout/textCoin")));
     EXPECT_TRUE(Shown(Panel("btnDetails")));
-    EXPECT_GE(Count("英雄等级表缺少等级 1"), 1);
+    EXPECT_GE(Count("hero level table lacks level 1"), 1);
     EXPECT_EQ(PlayerData::coin.value, 100000);
 }
 
