@@ -1,7 +1,10 @@
 // Opens every screen the game registers from its template at three phone sizes, in each language
 // and text size, and fails on a missing template, a widget path the screen looks up but the
 // template lacks, a widget or text outside the screen, a text that overflows its box, two visible
-// texts drawn over each other, a Chinese character in English, or a template with no screen class.
+// texts drawn over each other, a Chinese character in English, or a template with no screen class;
+// and, on the drawn frame (ScreenLookChecks), on text with too little contrast, a touch target too
+// small or in a tall phone's safe strip, a text drawn over a control it does not belong to, a
+// number with more decimals than its format and a panel that looks empty.
 // New screens are covered as soon as they are registered (LC_REGISTER_SCREEN).
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <sstream>
 #include <utility>
 
+#include "ScreenLookChecks.h"
 #include "ScreenSamples.h"
 #include "ScreenTestFixture.h"
 #include "config/ConfigManager.h"
@@ -31,6 +35,7 @@
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
@@ -45,6 +50,40 @@ namespace {
 
 // Templates in the screen folder that are not screens.
 const std::set<std::string> kNotScreens = {"UIDemo"};
+
+// Look faults the drawn-frame checks find that are not mended yet, by screen and check (contrast,
+// touch, over, digits, empty); every other screen and check fails on a finding. Take a line out
+// once its screen passes that check.
+const std::set<std::pair<std::string, std::string>> kOpenLookFaults = {
+    {"UIAchievement", "contrast"},  // progress text on the gold bar
+    {"UIAchievement", "touch"},     // close button in the tall phone's top strip
+    {"UIAchievementGetResult", "contrast"},
+    {"UIAdOverlay", "contrast"},
+    {"UIAdTest", "contrast"},  // developer screen
+    {"UIAdTest", "touch"},     // developer screen: 72 px input fields
+    {"UIBackups", "touch"},    // new screen: 64 px row buttons
+    {"UIBattle", "touch"},     // bottom bar buttons 93 px wide on the narrow tall canvas
+    {"UIBattleAttributeDesc", "touch"},
+    {"UIBattleErrorAward", "touch"},  // 72 px close button
+    {"UIBattleSetting", "touch"},     // sliders 52 px high
+    {"UIBattleSkillDesc", "empty"},
+    {"UIBattleSkillDesc", "touch"},
+    {"UICDKeyAward", "contrast"},  // counts on light quality frames
+    {"UICampsite", "empty"},       // the camp screen is being built
+    {"UIEquipInfo", "empty"},
+    {"UIEquipList", "contrast"},
+    {"UIEquipList", "touch"},  // seven tabs under 96 px on the narrow canvases
+    {"UIGameMainBg", "contrast"},
+    {"UIGameMainBg", "touch"},  // 160 x 60 credits button
+    {"UIHeroSelect", "contrast"},
+    {"UIHeroSelect", "touch"},  // cards and close button in the tall phone's strips
+    {"UIHeroSelectAttributeDesc", "touch"},
+    {"UIMain", "contrast"},
+    {"UIMainSetting", "touch"},  // switches 56 px, sliders, credits button
+    {"UIShop", "contrast"},
+    {"UIShop", "touch"},
+    {"UIShopGetResult", "contrast"},
+};
 
 // Nodes tagged so (and what lies below them) may reach past the screen edge on purpose:
 // curtains and panels that slide in from outside.
@@ -262,16 +301,42 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
             << screen << " is still animating " << kMaxOpening << " s after it opened";
     }
 
-    // For a person to look at: LC_SCREEN_SHOTS=<folder> saves every walked screen as a PNG.
-    void Shoot(const std::filesystem::path& dir, const std::string& screen) {
+    // The frame as drawn (LC_SCREEN_SHOTS=<folder> saves every walked screen as a PNG for a
+    // person to look at), then the checks on its draw list and on the frame drawn without texts.
+    void CheckDrawn(const engine::Node* screen, const std::string& name, std::vector<std::string>& problems) {
         std::string error;
         auto surface = engine::OffscreenSurface::Create(GetParam().w, GetParam().h, &error);
         ASSERT_TRUE(surface) << error;
         engine::SceneRenderer renderer(surface->Renderer());
         renderer.DrawFrame(canvas(), *surface);
-        std::filesystem::create_directories(dir);
-        const auto file = dir / (screen + "_" + Name(GetParam()) + ".png");
-        EXPECT_EQ(IMG_SavePNG(surface->Pixels(), file.string().c_str()), 0) << SDL_GetError();
+        if (const char* dir = std::getenv("LC_SCREEN_SHOTS")) {
+            std::filesystem::create_directories(dir);
+            const auto file = std::filesystem::path(dir) / (name + "_" + Name(GetParam()) + ".png");
+            EXPECT_EQ(IMG_SavePNG(surface->Pixels(), file.string().c_str()), 0) << SDL_GetError();
+        }
+        engine::DrawList list, noTexts;
+        engine::DrawListBuilder::Build(canvas(), list);
+        for (const engine::DrawCommand& cmd : list.commands)
+            if (cmd.kind != engine::DrawCommand::Kind::Text) noTexts.commands.push_back(cmd);
+        renderer.Draw(canvas(), noTexts, renderer.LastViewport());
+        const test::ScreenLookChecks look(list, surface->Pixels(), canvas().ScaleFactor(),
+                                          renderer.LastViewport(), canvas().CanvasSize());
+        // Each check's findings count unless the screen's fault of that kind is still open.
+        auto keep = [&](const char* kind, std::vector<std::string> found) {
+            if (kOpenLookFaults.count({name, kind})) return;
+            problems.insert(problems.end(), found.begin(), found.end());
+        };
+        std::vector<std::string> found;
+        look.CheckContrast(screen, found);
+        keep("contrast", std::exchange(found, {}));
+        look.CheckTouchTargets(screen, found);
+        keep("touch", std::exchange(found, {}));
+        look.CheckTextsOverControls(screen, found);
+        keep("over", std::exchange(found, {}));
+        test::ScreenLookChecks::CheckNumberDigits(screen, found);
+        keep("digits", std::exchange(found, {}));
+        look.CheckEmptyPanels(screen, found);
+        keep("empty", std::exchange(found, {}));
     }
     static bool Draws(const engine::Node* node) {
         if (auto* img = node->GetComponent<engine::Image>(); img && img->Enabled() && img->color.a > 0)
@@ -312,7 +377,7 @@ TEST_P(AllScreensTest, EveryRegisteredScreenOpensCleanly) {
         CheckOverlaps(problems);
         CheckRawText(screen->GetNode(), problems);
         if (GetParam().language == LocalizationLanguage::English) CheckEnglish(screen->GetNode(), problems);
-        if (const char* dir = std::getenv("LC_SCREEN_SHOTS")) Shoot(dir, name);
+        CheckDrawn(screen->GetNode(), name, problems);
         for (const auto& p : problems) ADD_FAILURE() << p;
         ui().Close(name);
     }
@@ -330,6 +395,19 @@ TEST(ScreenTemplatesTest, EveryScreenTemplateHasARegisteredClass) {
             << entry.path() << " has no registered screen class";
     }
     EXPECT_GT(screens, 0);
+}
+
+// The drawn-frame checks' own measures: the faults the walk was blind to fail them.
+TEST(ScreenLookChecksTest, ContrastAndDecimalsMeasureWhatAPlayerSees) {
+    const auto hex = [](const char* h) { return engine::Color::FromHex(h).value(); };
+    EXPECT_NEAR(test::ScreenLookChecks::Contrast(hex("#FFFFFF"), hex("#000000")), 21.0f, 0.01f);
+    EXPECT_LT(test::ScreenLookChecks::Contrast(hex("#FCCA5F"), hex("#E04545")), 3.0f);  // gold on red
+    EXPECT_LT(test::ScreenLookChecks::Contrast(hex("#FFFFFF"), hex("#FCCA5F")), 1.6f);  // white on gold
+    EXPECT_GT(test::ScreenLookChecks::Contrast(hex("#FFFFFF"), hex("#1F2742")), 4.5f);  // text on a panel
+    const std::pair<const char*, int> numbers[] = {
+        {"攻击：42.0000000298023", 13}, {"-48.1/132.2", 1}, {"+0.14", 2}, {"Lv:12", 0}, {"3.0 s", 1}};
+    for (const auto& [text, decimals] : numbers)
+        EXPECT_EQ(test::ScreenLookChecks::MostDecimals(text), decimals) << text;
 }
 
 std::vector<Screen> Looks() {

@@ -37,3 +37,11 @@ LC_SCREEN_SAMPLE(UICDKeyAward, [] {
         lc::ConfigManager::Cdkeys.EntryAt(lc::ConfigManager::Cdkeys.size() - 1).key)};
 })
 LC_SCREEN_SAMPLE(UIAchievement, [] { return lc::UIArgs{true}; })
+// The hero wears a piece with a rate bonus, so its numbers carry single-precision noise
+// (28 + 12 = 40 x 1.05f is 42.0000000298023) that the screen must not show.
+LC_SCREEN_SAMPLE(UIHeroSelect, [] {
+    if (lc::PlayerData_Hero* hero = lc::PlayerData::allHero.GetHero(lc::PlayerData::currentSelectedHeroID))
+        hero->heroEquips->push_back(lc::PlayerData_Equip(201, 1, 1, 0, 1));
+    lc::PlayerData::runtime_heroLobbyDatas.clear();
+    return lc::UIArgs{};
+})
