@@ -15,6 +15,10 @@ AdNetwork& AdNetwork::Current() {
     return n ? *n : LocalAdNetwork::Instance();
 }
 
+AdNetwork* AdNetwork::Installed() {
+    return installed.load();
+}
+
 void AdNetwork::SetCurrent(AdNetwork* network) {
     installed.store(network);
 }

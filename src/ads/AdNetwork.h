@@ -20,6 +20,7 @@ class AdNetwork {
     static AdNetwork& Current();
     // nullptr restores the local network. The caller keeps `network` alive while installed.
     static void SetCurrent(AdNetwork* network);
+    static AdNetwork* Installed();  // the one SetCurrent installed, or nullptr
 };
 
 }  // namespace lc

@@ -57,6 +57,7 @@ struct AdSettings : SettingsAssetSingleton<AdSettings> {
 
     // The device screen in pixels; the app updates it when the window changes.
     static void SetScreenSize(int width, int height);
+    static Size ScreenSize() { return screenSize_; }
 
     bool ReadJson(const std::string& text, std::string* error);
 

@@ -41,6 +41,7 @@ class SignInService {
     // The service's own information popup. The app routes it to a prompt; without one it is logged.
     using Popup = std::function<void(const std::string&)>;
     void SetPopup(Popup popup) { popup_ = std::move(popup); }
+    const Popup& CurrentPopup() const { return popup_; }
     void ShowInfoPopup(const std::string& text);
     // What the service's account popup says about the current account.
     std::string AccountDescription() const;

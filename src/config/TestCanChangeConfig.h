@@ -15,6 +15,7 @@ class TestCanChangeConfig {
 
     // The folder the override folder lives in; empty means Paths::DataFolder().
     static void SetDataFolder(std::filesystem::path folder);
+    static const std::filesystem::path& DataFolderSetting() { return dataFolder_; }
 
     // <data folder>/LayerCrawl_TestConfig, created when first asked for.
     static std::filesystem::path FolderPath();

@@ -45,6 +45,15 @@ void MainThreadQueue::QueueOnMainThread(Action action, float time) {
     Current().Enqueue(std::move(action), time);
 }
 
+void MainThreadQueue::DropPending() {
+    {
+        std::lock_guard lock(actionsMutex_);
+        _actions.clear();
+    }
+    std::lock_guard lock(delayedMutex_);
+    _delayed.clear();
+}
+
 void MainThreadQueue::Enqueue(Action action, float time) {
     if (time != 0.0f) {
         std::lock_guard lock(delayedMutex_);

@@ -35,6 +35,8 @@ class MainThreadQueue {
 
     // Main thread, once per frame.
     void Update();
+    // Tests: forgets every action not run yet.
+    void DropPending();
     std::string TestData() const;
 
   private:

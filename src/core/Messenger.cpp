@@ -117,6 +117,20 @@ void Messenger::PrintEventTable() {
     LC_LOG_INFO(General, "");
 }
 
+struct Messenger::Saved {
+    std::map<std::string, Entry, std::less<>> table;
+    std::vector<std::string> permanent;
+};
+
+std::shared_ptr<const Messenger::Saved> Messenger::Save() {
+    return std::make_shared<const Saved>(Saved{Table(), PermanentMessages()});
+}
+
+void Messenger::Restore(const Saved& saved) {
+    Table() = saved.table;
+    PermanentMessages() = saved.permanent;
+}
+
 void Messenger::ClearAll() {
     Table().clear();
     PermanentMessages().clear();

@@ -96,6 +96,11 @@ class Messenger {
     static std::size_t ListenerCount(std::string_view name);
     static std::size_t EntryCount();
 
+    // Tests: the whole table and the permanent names, to put back after a case.
+    struct Saved;
+    static std::shared_ptr<const Saved> Save();
+    static void Restore(const Saved& saved);
+
   private:
     struct HandlerKey {
         const void* target = nullptr;

@@ -52,6 +52,10 @@ class SettingsAssetSingleton {
         std::lock_guard lock(mutex_);
         instance_ = std::make_unique<T>(std::move(value));
     }
+    static bool HasInstance() {
+        std::lock_guard lock(mutex_);
+        return instance_ != nullptr;
+    }
     // Tests: forget the instance so the next read loads the built-in file again.
     static void ResetInstance() {
         std::lock_guard lock(mutex_);

@@ -65,6 +65,7 @@ class PlayerData : public Saveable<PlayerData> {
     // Makes the lobby numbers of one owned hero (sharing its equipment list).
     using HeroLobbyBuilder = std::function<std::shared_ptr<HeroLobbyData>(const PlayerData_Hero&)>;
     static void SetHeroLobbyBuilder(HeroLobbyBuilder builder);
+    static const HeroLobbyBuilder& CurrentHeroLobbyBuilder() { return heroLobbyBuilder_; }
     // Rebuilds the lobby numbers of every owned hero.
     static void InitRuntimeData();
     // The cached lobby numbers, built on first request for an owned hero; nullptr otherwise.

@@ -26,6 +26,17 @@ class TextSizeSetting {
     static int AddChanged(std::function<void()> listener);
     static void RemoveChanged(int id);
 
+    // Tests: the size and listeners, to put back after a case.
+    struct Saved {
+        TextSize size;
+        std::vector<std::pair<int, std::function<void()>>> listeners;
+    };
+    static Saved Save() { return {current_, listeners_}; }
+    static void Restore(const Saved& saved) {
+        Apply(saved.size);
+        listeners_ = saved.listeners;
+    }
+
   private:
     static void Apply(TextSize size);
 

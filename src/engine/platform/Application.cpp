@@ -86,6 +86,11 @@ void Application::SetUrlOpener(UrlOpener opener) {
     gOpener = std::move(opener);
 }
 
+Application::UrlOpener Application::CurrentUrlOpener() {
+    std::lock_guard<std::mutex> lock(gOpenerMutex);
+    return gOpener;
+}
+
 void Application::RequestQuit() {
     gQuit = true;
 }

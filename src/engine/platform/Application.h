@@ -18,6 +18,7 @@ class Application {
     static bool IsOpenableUrl(std::string_view url);
     // Tests replace the browser; an empty opener restores SDL_OpenURL.
     static void SetUrlOpener(UrlOpener opener);
+    static UrlOpener CurrentUrlOpener();
 
     // Asks the frame loop to stop after the current frame.
     static void RequestQuit();

@@ -148,4 +148,10 @@ void Log::SetSink(Sink sink) {
     s.sink = std::move(sink);
 }
 
+Log::Sink Log::CurrentSink() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.sink;
+}
+
 }  // namespace lc::engine

@@ -40,6 +40,7 @@ class Log {
     using Sink = std::function<void(LogLevel, const std::string&)>;
     // Tests capture lines; an empty sink writes to stderr.
     static void SetSink(Sink sink);
+    static Sink CurrentSink();  // tests put the sink back after a case
 };
 
 }  // namespace lc::engine

@@ -74,6 +74,11 @@ fs::path Paths::DataFolder() {
     return dataFolder;
 }
 
+fs::path Paths::DataFolderSetting() {
+    std::lock_guard lock(pathsMutex);
+    return dataFolder;
+}
+
 void Paths::SetDataFolder(fs::path p) {
     std::lock_guard lock(pathsMutex);
     dataFolder = std::move(p);

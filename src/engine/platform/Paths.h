@@ -13,6 +13,8 @@ class Paths {
     // --data-dir, else SDL's per-user pref path. Created when missing.
     static std::filesystem::path DataFolder();
     static void SetDataFolder(std::filesystem::path p);  // empty path: back to the default
+    // What SetDataFolder set (or the default once DataFolder found it); empty before. Tests.
+    static std::filesystem::path DataFolderSetting();
     static std::filesystem::path ExecutableDir();
 };
 

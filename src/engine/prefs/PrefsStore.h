@@ -75,6 +75,7 @@ class PrefsStore {
     // Whether any flush since Open failed, even when a later one stored everything.
     bool HadWriteFailure() const { return hadFailure_; }
     void SetWriteFailureListener(WriteFailureListener listener) { listener_ = std::move(listener); }
+    const WriteFailureListener& GetWriteFailureListener() const { return listener_; }
 
     // The entries Open found unreadable (an unknown kind, an integer entry whose text is no
     // integer), in the order met. Each is left out, so its reader's default applies, and its

@@ -67,6 +67,8 @@ class UIMain : public UIBase {
     // start button, whichever comes first).
     enum class InterruptedRun { Nothing, AlreadyTaken, AlreadyOffered, Offered };
     static InterruptedRun CheckInterruptedRun();
+    // Tests: the bundle offered so far in this process.
+    static std::optional<std::int64_t>& OfferedBundleTime() { return offeredBundleTime_; }
 
   protected:
     void Awake() override;
