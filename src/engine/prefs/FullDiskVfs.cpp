@@ -189,6 +189,10 @@ void FullDiskVfs::SetFull(bool full) {
     gFull.store(full);
 }
 
+bool FullDiskVfs::IsSyncFailing() {
+    return gSyncFailing.load();
+}
+
 void FullDiskVfs::DieAtWrite(int n) {
     gWrites = 0;
     gDieAt = n;

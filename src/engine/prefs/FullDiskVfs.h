@@ -19,6 +19,7 @@ class FullDiskVfs {
     static bool IsFull();
     // Every sync fails after the data was handed to the system (fdatasync reporting EIO).
     static void SetSyncFailing(bool failing);
+    static bool IsSyncFailing();
     // Syncs asked of the layer since the process started, failed ones included.
     static long SyncCount();
     // Writes a page to a scratch file at `path` (gone again when this returns) through the

@@ -22,8 +22,11 @@ const bool kStore = GameStateGuard::Register(Layer::Prefs, "preference store", [
     };
 });
 
-const bool kFullDisk = GameStateGuard::Register(Layer::Prefs, "full disk", [] {
-    return [full = engine::FullDiskVfs::IsFull()] { engine::FullDiskVfs::SetFull(full); };
+const bool kFullDisk = GameStateGuard::Register(Layer::Prefs, "full disk and failing syncs", [] {
+    return [full = engine::FullDiskVfs::IsFull(), failing = engine::FullDiskVfs::IsSyncFailing()] {
+        engine::FullDiskVfs::SetFull(full);
+        engine::FullDiskVfs::SetSyncFailing(failing);
+    };
 });
 
 }  // namespace
