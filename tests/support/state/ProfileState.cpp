@@ -1,7 +1,8 @@
-// The player's profile: every static of PlayerData, saved or not.
+// The player's profile: every static of PlayerData, saved or not, and the save format steps.
 #include "GameStateGuard.h"
 #include "profile/PlayerData.h"
 #include "profile/PlayerData_Shops.h"
+#include "profile/SaveMigrations.h"
 
 namespace lc::test {
 namespace {
@@ -20,6 +21,13 @@ const bool kPlayer = GameStateGuard::Register(Layer::Profile, "player data", [] 
 
 const bool kLobbyBuilder = GameStateGuard::Register(Layer::Profile, "hero lobby builder", [] {
     return [builder = P::CurrentHeroLobbyBuilder()] { P::SetHeroLobbyBuilder(builder); };
+});
+
+// A test's made-up format steps go again.
+const bool kMigrations = GameStateGuard::Register(Layer::Profile, "save format steps", [] {
+    return [version = SaveMigrations::CurrentVersion()] {
+        while (SaveMigrations::CurrentVersion() > version) SaveMigrations::RemoveLast();
+    };
 });
 
 }  // namespace
