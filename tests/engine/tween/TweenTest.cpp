@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,71 @@ TEST(Easing, EndpointsAndShapes) {
     EXPECT_EQ(Easing::FromName("OutBack"), Ease::OutBack);
     EXPECT_FALSE(Easing::FromName("Wobble"));
 }
+
+// Inside values from the standard formulas (Penner's, back constant 1.70158, bounce 7.5625 and
+// 2.75, elastic period 2 pi / 3), computed apart from this code in double precision. The
+// points hit every bounce arc and both halves of the in-out curves.
+struct EaseCase {
+    const char* name;
+    Ease ease;
+    std::array<double, 6> values;
+};
+constexpr std::array<float, 6> kEasePoints = {0.1f, 0.25f, 0.5f, 0.65f, 0.8f, 0.95f};
+
+class EasingTable : public ::testing::TestWithParam<EaseCase> {};
+
+TEST_P(EasingTable, MatchesTheStandardCurveInside) {
+    const EaseCase& c = GetParam();
+    for (size_t i = 0; i < kEasePoints.size(); ++i)
+        EXPECT_NEAR(Easing::Evaluate(c.ease, kEasePoints[i]), c.values[i], 2e-6) << "t = " << kEasePoints[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCurve, EasingTable,
+    ::testing::Values(
+        EaseCase{"Linear", Ease::Linear, {0.1, 0.25, 0.5, 0.65, 0.8, 0.95}},
+        EaseCase{"InSine",
+                 Ease::InSine,
+                 {0.0123116594, 0.0761204675, 0.292893219, 0.477501435, 0.690983006, 0.921540904}},
+        EaseCase{"OutSine",
+                 Ease::OutSine,
+                 {0.156434465, 0.382683432, 0.707106781, 0.852640164, 0.951056516, 0.996917334}},
+        EaseCase{"InOutSine",
+                 Ease::InOutSine,
+                 {0.0244717419, 0.146446609, 0.5, 0.72699525, 0.904508497, 0.99384417}},
+        EaseCase{"InQuad", Ease::InQuad, {0.01, 0.0625, 0.25, 0.4225, 0.64, 0.9025}},
+        EaseCase{"OutQuad", Ease::OutQuad, {0.19, 0.4375, 0.75, 0.8775, 0.96, 0.9975}},
+        EaseCase{"InOutQuad", Ease::InOutQuad, {0.02, 0.125, 0.5, 0.755, 0.92, 0.995}},
+        EaseCase{"InCubic", Ease::InCubic, {0.001, 0.015625, 0.125, 0.274625, 0.512, 0.857375}},
+        EaseCase{"OutCubic", Ease::OutCubic, {0.271, 0.578125, 0.875, 0.957125, 0.992, 0.999875}},
+        EaseCase{"InOutCubic", Ease::InOutCubic, {0.004, 0.0625, 0.5, 0.8285, 0.968, 0.9995}},
+        EaseCase{"InQuart", Ease::InQuart, {0.0001, 0.00390625, 0.0625, 0.17850625, 0.4096, 0.81450625}},
+        EaseCase{"OutQuart", Ease::OutQuart, {0.3439, 0.68359375, 0.9375, 0.98499375, 0.9984, 0.99999375}},
+        EaseCase{"InOutQuart", Ease::InOutQuart, {0.0008, 0.03125, 0.5, 0.87995, 0.9872, 0.99995}},
+        EaseCase{
+            "InExpo", Ease::InExpo, {0.001953125, 0.00552427173, 0.03125, 0.0883883476, 0.25, 0.707106781}},
+        EaseCase{"OutExpo", Ease::OutExpo, {0.5, 0.823223305, 0.96875, 0.988951457, 0.99609375, 0.998618932}},
+        EaseCase{"InOutExpo", Ease::InOutExpo, {0.001953125, 0.015625, 0.5, 0.9375, 0.9921875, 0.999023438}},
+        EaseCase{"InBack",
+                 Ease::InBack,
+                 {-0.01431422, -0.0641365625, -0.0876975, 0.0230038575, 0.29419776, 0.780591202}},
+        EaseCase{"OutBack",
+                 Ease::OutBack,
+                 {0.40882798, 0.817409688, 1.0876975, 1.09261331, 1.04645056, 1.00391625}},
+        EaseCase{"InOutBack",
+                 Ease::InOutBack,
+                 {-0.037518552, -0.0996818437, 0.5, 1.01922585, 1.09255566, 1.01117709}},
+        EaseCase{"InElastic",
+                 Ease::InElastic,
+                 {0.001953125, -0.00552427173, -0.015625, 0.0441941738, -0.125, 0.353553391}},
+        EaseCase{"OutElastic",
+                 Ease::OutElastic,
+                 {1.25, 0.911611652, 1.015625, 0.994475728, 1.00195312, 0.999309466}},
+        EaseCase{
+            "InBounce", Ease::InBounce, {0.011875, 0.02734375, 0.234375, 0.07359375, 0.6975, 0.98109375}},
+        EaseCase{
+            "OutBounce", Ease::OutBounce, {0.075625, 0.47265625, 0.765625, 0.83265625, 0.94, 0.98453125}}),
+    [](const ::testing::TestParamInfo<EaseCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace lc::engine
