@@ -120,22 +120,28 @@ void AdSettings::SetScreenSize(int width, int height) {
     screenSize_ = {width, height};
 }
 
-const AdSettings::Units& AdSettings::CurrentUnits(AdKind type) const {
-    return const_cast<AdSettings*>(this)->CurrentUnitsMutable(type);
-}
-
-AdSettings::Units& AdSettings::CurrentUnitsMutable(AdKind type) {
+template <class Self>
+auto& AdSettings::UnitsOf(Self& self, AdKind type) {
+    const bool ios = self._useIos;
     switch (type) {
         case AdKind::Splash:
-            return _useIos ? m_iOS_Splash_Units : m_Android_Splash_Units;
+            return ios ? self.m_iOS_Splash_Units : self.m_Android_Splash_Units;
         case AdKind::Interstital:
-            return _useIos ? m_iOS_Interstital_Units : m_Android_Interstital_Units;
+            return ios ? self.m_iOS_Interstital_Units : self.m_Android_Interstital_Units;
         case AdKind::Banner:
-            return _useIos ? m_iOS_Banner_Units : m_Android_Banner_Units;
+            return ios ? self.m_iOS_Banner_Units : self.m_Android_Banner_Units;
         case AdKind::Reward:
             break;
     }
-    return _useIos ? m_iOS_Reward_Units : m_Android_Reward_Units;
+    return ios ? self.m_iOS_Reward_Units : self.m_Android_Reward_Units;
+}
+
+const AdSettings::Units& AdSettings::CurrentUnits(AdKind type) const {
+    return UnitsOf(*this, type);
+}
+
+AdSettings::Units& AdSettings::CurrentUnitsMutable(AdKind type) {
+    return UnitsOf(*this, type);
 }
 
 std::string AdSettings::GetUnitId(AdKind type, int index) const {

@@ -63,6 +63,9 @@ struct AdSettings : SettingsAssetSingleton<AdSettings> {
 
   private:
     Units& CurrentUnitsMutable(AdKind type);
+    // The units of a kind on the current platform; Self is AdSettings or const AdSettings.
+    template <class Self>
+    static auto& UnitsOf(Self& self, AdKind type);
     void SelectPlatformSet();
 
     bool _useIos = false;

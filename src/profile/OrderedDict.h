@@ -18,12 +18,8 @@ class OrderedDict {
         entries_.emplace_back(key, V{});
         return entries_.back().second;
     }
-    V* Find(const K& key) {
-        auto it =
-            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
-        return it == entries_.end() ? nullptr : &it->second;
-    }
-    const V* Find(const K& key) const { return const_cast<OrderedDict*>(this)->Find(key); }
+    V* Find(const K& key) { return FindIn(entries_, key); }
+    const V* Find(const K& key) const { return FindIn(entries_, key); }
     bool Contains(const K& key) const { return Find(key) != nullptr; }
     // Adds or replaces; a replaced entry keeps its place.
     void Set(const K& key, V value) { (*this)[key] = std::move(value); }
@@ -50,6 +46,12 @@ class OrderedDict {
     bool operator==(const OrderedDict&) const = default;
 
   private:
+    template <class Entries>
+    static auto* FindIn(Entries& entries, const K& key) {
+        auto it =
+            std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.first == key; });
+        return it == entries.end() ? nullptr : &it->second;
+    }
     std::vector<Entry> entries_;
 };
 

@@ -82,15 +82,23 @@ PlayerData_Equip* PlayerData_Equips::FindStack(int equipID, int starLv, int star
     return nullptr;
 }
 
+namespace {
+
+// The achievement of a task type in `list`, const or not.
+template <class List>
+auto* FindIn(List& list, int taskType) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& a) { return a.taskType == taskType; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
 PlayerData_Achievement* PlayerData_Equips::FindAchievement(int taskType) {
-    return const_cast<PlayerData_Achievement*>(std::as_const(*this).FindAchievement(taskType));
+    return FindIn(achievements, taskType);
 }
 
 const PlayerData_Achievement* PlayerData_Equips::FindAchievement(int taskType) const {
-    for (const PlayerData_Achievement& a : achievements) {
-        if (a.taskType == taskType) return &a;
-    }
-    return nullptr;
+    return FindIn(achievements, taskType);
 }
 
 }  // namespace lc

@@ -16,9 +16,11 @@ class GiftCodesTest : public ProfileTest {
   protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        Configs::Map& m4 = const_cast<Configs::Map&>(ConfigManager::Maps.At(4));
-        m4.bossLayers = std::vector<int>{5, 10, 20};
-        const_cast<Configs::Map&>(ConfigManager::Maps.At(1)).bossLayers = std::vector<int>{5, 10, 20};
+        for (int id : {1, 4}) {
+            Configs::Map map = ConfigManager::Maps.At(id);
+            map.bossLayers = std::vector<int>{5, 10, 20};
+            ASSERT_TRUE(ConfigManager::Maps.Replace(id, map));
+        }
         Configs::Cdkey a;
         a.giftId = 1;
         a.cdkey = "Xinshou666";

@@ -19,14 +19,19 @@ class MapProgressTest : public ProfileTest {
     void SetUp() override {
         ProfileTest::SetUp();
         AddMap(5, 40, 1);
-        Configs::Map& m1 = const_cast<Configs::Map&>(ConfigManager::Maps.At(1));
-        m1.firstFinishAward = std::vector<int>{500, 800, 50, 101};
+        SetFirstClearAward({500, 800, 50, 101});
         PlayerData::allMapLevel = {};
         PlayerData::allMapLevel.AddMap(1);
         PlayerData::allEquips = {};
         PlayerData::currentSelectedMapID = 1;
         PlayerData::exp = PlayerData_Currency(0);
         PlayerData::coin = PlayerData_Currency(0);
+    }
+    // Map 1 with another first-clear award (a new record: records are shared read-only).
+    static void SetFirstClearAward(std::vector<int> award) {
+        Configs::Map m1 = ConfigManager::Maps.At(1);
+        m1.firstFinishAward = std::move(award);
+        ASSERT_TRUE(ConfigManager::Maps.Replace(1, m1));
     }
     static void Clear(int mapId) { PlayerData::allMapLevel.AddMap(mapId).succeedLevelCount = 1; }
 };
@@ -86,8 +91,7 @@ TEST_F(MapProgressTest, FirstClearAwardPaysOnceAfterTheFirstClear) {
 }
 
 TEST_F(MapProgressTest, AwardWithAnEquipmentMissingFromTheTablePaysTheRestAndLogs) {
-    Configs::Map& m1 = const_cast<Configs::Map&>(ConfigManager::Maps.At(1));
-    m1.firstFinishAward = std::vector<int>{1, 2, 3, 555};
+    SetFirstClearAward({1, 2, 3, 555});
     PlayerData_MapLevel& rec = *PlayerData::allMapLevel.GetMap(1);
     rec.succeedLevelCount = 2;
     EXPECT_EQ(MapProgress::TakeFirstClearAward(rec), MapProgress::AwardRefusal::None);

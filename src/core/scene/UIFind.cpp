@@ -16,7 +16,8 @@ engine::Node* UIFind::NodeAt(const engine::Node* root, std::string_view path) {
         Report(root, path, "no root for");
         return nullptr;
     }
-    if (path.empty() || path == ".") return const_cast<engine::Node*>(root);
+    // Shallow-const like Node::Find: "." is the root itself.
+    if (path.empty() || path == ".") return root->Find("");
     engine::Node* n = root->Find(path);
     if (!n) Report(root, path, "missing");
     return n;

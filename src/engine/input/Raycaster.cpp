@@ -20,13 +20,13 @@ bool HasTarget(const Node& n) {
     return false;
 }
 
-void Visit(const Node& n, const RectTransform::Frame& parent, Vec2 p, std::vector<Node*>& out) {
+void Visit(Node& n, const RectTransform::Frame& parent, Vec2 p, std::vector<Node*>& out) {
     if (!n.ActiveSelf() || n.IsDestroyed()) return;
     if (auto* g = n.GetComponent<CanvasGroup>(); g && g->Enabled() && !g->blocksRaycasts) return;
     RectTransform::Frame f = n.Rect().ChildFrame(parent);
     Rect r = f.WorldRect();
     if (auto* m = n.GetComponent<RectMask2D>(); m && m->Enabled() && !r.Contains(p)) return;
-    if (HasTarget(n) && r.Contains(p)) out.push_back(const_cast<Node*>(&n));
+    if (HasTarget(n) && r.Contains(p)) out.push_back(&n);
     for (size_t i = 0; i < n.ChildCount(); ++i) Visit(*n.Child(i), f, p, out);
 }
 
@@ -34,7 +34,7 @@ void Visit(const Node& n, const RectTransform::Frame& parent, Vec2 p, std::vecto
 
 std::vector<Node*> Raycaster::Raycast(const Canvas& canvas, Vec2 point) {
     std::vector<Node*> hits;
-    const Node* root = canvas.GetNode();
+    Node* root = canvas.GetNode();
     if (!root || !root->ActiveInHierarchy()) return hits;
     const Node* parent = root->Parent();
     if (parent && !CanvasGroup::BlocksRaycasts(parent)) return hits;

@@ -206,7 +206,8 @@ Node* Node::Find(std::string_view path) const {
         }
         cur = next;
     }
-    return const_cast<Node*>(cur);
+    // The tree is shallow-const, as Child() is: a path of no names ("", "/") names the node itself.
+    return const_cast<Node*>(cur);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
 }
 
 void Node::ReportMissing(std::string_view path) const {

@@ -135,7 +135,7 @@ class Node {
     // A GetComponent answer by type: dynamic_cast runs once per type until the components change.
     struct Lookup {
         const void* type;
-        const void* found;
+        void* found;  // a component of this node (or none), which the node owns
     };
     template <class T>
     static const void* TypeKey() {
@@ -176,7 +176,7 @@ template <class T>
 T* Node::GetComponent() const {
     const void* type = TypeKey<T>();
     for (const Lookup& l : lookups_) {
-        if (l.type == type) return static_cast<T*>(const_cast<void*>(l.found));
+        if (l.type == type) return static_cast<T*>(l.found);
     }
     T* found = nullptr;
     for (const auto& c : components_) {

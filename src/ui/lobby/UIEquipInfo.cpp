@@ -64,15 +64,14 @@ void UIEquipInfo::OnShow(const UIArgs& args) {
         currentShowMode = static_cast<ShowMode>(args[1].AsInt());
         ApplyModeButtons();
     }
-    // Loot and award screens hand read-only pieces; their mode offers no action that changes one.
-    auto* equip =
-        args.empty() ? nullptr : const_cast<PlayerData_Equip*>(args[0].Pointer<const PlayerData_Equip>());
-    auto* item =
-        args.empty() ? nullptr : const_cast<PlayerData_Item*>(args[0].Pointer<const PlayerData_Item>());
-    if (equip) {
-        ShowEquip(*equip);
-    } else if (item) {
-        ShowItem(*item);
+    // Loot and award screens hand read-only pieces (nothing to act on); the bag and the hero
+    // screen hand their own.
+    const UIArg none;
+    const UIArg& piece = args.empty() ? none : args[0];
+    if (const auto* equip = piece.Pointer<const PlayerData_Equip>()) {
+        ShowEquip(*equip, piece.Pointer<PlayerData_Equip>());
+    } else if (const auto* item = piece.Pointer<const PlayerData_Item>()) {
+        ShowItem(*item, piece.Pointer<PlayerData_Item>());
     } else {
         LC_LOG_WARNING(Ui, "unknown equipment");
     }
@@ -84,13 +83,13 @@ void UIEquipInfo::ApplyModeButtons() {
     if (btnReplace_) btnReplace_->SetActive(currentShowMode == ShowMode::EquipStrip);
 }
 
-void UIEquipInfo::ShowEquip(PlayerData_Equip& equip) {
+void UIEquipInfo::ShowEquip(const PlayerData_Equip& equip, PlayerData_Equip* own) {
     const Configs::Equip* config = equip.GetConfig();
     if (!config) {
         LC_LOG_WARNING(Ui, "unknown equipment");
         return;
     }
-    currentEquipData = &equip;
+    currentEquipData = own;
     currentItemData = nullptr;
     const Configs::EquipQuality* quality = ConfigManager::EquipQualitys.Find(config->quality);
     const bool canGrow = quality && equip.starLv < quality->maxStar;
@@ -103,8 +102,8 @@ void UIEquipInfo::ShowEquip(PlayerData_Equip& equip) {
     params_.ShowParams(equip);
 }
 
-void UIEquipInfo::ShowItem(PlayerData_Item& item) {
-    currentItemData = &item;
+void UIEquipInfo::ShowItem(const PlayerData_Item& item, PlayerData_Item* own) {
+    currentItemData = own;
     currentEquipData = nullptr;
     for (engine::Node* n : {btnIntensify_, btnWear_, btnStrip_, btnReplace_, textParamTitle_, paramsRoot_})
         if (n) n->SetActive(false);

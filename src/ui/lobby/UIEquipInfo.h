@@ -39,8 +39,9 @@ class UIEquipInfo : public UIBase {
 
   private:
     void InitFind();
-    void ShowEquip(PlayerData_Equip& equip);
-    void ShowItem(PlayerData_Item& item);
+    // `own` is the piece to act on, null when it was handed read-only.
+    void ShowEquip(const PlayerData_Equip& equip, PlayerData_Equip* own);
+    void ShowItem(const PlayerData_Item& item, PlayerData_Item* own);
     void ApplyModeButtons();
 
     bool found_ = false;

@@ -185,16 +185,29 @@ void UIEquipList::ShowEmptyHint(bool empty) {
     }
 }
 
+namespace {
+
+// The bag's own entry behind a picture (a picture shows its piece read-only); null when the
+// bag no longer holds it.
+template <class T>
+T* BagEntry(std::vector<T>& bag, const T* shown) {
+    for (T& entry : bag)
+        if (&entry == shown) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
 void UIEquipList::OnPieceUp(EquipBaseUI& picture) {
     if (equipInfoShowMode == UIEquipInfo::ShowMode::EquipIntensifyOnly) ShowNode(bottom, false);
     const int mode = static_cast<int>(equipInfoShowMode);
     if (picture.playerEquipData) {
-        auto* piece = const_cast<PlayerData_Equip*>(picture.playerEquipData);
+        PlayerData_Equip* piece = BagEntry(PlayerData::allEquips.equips, picture.playerEquipData);
+        if (!piece) return;
         if (const Configs::Equip* config = piece->GetConfig()) LC_LOG_INFO(Ui, config->equipName);
         AssetManager::Instance().Open("UIEquipInfo", {piece, mode});
-    } else if (picture.playerItemData) {
-        AssetManager::Instance().Open("UIEquipInfo",
-                                      {const_cast<PlayerData_Item*>(picture.playerItemData), mode});
+    } else if (PlayerData_Item* item = BagEntry(PlayerData::allItems.items, picture.playerItemData)) {
+        AssetManager::Instance().Open("UIEquipInfo", {item, mode});
     }
 }
 

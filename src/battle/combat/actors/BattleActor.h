@@ -130,7 +130,7 @@ class BattleActor : public engine::Component {
     virtual const BaseRoleData* Numbers() const { return nullptr; }
     // The fighter's statuses; none before data is bound.
     virtual const RoleStatusDatas* Statuses() const { return nullptr; }
-    RoleStatusDatas* MutableStatuses() { return const_cast<RoleStatusDatas*>(Statuses()); }
+    virtual RoleStatusDatas* MutableStatuses() { return nullptr; }
     bool HasStatus(RoleStatusType type) const;
     // The fight gains (rate or flat layer) and the buffs of the fighter; none before data is bound.
     virtual BaseRoleData* FightGains(bool /*rate*/) { return nullptr; }

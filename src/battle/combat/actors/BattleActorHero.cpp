@@ -59,6 +59,10 @@ const RoleStatusDatas* BattleActorHero::Statuses() const {
     return heroBattleData ? &heroBattleData->roleStatusDatas : nullptr;
 }
 
+RoleStatusDatas* BattleActorHero::MutableStatuses() {
+    return heroBattleData ? &heroBattleData->roleStatusDatas : nullptr;
+}
+
 void BattleActorHero::SetData(std::shared_ptr<HeroBattleData> data) {
     if (!miniParam && GetNode()->Parent())
         miniParam = FindParamView(GetNode()->Parent()->Find("heroMiniParam"));

@@ -75,6 +75,7 @@ class BattleActorHero : public BattleActor {
   protected:
     const BaseRoleData* Numbers() const override;
     const RoleStatusDatas* Statuses() const override;
+    RoleStatusDatas* MutableStatuses() override;
     BaseRoleData* FightGains(bool rate) override;
     BuffDatas* Buffs() override;
     bool SkipsSkill(int skillId) const override { return IsInborn(skillId); }

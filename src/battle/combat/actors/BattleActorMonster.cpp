@@ -61,6 +61,10 @@ const RoleStatusDatas* BattleActorMonster::Statuses() const {
     return enemyData ? &enemyData->enemyStatusDatas : nullptr;
 }
 
+RoleStatusDatas* BattleActorMonster::MutableStatuses() {
+    return enemyData ? &enemyData->enemyStatusDatas : nullptr;
+}
+
 BattleActor* BattleActorMonster::Opponent() const {
     return currentTarget;
 }

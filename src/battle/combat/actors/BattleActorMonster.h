@@ -87,6 +87,7 @@ class BattleActorMonster : public BattleActor {
   protected:
     const BaseRoleData* Numbers() const override;
     const RoleStatusDatas* Statuses() const override;
+    RoleStatusDatas* MutableStatuses() override;
     BaseRoleData* FightGains(bool rate) override;
     BuffDatas* Buffs() override;
     void OnEnable() override;
