@@ -1,5 +1,8 @@
 // Process-wide state of the platform layer: time, clock, random draws, log, paths, quit and
 // the data-folder lock.
+#include <utility>
+#include <vector>
+
 #include "GameStateGuard.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
@@ -54,8 +57,17 @@ const bool kRandom = GameStateGuard::Register(Layer::Platform, "random service",
     };
 });
 
-const bool kLog = GameStateGuard::Register(
-    Layer::Platform, "log sink", [] { return [sink = Log::CurrentSink()] { Log::SetSink(sink); }; });
+const bool kLog = GameStateGuard::Register(Layer::Platform, "log sink and levels", [] {
+    using engine::LogDomain;
+    std::vector<std::pair<LogDomain, engine::LogLevel>> levels;
+    for (LogDomain d : {LogDomain::General, LogDomain::Battle, LogDomain::Config, LogDomain::Save,
+                        LogDomain::Ads, LogDomain::Ui, LogDomain::Audio, LogDomain::Compliance})
+        levels.emplace_back(d, Log::Level(d));
+    return [sink = Log::CurrentSink(), levels] {
+        Log::SetSink(sink);
+        for (const auto& [domain, level] : levels) Log::SetLevel(domain, level);
+    };
+});
 
 const bool kPaths = GameStateGuard::Register(Layer::Platform, "paths", [] {
     return [root = Paths::ResourceRoot(), data = Paths::DataFolderSetting()] {
