@@ -2,7 +2,6 @@
 
 #include "core/scene/TemplateProps.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/NodeRefs.h"
 
 namespace lc {
 
@@ -11,10 +10,6 @@ void RuntimeModeShow::Start() {
     const bool show = GameSettings::Instance().Mode == runtimeMode;
     for (auto& ref : showObjs)
         if (engine::Node* n = ref.Get()) n->SetActive(show);
-}
-
-void RuntimeModeShow::RemapReferences(const engine::NodeMap& map) {
-    for (auto& ref : showObjs) engine::RemapRef(ref, map);
 }
 
 namespace {

@@ -16,7 +16,6 @@ class RuntimeModeShow : public engine::Component {
     std::vector<engine::NodeRef> showObjs;
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
 
   protected:
     void Start() override;

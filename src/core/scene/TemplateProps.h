@@ -26,19 +26,24 @@ class TemplateProps : public engine::TemplateReaders {
     // A list of node paths.
     template <class T>
     static Reader Refs(std::vector<engine::NodeRef> T::*m) {
-        return engine::TemplateRegistry::Prop<T>([m](T& c, const json& v, Ctx& ctx) {
-            if (!v.is_array()) {
-                ctx.Error("expected a list of node paths");
-                return;
-            }
-            (c.*m).assign(v.size(), engine::NodeRef());
-            for (size_t i = 0; i < v.size(); ++i) ctx.NodeReference(v[i], (c.*m)[i]);
-        });
+        return engine::TemplateRegistry::Bound(
+            m,
+            [m](T& c, const json& v, Ctx& ctx) {
+                if (!v.is_array()) {
+                    ctx.Error("expected a list of node paths");
+                    return;
+                }
+                (c.*m).assign(v.size(), engine::NodeRef());
+                for (size_t i = 0; i < v.size(); ++i) ctx.NodeReference(v[i], (c.*m)[i]);
+            },
+            [](std::vector<engine::NodeRef>& refs, std::vector<engine::NodeRef*>& out) {
+                for (engine::NodeRef& ref : refs) out.push_back(&ref);
+            });
     }
     // A list of texts (clip or sprite names).
     template <class T>
     static Reader Strs(std::vector<std::string> T::*m) {
-        return engine::TemplateRegistry::Prop<T>([m](T& c, const json& v, Ctx& ctx) {
+        return engine::TemplateRegistry::Member(m, [m](T& c, const json& v, Ctx& ctx) {
             if (!v.is_array()) {
                 ctx.Error("expected a list of texts");
                 return;
@@ -51,7 +56,7 @@ class TemplateProps : public engine::TemplateReaders {
     // An easing curve by name ("Linear", "OutBack", ...).
     template <class T>
     static Reader EaseOf(engine::Ease T::*m) {
-        return engine::TemplateRegistry::Prop<T>([m](T& c, const json& v, Ctx& ctx) {
+        return engine::TemplateRegistry::Member(m, [m](T& c, const json& v, Ctx& ctx) {
             auto e = v.is_string() ? engine::Easing::FromName(v.get<std::string>()) : std::nullopt;
             if (e)
                 c.*m = *e;
@@ -73,7 +78,7 @@ class TemplateProps : public engine::TemplateReaders {
     // it before loading templates), so makeProps may use Inherit.
     template <class T>
     static bool RegisterLazy(const std::string& name, std::function<Props()> makeProps) {
-        Enqueue({name, [] { return std::make_unique<T>(); }, {}}, std::move(makeProps));
+        Enqueue(engine::TemplateRegistry::Type::Of<T>(name), std::move(makeProps));
         return true;
     }
     template <class T>

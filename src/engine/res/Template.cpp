@@ -1,11 +1,12 @@
 #include "engine/res/Template.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
-#include "engine/platform/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonLimits.h"
 #include "engine/res/TemplateContext.h"
 #include "engine/res/TemplateRegistry.h"
 #include "engine/scene/Node.h"
@@ -160,11 +161,23 @@ class Reader {
                     ctx_.Error("unknown property");
                     continue;
                 }
+                const std::size_t bound = ctx_.PendingCount();
                 prop->second(*c, value, ctx_);
+                CheckDeclared(prop->second, *c, bound);
             }
             ctx_.At(&node, path, type);
             ctx_.RunAfterWidget();
         }
+    }
+
+    // A node reference the property does not declare would still point into the template
+    // after a copy, so it is an error here rather than a stale pointer later.
+    void CheckDeclared(const TemplateRegistry::Reader& prop, Component& c, std::size_t bound) {
+        std::vector<NodeRef*> declared;
+        if (prop.refs) prop.refs(c, declared);
+        for (NodeRef* field : ctx_.PendingFields(bound))
+            if (std::find(declared.begin(), declared.end(), field) == declared.end())
+                ctx_.Error("binds a node reference its registration does not list (copies would miss it)");
     }
 
     TemplateContext& ctx_;

@@ -101,6 +101,12 @@ void TemplateContext::NodeReference(const nlohmann::ordered_json& v, NodeRef& fi
     if (auto path = String(v)) pending_.push_back({node_, *path, &field, Where()});
 }
 
+std::vector<NodeRef*> TemplateContext::PendingFields(std::size_t from) const {
+    std::vector<NodeRef*> fields;
+    for (std::size_t i = from; i < pending_.size(); ++i) fields.push_back(pending_[i].field);
+    return fields;
+}
+
 void TemplateContext::RunAfterWidget() {
     auto fns = std::move(afterWidget_);
     afterWidget_.clear();

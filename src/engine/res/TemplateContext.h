@@ -55,6 +55,10 @@ class TemplateContext {
 
     // Called by the loader when the tree is complete.
     void ResolveReferences();
+    // The reference fields bound since there were `from` of them, in order (for the loader's
+    // check that a property declares each one).
+    std::size_t PendingCount() const { return pending_.size(); }
+    std::vector<NodeRef*> PendingFields(std::size_t from) const;
 
   private:
     struct Pending {

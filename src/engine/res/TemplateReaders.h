@@ -22,21 +22,21 @@ class TemplateReaders {
 
     template <class T>
     static Reader Num(float T::*m) {
-        return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {
+        return TemplateRegistry::Member(m, [m](T& c, const json& v, TemplateContext& ctx) {
             if (auto f = ctx.Float(v)) c.*m = *f;
         });
     }
 
     template <class T>
     static Reader Whole(int T::*m) {
-        return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {
+        return TemplateRegistry::Member(m, [m](T& c, const json& v, TemplateContext& ctx) {
             if (auto i = ctx.Int(v)) c.*m = *i;
         });
     }
 
     template <class T>
     static Reader Flag(bool T::*m) {
-        return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {
+        return TemplateRegistry::Member(m, [m](T& c, const json& v, TemplateContext& ctx) {
             if (auto b = ctx.Bool(v)) c.*m = *b;
         });
     }
@@ -51,35 +51,36 @@ class TemplateReaders {
 
     template <class T>
     static Reader Str(std::string T::*m) {
-        return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {
+        return TemplateRegistry::Member(m, [m](T& c, const json& v, TemplateContext& ctx) {
             if (auto s = ctx.String(v)) c.*m = *s;
         });
     }
 
     template <class T>
     static Reader Vec(Vec2 T::*m) {
-        return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {
+        return TemplateRegistry::Member(m, [m](T& c, const json& v, TemplateContext& ctx) {
             if (auto p = ctx.Vector(v)) c.*m = *p;
         });
     }
 
     template <class T>
     static Reader Col(Color T::*m) {
-        return TemplateRegistry::Prop<T>([m](T& c, const json& v, TemplateContext& ctx) {
+        return TemplateRegistry::Member(m, [m](T& c, const json& v, TemplateContext& ctx) {
             if (auto col = ctx.Colour(v)) c.*m = *col;
         });
     }
 
     template <class T>
     static Reader Ref(NodeRef T::*m) {
-        return TemplateRegistry::Prop<T>(
-            [m](T& c, const json& v, TemplateContext& ctx) { ctx.NodeReference(v, c.*m); });
+        return TemplateRegistry::Bound(
+            m, [m](T& c, const json& v, TemplateContext& ctx) { ctx.NodeReference(v, c.*m); },
+            [](NodeRef& ref, std::vector<NodeRef*>& out) { out.push_back(&ref); });
     }
 
     template <class T, class E>
     static Reader Pick(E T::*m, std::initializer_list<std::string_view> names) {
         std::vector<std::string_view> list(names);
-        return TemplateRegistry::Prop<T>([m, list](T& c, const json& v, TemplateContext& ctx) {
+        return TemplateRegistry::Member(m, [m, list](T& c, const json& v, TemplateContext& ctx) {
             if (!v.is_string()) {
                 ctx.Error("expected a name");
                 return;

@@ -14,6 +14,11 @@ TemplateRegistry::TemplateRegistry() {
 }
 
 void TemplateRegistry::Register(Type type) {
+    if (type.cls != typeid(void)) {
+        std::vector<BoundFields::Field> fields;
+        for (const auto& [name, p] : type.properties) fields.push_back({name, p.copy, p.refs});
+        BoundFields::Add(type.cls, std::move(fields));
+    }
     std::string name = type.name;
     types_[name] = std::move(type);
 }

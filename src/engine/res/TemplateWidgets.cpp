@@ -38,7 +38,7 @@ const std::initializer_list<std::string_view> kAnchors = {"UpperLeft",  "UpperCe
 
 template <class T>
 Type Make(std::string name, Props props) {
-    return {std::move(name), [] { return std::make_unique<T>(); }, std::move(props)};
+    return Type::Of<T>(std::move(name), std::move(props));
 }
 
 Props GraphicProps() {

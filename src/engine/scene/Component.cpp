@@ -5,7 +5,14 @@
 
 namespace lc::engine {
 
-Component::Component(const Component& other) : enabled_(other.enabled_), laysOut_(other.laysOut_) {}
+Component::Component(const Component& other) {
+    CopySettings(other);
+}
+
+void Component::CopySettings(const Component& other) {
+    enabled_ = other.enabled_;
+    laysOut_ = other.laysOut_;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

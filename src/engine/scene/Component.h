@@ -45,10 +45,10 @@ class Component {
     // This component as something drawn, or null: the draw and raycast walks ask every component.
     virtual const Graphic* AsGraphic() const { return nullptr; }
 
-    // Copy of this component for Node::Clone; null means the component is not copied.
+    // Copy of this component for Node::Clone; null means the component is not copied. The node
+    // references its template registration lists are re-pointed into the copy afterwards
+    // (BoundFields).
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
-    // After a subtree copy: re-point references to nodes inside the copied subtree.
-    virtual void RemapReferences(const NodeMap&) {}
 
   protected:
     virtual void Awake() {}
@@ -72,6 +72,8 @@ class Component {
   private:
     friend class Node;
     friend class Scene;
+    friend class BoundFields;
+    void CopySettings(const Component& other);
     void SyncState();  // fires Awake/OnEnable/OnDisable to match the current state
     void RunFrame(float dt);
     void Teardown();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/scene/BoundFields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
@@ -270,7 +271,7 @@ std::unique_ptr<Node> Node::Clone() const {
     NodeMap map;
     std::vector<Component*> copies;
     auto copy = CloneNode(*this, map, copies);
-    for (Component* c : copies) c->RemapReferences(map);
+    for (Component* c : copies) BoundFields::Remap(*c, map);
     return copy;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/GameTime.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/NodeRefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 
@@ -15,12 +14,6 @@ std::unique_ptr<Component> InputField::Clone() const {
     auto copy = std::make_unique<InputField>(*this);
     copy->focused_ = false;
     return copy;
-}
-
-void InputField::RemapReferences(const NodeMap& map) {
-    Selectable::RemapReferences(map);
-    RemapRef(textComponent, map);
-    RemapRef(placeholder, map);
 }
 
 void InputField::SetText(std::string text) {

@@ -23,7 +23,6 @@ class InputField : public Selectable, public PointerClickHandler, public TextInp
     Event<const std::string&> onEndEdit;
 
     std::unique_ptr<Component> Clone() const override;
-    void RemapReferences(const NodeMap& map) override;
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);  // cut to the limit; notifies when changed

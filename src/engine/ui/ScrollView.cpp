@@ -5,7 +5,6 @@
 
 #include "engine/platform/GameTime.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/NodeRefs.h"
 
 namespace lc::engine {
 
@@ -17,11 +16,6 @@ float& AxisRef(Vec2& v, int axis) {
     return axis ? v.y : v.x;
 }
 }  // namespace
-
-void ScrollView::RemapReferences(const NodeMap& map) {
-    RemapRef(content, map);
-    RemapRef(viewport, map);
-}
 
 Node* ScrollView::Viewport() const {
     return viewport ? viewport.Get() : GetNode();

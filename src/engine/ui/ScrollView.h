@@ -26,7 +26,6 @@ class ScrollView : public Component,
     Event<> onValueChanged;
 
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const NodeMap& map) override;
 
     // 0 = bottom (left) end, 1 = top (right) end of the scrollable range.
     float VerticalNormalizedPosition() const { return NormalizedPosition(1); }

@@ -5,7 +5,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/NodeRefs.h"
 
 namespace lc::engine {
 
@@ -37,10 +36,6 @@ void Selectable::RefreshTintsBelow(Node& node) {
     std::vector<Selectable*> below;
     node.GetComponentsInChildren(below);
     for (Selectable* s : below) s->ApplyTint();
-}
-
-void Selectable::RemapReferences(const NodeMap& map) {
-    RemapRef(targetGraphic, map);
 }
 
 Graphic* Selectable::TargetGraphic() const {

@@ -33,7 +33,6 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
     // Interactable itself, enabled in an active node, and every canvas group above allows it.
     bool IsInteractable() const;
     bool IsPressed() const { return pressed_; }
-    void RemapReferences(const NodeMap& map) override;
     void OnPointerDown(PointerEvent& e) override;
     void OnPointerUp(PointerEvent& e) override;
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/scene/Node.h"
-#include "engine/ui/NodeRefs.h"
 
 namespace lc::engine {
 
@@ -16,12 +15,6 @@ bool Reversed(SliderDirection d) {
     return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
 }
 }  // namespace
-
-void Slider::RemapReferences(const NodeMap& map) {
-    Selectable::RemapReferences(map);
-    RemapRef(fillRect, map);
-    RemapRef(handleRect, map);
-}
 
 void Slider::SetValue(float v) {
     Set(v, true);

@@ -20,7 +20,6 @@ class Slider : public Selectable, public DragHandler {
     Event<float> onValueChanged;
 
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const NodeMap& map) override;
 
     float Value() const { return value_; }
     void SetValue(float v);

@@ -2,16 +2,9 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/NodeRefs.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace lc::engine {
-
-void Toggle::RemapReferences(const NodeMap& map) {
-    Selectable::RemapReferences(map);
-    RemapRef(graphic, map);
-    RemapRef(group, map);
-}
 
 ToggleGroup* Toggle::Group() const {
     return group ? group->GetComponent<ToggleGroup>() : nullptr;

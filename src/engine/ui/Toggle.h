@@ -16,7 +16,6 @@ class Toggle : public Selectable, public PointerClickHandler {
     Event<bool> onValueChanged;
 
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const NodeMap& map) override;
 
     bool IsOn() const { return isOn_; }
     void SetIsOn(bool on);

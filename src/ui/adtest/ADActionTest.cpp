@@ -8,7 +8,6 @@
 #include "core/scene/Util.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/NodeRefs.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/UIButton.h"
 
@@ -36,13 +35,6 @@ std::string Text(const std::string& key) {
 }
 
 }  // namespace
-
-void ADActionTest::RemapReferences(const engine::NodeMap& map) {
-    engine::RemapRef(m_InputAppId, map);
-    engine::RemapRef(m_ThreadCount, map);
-    engine::RemapRef(m_DebugTool, map);
-    for (auto& ref : m_ADTrans) engine::RemapRef(ref, map);
-}
 
 void ADActionTest::Start() {
     SetupAppId();

@@ -30,7 +30,6 @@ class ADActionTest : public engine::Component {
     engine::NodeRef m_DebugTool;  // button cycling the local network's answer
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
 
     void Test(Panel panel, TestType type);
     // The local network's own tool: the next answer (success, load failure, play failure).

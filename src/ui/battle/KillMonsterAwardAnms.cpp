@@ -5,7 +5,6 @@
 #include "core/scene/UIFind.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/NodeRefs.h"
 #include "ui/battle/BattleLootSlot.h"
 #include "ui/widgets/UIText.h"
 
@@ -37,18 +36,6 @@ constexpr float kSlotExtra = 0.2f;
 
 KillMonsterAwardAnms::KillMonsterAwardAnms() = default;
 KillMonsterAwardAnms::~KillMonsterAwardAnms() = default;
-
-KillMonsterAwardAnms::KillMonsterAwardAnms(const KillMonsterAwardAnms& other)
-    : engine::Component(other),
-      beginPoint(other.beginPoint),
-      endPoint(other.endPoint),
-      animationTime(other.animationTime),
-      easeType(other.easeType),
-      endTarget(other.endTarget) {}
-
-void KillMonsterAwardAnms::RemapReferences(const engine::NodeMap& map) {
-    engine::RemapRef(endTarget, map);
-}
 
 void KillMonsterAwardAnms::FollowTarget() {
     if (engine::Node* target = endTarget.Get())

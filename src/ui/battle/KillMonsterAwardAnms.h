@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/BoundFields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/NodeRef.h"
 #include "engine/scene/Vec2.h"
@@ -32,10 +33,9 @@ class KillMonsterAwardAnms : public engine::Component {
     engine::Tween::Ptr tweenerCore_anmDiamond;
 
     KillMonsterAwardAnms();
-    KillMonsterAwardAnms(const KillMonsterAwardAnms& other);
     ~KillMonsterAwardAnms() override;
-    std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
+    // A copy takes the template settings over, never the running state.
+    std::unique_ptr<engine::Component> Clone() const override { return engine::BoundFields::Clone(*this); }
 
     void OnAddCoin(int amount);
     void OnAddExp(int amount);

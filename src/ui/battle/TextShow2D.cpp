@@ -9,7 +9,6 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/NodeRefs.h"
 #include "engine/ui/Text.h"
 
 namespace lc {
@@ -17,7 +16,8 @@ namespace lc {
 namespace {
 
 TemplateProps::Reader StyleList() {
-    return engine::TemplateRegistry::Prop<TextShow2D>(
+    return engine::TemplateRegistry::Bound(
+        &TextShow2D::styleTemplates,
         [](TextShow2D& c, const nlohmann::ordered_json& v, engine::TemplateContext& ctx) {
             if (!v.is_array()) {
                 ctx.Error("expected a list of {\"templateText\": path, \"typeIndex\": n}");
@@ -33,6 +33,9 @@ TemplateProps::Reader StyleList() {
                 ctx.NodeReference(item["templateText"], c.styleTemplates[i].templateText);
                 c.styleTemplates[i].typeIndex = item.value("typeIndex", static_cast<int>(i));
             }
+        },
+        [](std::vector<TextShow2D::StyleTemplate>& styles, std::vector<engine::NodeRef*>& out) {
+            for (auto& s : styles) out.push_back(&s.templateText);
         });
 }
 
@@ -46,20 +49,6 @@ TemplateProps::Reader StyleList() {
                    {"styleTemplates", StyleList()}});
 
 }  // namespace
-
-TextShow2D::TextShow2D(const TextShow2D& other)
-    : engine::Component(other),
-      animatorOffset(other.animatorOffset),
-      animatorTime(other.animatorTime),
-      easeType(other.easeType),
-      randomX(other.randomX),
-      isAnimatorScale(other.isAnimatorScale),
-      aniamtorScaleTime(other.aniamtorScaleTime),
-      styleTemplates(other.styleTemplates) {}
-
-void TextShow2D::RemapReferences(const engine::NodeMap& map) {
-    for (auto& s : styleTemplates) engine::RemapRef(s.templateText, map);
-}
 
 void TextShow2D::OnEnable() {
     if (listening_) return;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/BoundFields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/NodeRef.h"
 #include "engine/scene/Vec2.h"
@@ -34,9 +35,8 @@ class TextShow2D : public engine::Component {
     std::vector<StyleTemplate> styleTemplates;
 
     TextShow2D() = default;
-    TextShow2D(const TextShow2D& other);
-    std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
+    // A copy takes the template settings over, never the running state.
+    std::unique_ptr<engine::Component> Clone() const override { return engine::BoundFields::Clone(*this); }
 
     void ShowNumberText(engine::Vec2 worldPos, double value, int style);
     void ShowStringText(engine::Vec2 worldPos, std::string text, int style);

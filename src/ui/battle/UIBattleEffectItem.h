@@ -13,7 +13,6 @@ class UIBattleEffectItem : public engine::Component {
     engine::NodeRef effectObj;
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
 
   protected:
     void OnEnable() override;

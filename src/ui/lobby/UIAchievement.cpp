@@ -6,7 +6,6 @@
 #include "core/scene/ScreenRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/NodeRefs.h"
 #include "profile/AchievementTasks.h"
 #include "profile/PlayerData.h"
 #include "ui/lobby/LobbyButtons.h"
@@ -22,11 +21,6 @@ LC_REGISTER_SCREEN(UIAchievement,
                     {"btnTestAddLookAd", TemplateProps::Ref(&UIAchievement::btnTestAddLookAd)},
                     {"defTypeIconSprite", TemplateProps::Str(&UIAchievement::defTypeIconSprite)},
                     {"typeIconSprites", TemplateProps::Strs(&UIAchievement::typeIconSprites)}})
-
-void UIAchievement::RemapReferences(const engine::NodeMap& map) {
-    for (engine::NodeRef* ref : {&canvasGroup, &itemParent, &btnClose, &btnTestAddLookAd})
-        engine::RemapRef(*ref, map);
-}
 
 void UIAchievement::InitFind() {
     if (found_) return;

@@ -33,7 +33,6 @@ class UIAchievement : public UIBase {
     static inline std::int16_t canGetAwardCount = 0;
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
     void OnShow(const UIArgs& args) override;
     void Refresh();
     void Claim(const Configs::Task& task);

@@ -8,7 +8,6 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/NodeRefs.h"
 #include "profile/GiftCodes.h"
 #include "profile/PlayerData.h"
 #include "ui/lobby/LobbyButtons.h"
@@ -21,11 +20,6 @@ LC_REGISTER_SCREEN(UICDKey, {{"btnCloseBg", TemplateProps::Ref(&UICDKey::btnClos
                              {"inputField_CDKey", TemplateProps::Ref(&UICDKey::inputField_CDKey)},
                              {"btnConfirm", TemplateProps::Ref(&UICDKey::btnConfirm)},
                              {"btnJoinQQGroup", TemplateProps::Ref(&UICDKey::btnJoinQQGroup)}})
-
-void UICDKey::RemapReferences(const engine::NodeMap& map) {
-    for (engine::NodeRef* ref : {&btnCloseBg, &inputField_CDKey, &btnConfirm, &btnJoinQQGroup})
-        engine::RemapRef(*ref, map);
-}
 
 void UICDKey::InitFind() {
     if (found_) return;

@@ -20,7 +20,6 @@ class UICDKey : public UIBase {
     std::string current_CDKey;
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
     void OnShow(const UIArgs& args) override;
     void OnClick_btnConfirm();
     void OnClick_btnCloseBg();

@@ -11,7 +11,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/NodeRefs.h"
 #include "engine/ui/Toggle.h"
 #include "profile/PlayerData.h"
 #include "ui/lobby/EquipTypes.h"
@@ -47,12 +46,6 @@ bool UIEquipList::InstallBagPreparation() {
 
 namespace {
 [[maybe_unused]] const bool bagPrepared = UIEquipList::InstallBagPreparation();
-}
-
-void UIEquipList::RemapReferences(const engine::NodeMap& map) {
-    for (engine::NodeRef* ref :
-         {&equipSlotParent, &btnClose, &btnEquipClassify, &btnEquipClassifyCancel, &bottom})
-        engine::RemapRef(*ref, map);
 }
 
 void UIEquipList::InitFind() {

@@ -31,7 +31,6 @@ class UIEquipList : public UIBase {
     int current_HeroID = 0;
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
     void OnShow(const UIArgs& args) override;
 
     // [type] or [type, hero]; type 0 lists every type and the items.

@@ -23,7 +23,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/NodeRefs.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "profile/MapProgress.h"
 #include "profile/PlayerData.h"
@@ -70,11 +69,6 @@ LC_REGISTER_SCREEN(UIMain,
                     {"bgms", ClipNames()},
                     {"btnClearConfigs", TemplateProps::Ref(&UIMain::btnClearConfigs)},
                     {"btnReloadConfigs", TemplateProps::Ref(&UIMain::btnReloadConfigs)}})
-
-void UIMain::RemapReferences(const engine::NodeMap& map) {
-    for (engine::NodeRef* ref : {&uiMapName, &inputText_TestConfigPath, &btnClearConfigs, &btnReloadConfigs})
-        engine::RemapRef(*ref, map);
-}
 
 void UIMain::Awake() {
     InitFind();

@@ -41,7 +41,6 @@ class UIMain : public UIBase {
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
     void OnShow(const UIArgs& args) override;
-    void RemapReferences(const engine::NodeMap& map) override;
 
     void OnClick_btnStartGame();
     void OnClick_btnMap();

@@ -10,7 +10,6 @@
 #include "core/scene/Util.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/NodeRefs.h"
 #include "engine/ui/Slider.h"
 #include "profile/BackupService.h"
 #include "profile/InitPlayerData.h"
@@ -50,13 +49,6 @@ void OnClick(engine::NodeRef& ref, std::function<void()> action) {
 }
 
 }  // namespace
-
-void UIMainSetting::RemapReferences(const engine::NodeMap& map) {
-    for (engine::NodeRef* ref : {&btnCloseBg, &btnCloseRightTop, &btnClearData, &sliderSoundVolume,
-                                 &sliderMusicVolume, &textGameVersion, &toggleMusicVolume, &toggleSoundVolume,
-                                 &toggleChinese, &toggleEnglish, &toggleTextStandard, &toggleTextLarge})
-        engine::RemapRef(*ref, map);
-}
 
 void UIMainSetting::Awake() {
     BindWidgets();

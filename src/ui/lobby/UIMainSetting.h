@@ -32,7 +32,6 @@ class UIMainSetting : public UIBase {
     engine::NodeRef toggleChinese, toggleEnglish, toggleTextStandard, toggleTextLarge;
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
     void OnShow(const UIArgs& args) override;
 
     void OnClick_btnClose();

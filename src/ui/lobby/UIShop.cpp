@@ -5,7 +5,6 @@
 #include "core/scene/ScreenRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/NodeRefs.h"
 #include "profile/PlayerData.h"
 #include "ui/lobby/LobbyButtons.h"
 #include "ui/lobby/LobbyText.h"
@@ -18,16 +17,6 @@ LC_REGISTER_SCREEN(UIShop, {{"itemParent", TemplateProps::Ref(&UIShop::itemParen
                             {"btnOpenCDKey", TemplateProps::Ref(&UIShop::btnOpenCDKey)}})
 
 // The rows point into this copy's nodes, found again on first show.
-UIShop::UIShop(const UIShop& other)
-    : UIBase(other),
-      itemParent(other.itemParent),
-      btnClose(other.btnClose),
-      btnOpenCDKey(other.btnOpenCDKey) {}
-
-void UIShop::RemapReferences(const engine::NodeMap& map) {
-    for (engine::NodeRef* ref : {&itemParent, &btnClose, &btnOpenCDKey}) engine::RemapRef(*ref, map);
-}
-
 void UIShop::InitFind() {
     if (found_) return;
     found_ = true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/scene/UIBase.h"
+#include "engine/scene/BoundFields.h"
 #include "engine/scene/NodeRef.h"
 #include "ui/lobby/ShopItem.h"
 
@@ -22,9 +23,8 @@ class UIShop : public UIBase {
     std::map<std::string, std::unique_ptr<ShopItem>> dicItems;
 
     UIShop() = default;
-    UIShop(const UIShop& other);
-    std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
+    // A copy takes the template settings over, never the running state.
+    std::unique_ptr<engine::Component> Clone() const override { return engine::BoundFields::Clone(*this); }
     void OnShow(const UIArgs& args) override;
     void Refresh();
     ShopItem* Row(int shopItemId) const;

@@ -5,13 +5,8 @@
 #include "core/scene/TemplateProps.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/NodeRefs.h"
 
 namespace lc {
-
-void TopUIAdaptive::RemapReferences(const engine::NodeMap& map) {
-    engine::RemapRef(targetRect, map);
-}
 
 void TopUIAdaptive::Apply() {
     auto* canvas = GetNode()->GetComponentInParent<engine::Canvas>();

@@ -21,7 +21,6 @@ class TopUIAdaptive : public engine::Component {
     float viewRate = 0.0f;
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
     void Apply();
 
   protected:

@@ -5,14 +5,6 @@
 
 namespace lc {
 
-// Listeners belong to the original's owner; a copy starts without them.
-UIAnimatorBase::UIAnimatorBase(const UIAnimatorBase& other)
-    : engine::Component(other),
-      showAnimatorTime(other.showAnimatorTime),
-      closeAnimatorTime(other.closeAnimatorTime),
-      enableAutoPlay(other.enableAutoPlay),
-      isCloseEndSetActiveSelf(other.isCloseEndSetActiveSelf) {}
-
 void UIAnimatorBase::OnEnable() {
     if (enableAutoPlay) Show(showAnimatorTime, nullptr);
 }

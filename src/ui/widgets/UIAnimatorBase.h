@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/res/TemplateRegistry.h"
+#include "engine/scene/BoundFields.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Event.h"
 
@@ -25,8 +26,9 @@ class UIAnimatorBase : public engine::Component {
     bool isCloseEndSetActiveSelf = true;
 
     UIAnimatorBase() = default;
-    UIAnimatorBase(const UIAnimatorBase& other);
-    std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
+    // A copy takes the template settings over, never the running state nor the listeners (they
+    // belong to the original's owner).
+    std::unique_ptr<engine::Component> Clone() const override { return engine::BoundFields::Clone(*this); }
 
     virtual void Show(Callback onShowComplete);
     virtual void Close(Callback onCloseComplete);

@@ -3,20 +3,8 @@
 #include "core/scene/TemplateProps.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/NodeRefs.h"
 
 namespace lc {
-
-UIAnimatorScale::UIAnimatorScale(const UIAnimatorScale& other)
-    : UIAnimatorBase(other),
-      rectTransform(other.rectTransform),
-      localScale_Open(other.localScale_Open),
-      localScale_Close(other.localScale_Close),
-      ease(other.ease) {}
-
-void UIAnimatorScale::RemapReferences(const engine::NodeMap& map) {
-    engine::RemapRef(rectTransform, map);
-}
 
 void UIAnimatorScale::OnDestroy() {
     KillRunning();
@@ -57,14 +45,7 @@ namespace {
     props["rectTransform"] = TemplateProps::Ref(&UIAnimatorScale::rectTransform);
     props["localScale_Open"] = TemplateProps::Vec(&UIAnimatorScale::localScale_Open);
     props["localScale_Close"] = TemplateProps::Vec(&UIAnimatorScale::localScale_Close);
-    props["ease"] = engine::TemplateRegistry::Prop<UIAnimatorScale>(
-        [](UIAnimatorScale& a, const TemplateProps::json& v, engine::TemplateContext& ctx) {
-            auto e = v.is_string() ? engine::Easing::FromName(v.get<std::string>()) : std::nullopt;
-            if (e)
-                a.ease = *e;
-            else
-                ctx.Error("expected an easing name such as \"OutBack\"");
-        });
+    props["ease"] = TemplateProps::EaseOf(&UIAnimatorScale::ease);
     return props;
 });
 }

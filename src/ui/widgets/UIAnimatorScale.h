@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/BoundFields.h"
 #include "engine/scene/NodeRef.h"
 #include "engine/scene/Vec2.h"
 #include "engine/tween/Ease.h"
@@ -20,9 +21,8 @@ class UIAnimatorScale : public UIAnimatorBase {
     engine::Ease ease = engine::Ease::OutQuad;
 
     UIAnimatorScale() = default;
-    UIAnimatorScale(const UIAnimatorScale& other);
-    std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
+    // A copy takes the template settings over, never the running state.
+    std::unique_ptr<engine::Component> Clone() const override { return engine::BoundFields::Clone(*this); }
 
     using UIAnimatorBase::Close;
     using UIAnimatorBase::Show;

@@ -7,7 +7,6 @@
 
 #include "core/scene/TemplateProps.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/NodeRefs.h"
 #include "engine/ui/ScrollView.h"
 
 namespace lc {
@@ -23,10 +22,6 @@ float RowBottom(const engine::Node& row) {
 }
 
 }  // namespace
-
-void WholeRowsBox::RemapReferences(const engine::NodeMap& map) {
-    engine::RemapRef(scrollView, map);
-}
 
 float WholeRowsBox::FittedHeight() const {
     const engine::Node* view = scrollView.Get();

@@ -15,7 +15,6 @@ class WholeRowsBox : public engine::Component {
     engine::NodeRef scrollView;  // the node with the ScrollView, inside this box
 
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapReferences(const engine::NodeMap& map) override;
     // The height the box gets for the rows as they are laid out now.
     float FittedHeight() const;
 

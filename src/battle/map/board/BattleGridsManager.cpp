@@ -19,7 +19,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutSystem.h"
-#include "engine/ui/NodeRefs.h"
 #include "profile/PlayerData.h"
 
 namespace lc {
@@ -61,13 +60,6 @@ constexpr float kPulseSeconds = 0.3f;
                            {"spriteAtlas", TemplateProps::Str(&BattleGridsManager::spriteAtlas)}});
 
 }  // namespace
-
-BattleGridsManager::BattleGridsManager(const BattleGridsManager& other)
-    : engine::Component(other), gridTemplate(other.gridTemplate), spriteAtlas(other.spriteAtlas) {}
-
-void BattleGridsManager::RemapReferences(const engine::NodeMap& map) {
-    engine::RemapRef(gridTemplate, map);
-}
 
 // ---- life ----
 

@@ -9,6 +9,7 @@
 #include "battle/map/board/DragPathway.h"
 #include "battle/map/board/GridItem.h"
 #include "core/XTimer.h"
+#include "engine/scene/BoundFields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/NodeRef.h"
 #include "engine/tween/Sequence.h"
@@ -58,10 +59,9 @@ class BattleGridsManager : public engine::Component {
     engine::Color colorZero = engine::Color::Clear();
     bool isCanClickShow_CombineAwardAnm = true;
 
-    std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
+    // A copy takes the template settings over, never the running state.
+    std::unique_ptr<engine::Component> Clone() const override { return engine::BoundFields::Clone(*this); }
     BattleGridsManager() = default;
-    BattleGridsManager(const BattleGridsManager& other);
-    void RemapReferences(const engine::NodeMap& map) override;
 
     void CreateGrids();
     void AttackGrid(GridItem* cell);
