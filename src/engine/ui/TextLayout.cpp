@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/ui/LineBreaks.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/Utf8.h"
 
@@ -30,11 +31,25 @@ bool EndsInDigit(const std::string& text) {
     return !text.empty() && text.back() >= '0' && text.back() <= '9';
 }
 
+// A sign before a number ("HP+50"): today's UAX #14 keeps it with the word before it, the
+// library's older tables do not.
+bool IsSign(char32_t cp) {
+    return cp == '+' || cp == '$' || cp == 0x00A3 || cp == 0x00A5 || cp == 0x20AC;
+}
+
 class Breaker {
   public:
     Breaker(const std::vector<RichSpan>& spans, const TextMeasurer& m) : spans_(spans), m_(m) {}
 
     std::vector<Unit> Tokenize() const {
+        // Break opportunities come from the whole text, so a style change opens none.
+        std::string all;
+        std::vector<size_t> offsets;
+        for (const RichSpan& span : spans_) {
+            offsets.push_back(all.size());
+            all += span.text;
+        }
+        const std::vector<bool> breaks = LineBreaks::Before(all);
         std::vector<Unit> units;
         bool prevWord = false;  // a word continues across a style change
         char32_t prevCp = 0;
@@ -44,6 +59,8 @@ class Breaker {
                 size_t start = pos;
                 char32_t cp = Utf8::Next(t, pos);
                 if (cp == '\r') continue;  // texts edited on Windows
+                // Our rule on top of the standard's: opening punctuation never ends a line.
+                const bool joined = !breaks[offsets[s] + start] || TextLayout::IsOpeningPunctuation(prevCp);
                 if (cp == '\n' || IsSpace(cp)) {
                     units.push_back(
                         Unit{s, std::string(t.substr(start, pos - start)), 0, cp != '\n', cp == '\n'});
@@ -51,20 +68,20 @@ class Breaker {
                 } else if (TextLayout::IsCjk(cp) || TextLayout::IsClosingPunctuation(cp) ||
                            TextLayout::IsOpeningPunctuation(cp)) {
                     Unit u{s, std::string(t.substr(start, pos - start))};
-                    // A number keeps its unit ("5点", "3秒"): the character after digits is joined.
+                    // Closing punctuation never starts a line; a number keeps its unit ("5点", "3秒").
                     const bool afterNumber = prevWord && EndsInDigit(units.back().text);
-                    u.noBreakBefore = TextLayout::IsClosingPunctuation(cp) ||
-                                      TextLayout::IsOpeningPunctuation(prevCp) || afterNumber;
                     u.closing = TextLayout::IsClosingPunctuation(cp);
+                    u.noBreakBefore = joined || u.closing || afterNumber;
                     units.push_back(std::move(u));
                     prevWord = false;
                 } else {
-                    if (prevWord && units.back().span == s) {
+                    const bool keep = joined || (prevWord && IsSign(cp));
+                    if (prevWord && keep && units.back().span == s) {
                         units.back().text += t.substr(start, pos - start);
                     } else {
                         Unit u{s, std::string(t.substr(start, pos - start))};
                         u.word = true;
-                        u.noBreakBefore = prevWord || TextLayout::IsOpeningPunctuation(prevCp);
+                        u.noBreakBefore = keep;
                         units.push_back(std::move(u));
                     }
                     prevWord = true;

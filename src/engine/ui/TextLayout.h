@@ -43,11 +43,12 @@ struct TextLayoutOptions {
     bool wrap = true;
 };
 
-// Lines of positioned runs. Chinese breaks between any two characters, except that closing
-// punctuation never starts a line, opening punctuation never ends one and a number keeps the
-// character after it (its unit: "5点"); a paragraph's last line is not left with one character
-// when the line above can give it one more. Latin breaks at spaces (a word longer than the line
-// breaks between letters); '\n' always breaks.
+// Lines of positioned runs. A line breaks where the Unicode line breaking algorithm allows
+// (LineBreaks: between Chinese characters, after a space or a hyphen, never inside "3.5" or
+// "Lv.10"), and our rules hold on top: closing punctuation never starts a line, opening
+// punctuation never ends one, a number keeps the character after it (its unit: "5点"), and a
+// paragraph's last line is not left with one character when the line above can give it one
+// more. A word longer than the line breaks between letters; '\n' always breaks.
 class TextLayout {
   public:
     std::vector<TextRun> runs;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/LineBreaks.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMeasurer.h"
@@ -104,12 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Latin breaks at spaces, and a too-long word breaks between letters.
         WrapCase{"aa bb cc", 25, {"aa bb", "cc"}}, WrapCase{"abcdefgh", 20, {"abcd", "efgh"}},
         WrapCase{"造成100点", 30, {"造成", "100点"}},
+        // Decimals and "Lv.10" stay whole (the standard has no break inside them); a hyphen and
+        // the place before a letter word are breaks; a sign stays with its word.
+        WrapCase{"冷却时间缩短到3.5秒", 80, {"冷却时间缩短到", "3.5秒"}},
+        WrapCase{"攻击速度提高1.25倍", 80, {"攻击速度提高", "1.25倍"}},
+        WrapCase{"等级Lv.10的英雄", 50, {"等级", "Lv.10的", "英雄"}},
+        WrapCase{"Anti-Addiction", 50, {"Anti-", "Addiction"}}, WrapCase{"攻击HP+50", 40, {"攻击", "HP+50"}},
         // Explicit breaks, including an empty line.
         WrapCase{"一\n\n二", 100, {"一", "二"}},
         // A style change inside a word does not open a break.
         WrapCase{"xx <b>ab</b>cd", 30, {"xx", "abcd"}},
-        // A number keeps its unit, also across a colour change.
+        // A number keeps its unit, also across a colour change; mid-text, where the one-character
+        // rule below cannot step in.
         WrapCase{"攻击力提高5点", 55, {"攻击力提高", "5点"}},
+        WrapCase{"提高5点攻击", 30, {"提高", "5点", "攻击"}},
         WrapCase{"攻击力提高<color=yellow>5</color>点", 55, {"攻击力提高", "5点"}},
         // No one-character last line: "伤" goes down to "害".
         WrapCase{"造成伤害", 30, {"造成", "伤害"}}, WrapCase{"获得冒险资源，", 60, {"获得冒险", "资源，"}},
@@ -118,6 +127,20 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"一二三四", 15, {"一", "二", "三", "四"}}, WrapCase{"aa bb c", 25, {"aa bb", "c"}},
         // Closing punctuation is not left alone even where every break is barred.
         WrapCase{"「一二」", 20, {"「一", "二」"}}, WrapCase{"「一」，", 30, {"「", "一」，"}}));
+
+TEST(LineBreaks, AllowedBeforeTheBytesThatStartABreakableCharacter) {
+    // "a b": after the space; "3.5秒": none inside the number; "一\n二": forced after the line feed.
+    const std::vector<bool> latin = LineBreaks::Before("a b");
+    EXPECT_EQ(latin, (std::vector<bool>{false, false, true, false}));
+    const std::string number = "到3.5秒";  // 到 and 秒 take three bytes each
+    const std::vector<bool> n = LineBreaks::Before(number);
+    std::vector<size_t> at;
+    for (size_t i = 0; i < n.size(); ++i)
+        if (n[i]) at.push_back(i);
+    EXPECT_EQ(at, (std::vector<size_t>{3, 6}));  // before "3" and before "秒"
+    EXPECT_TRUE(LineBreaks::Before("一\n二")[4]);
+    EXPECT_EQ(LineBreaks::Before(""), std::vector<bool>{false});
+}
 
 // Wrapping only ever drops the spaces at a break: every other character is drawn once, in
 // order, inside the box.
