@@ -45,7 +45,7 @@ class Ticker : public Component {
 
 Node* Add(Node* parent, const std::string& name, Vec2 size) {
     Node* n = parent->CreateChild(name);
-    n->Rect().sizeDelta = size;
+    n->Rect().SetSizeDelta(size);
     return n;
 }
 
@@ -91,9 +91,9 @@ struct Screen {
         list->AddComponent<Image>();
         list->AddComponent<RectMask2D>();
         Node* content = Add(list, "content", {0, 0});
-        content->Rect().anchorMin = {0, 1};
-        content->Rect().anchorMax = {1, 1};
-        content->Rect().pivot = {0.5f, 1};
+        content->Rect().SetAnchorMin({0, 1});
+        content->Rect().SetAnchorMax({1, 1});
+        content->Rect().SetPivot({0.5f, 1});
         content->AddComponent<VerticalLayoutGroup>()->spacing = 8;
         content->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
         auto* scroll = list->AddComponent<ScrollView>();

@@ -58,7 +58,7 @@ TextShow2D* AddFloatingTexts(engine::Node* battle) {
     auto* texts = root->AddComponent<TextShow2D>();
     for (int size : {34, 48, 34, 30}) {
         engine::Node* style = styles->CreateChild("style" + std::to_string(size));
-        style->Rect().sizeDelta = {320.0f, size + 16.0f};
+        style->Rect().SetSizeDelta({320.0f, size + 16.0f});
         style->AddComponent<engine::Text>()->fontSize = size;
         texts->styleTemplates.push_back({style->Ref(), static_cast<int>(texts->styleTemplates.size())});
     }
@@ -82,7 +82,7 @@ void BM_FightFrame(benchmark::State& state) {
     battle->AddComponent<TimerDriver>();
     engine::Node* pkNode = battle->CreateChild("battlePlayPK");
     TextShow2D* texts = AddFloatingTexts(battle);
-    pkNode->Rect().sizeDelta = {750, 340};
+    pkNode->Rect().SetSizeDelta({750, 340});
 
     PlayerData::allHero.AddHero(4);
     PlayerData::allHero.GetHero(4)->heroLv = 30;

@@ -23,10 +23,10 @@ using namespace lc::engine;
 void BuildScreen(Node* canvasNode) {
     auto place = [](Node* parent, const std::string& name, float x, float y, float w, float h) {
         Node* n = parent->CreateChild(name);
-        n->Rect().anchorMin = n->Rect().anchorMax = {0, 0};
-        n->Rect().pivot = {0, 0};
-        n->Rect().anchoredPosition = {x, y};
-        n->Rect().sizeDelta = {w, h};
+        n->Rect().SetAnchors({0, 0}, {0, 0});
+        n->Rect().SetPivot({0, 0});
+        n->Rect().SetAnchoredPosition({x, y});
+        n->Rect().SetSizeDelta({w, h});
         return n;
     };
     Node* screen = place(canvasNode, "UIBench", 0, 0, 750, 1334);

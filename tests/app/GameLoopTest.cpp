@@ -42,11 +42,11 @@ TEST(GameLoop, RunsQueueTimeUpdatesTweensAndLayoutInOrder) {
     float seenX = -1;
     // A tween that moves the item: the layout pass afterwards puts it back in its row.
     auto tween = engine::Tweens::Float(0, 1, 10, [&](float) {
-        item->Rect().anchoredPosition = {500, 500};
+        item->Rect().SetAnchoredPosition({500, 500});
         log.push_back("tween");
     });
     loop.Advance(0.1);
-    seenX = item->Rect().anchoredPosition.x;
+    seenX = item->Rect().AnchoredPosition().x;
     loop.EndFrame();
     tween->Kill();
     engine::GameTime::SetTimeScale(1);

@@ -277,8 +277,8 @@ TEST_F(PoolTest, ReusesOnlyAHiddenFrontElement) {
 TEST_F(PoolTest, FullscreenUiStretchesOverItsParent) {
     engine::Node* n = Util::CreateFullscreenUI("full", ui().LayerNode(UILayer::Top));
     EXPECT_EQ(n->Parent(), ui().LayerNode(UILayer::Top));
-    EXPECT_EQ(n->Rect().anchorMin.x, 0.0f);
-    EXPECT_EQ(n->Rect().anchorMax.y, 1.0f);
+    EXPECT_EQ(n->Rect().AnchorMin().x, 0.0f);
+    EXPECT_EQ(n->Rect().AnchorMax().y, 1.0f);
     EXPECT_EQ(n->Rect().Size().x, canvas().CanvasSize().x);
     EXPECT_EQ(n->Rect().Size().y, canvas().CanvasSize().y);
     EXPECT_EQ(Util::CreateFullscreenUI("loose", nullptr)->Parent(), scene.Root());

@@ -41,9 +41,9 @@ class PromptLookTest : public test::ScreenTestFixture, public ::testing::WithPar
         engine::Node* bg = Util::CreateFullscreenUI("lobbyStandIn", ui().LayerNode(UILayer::Normal));
         bg->AddComponent<engine::Image>()->sprite = "SA_UI/bg_deep";
         engine::Node* title = bg->CreateChild("title");
-        title->Rect().anchorMin = title->Rect().anchorMax = {0.5f, 1.0f};
-        title->Rect().anchoredPosition = {0, -200};
-        title->Rect().sizeDelta = {600, 80};
+        title->Rect().SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        title->Rect().SetAnchoredPosition({0, -200});
+        title->Rect().SetSizeDelta({600, 80});
         auto* t = title->AddComponent<engine::Text>();
         t->text = "第 3 层 · 冒险中";
         t->fontSize = 44;

@@ -102,9 +102,9 @@ TEST_F(PromptsTest, ConfirmCardRunsItsCallbackAndHides) {
     auto cards = Visible(confirm);
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(CardText(cards[0]), "领取成功\n明日再来");  // line breaks converted
-    EXPECT_FLOAT_EQ(cards[0]->Rect().localScale.x, 0.0f);
+    EXPECT_FLOAT_EQ(cards[0]->Rect().LocalScale().x, 0.0f);
     StepSeconds(0.35);
-    EXPECT_FLOAT_EQ(cards[0]->Rect().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(cards[0]->Rect().LocalScale().x, 1.0f);
     Click("UIPromptConfirm/" + cards[0]->Name() + "/btnConfirm");
     EXPECT_EQ(confirmed, 1);
     EXPECT_TRUE(Visible(confirm).empty());

@@ -33,7 +33,7 @@ class WidgetsTest : public test::ScreenTestFixture {
     // A 200 x 100 node in the middle of the pop-up layer with a raycast image.
     engine::Node* Widget(const std::string& name) {
         engine::Node* n = ui().LayerNode(UILayer::Pop)->CreateChild(name);
-        n->Rect().sizeDelta = {200, 100};
+        n->Rect().SetSizeDelta({200, 100});
         n->AddComponent<engine::Image>();
         return n;
     }
@@ -58,9 +58,9 @@ TEST_F(WidgetsTest, ButtonClickPopsPlaysItsSoundAndClicks) {
     ASSERT_EQ(SoundsPlaying(), 1u);
     EXPECT_EQ(SoundManager::Instance().SoundContainer()->Child(0)->Name(), "btn_");
     StepSeconds(0.1);
-    EXPECT_NEAR(n->Rect().localScale.x, 1.1f, 0.02f);
+    EXPECT_NEAR(n->Rect().LocalScale().x, 1.1f, 0.02f);
     StepSeconds(0.15);
-    EXPECT_FLOAT_EQ(n->Rect().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(n->Rect().LocalScale().x, 1.0f);
 }
 
 TEST_F(WidgetsTest, ButtonIgnoresClicksEntirelyWhilePlayerClicksAreOff) {
@@ -75,7 +75,7 @@ TEST_F(WidgetsTest, ButtonIgnoresClicksEntirelyWhilePlayerClicksAreOff) {
     StepSeconds(0.1);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(SoundsPlaying(), 0u);
-    EXPECT_FLOAT_EQ(n->Rect().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(n->Rect().LocalScale().x, 1.0f);
 }
 
 TEST_F(WidgetsTest, ButtonSoundFollowsItsSoundType) {
@@ -105,7 +105,7 @@ TEST_F(WidgetsTest, ButtonSoundFollowsItsSoundType) {
         } else {
             EXPECT_EQ(SoundsPlaying(), before);
         }
-        EXPECT_EQ(n->Rect().localScale.x > 1.0f, c.scaler);
+        EXPECT_EQ(n->Rect().LocalScale().x > 1.0f, c.scaler);
     }
 }
 
@@ -310,7 +310,7 @@ TEST_F(WidgetsTest, RowListGrowsThreeAtATimeFromTheFirstRow) {
     engine::Node* list = Widget("list");
     for (int i = 0; i < 4; ++i) {
         engine::Node* row = list->CreateChild("row" + std::to_string(i));
-        row->Rect().sizeDelta = {50, 20};
+        row->Rect().SetSizeDelta({50, 20});
         row->AddComponent<engine::Image>();
         row->AddComponent<engine::Button>()->onClick.AddListener([] { FAIL() << "old listener kept"; });
     }
@@ -323,7 +323,7 @@ TEST_F(WidgetsTest, RowListGrowsThreeAtATimeFromTheFirstRow) {
     EXPECT_EQ(list->ChildCount(), 13u);
     EXPECT_FALSE(eleventh->gameObject->ActiveSelf());
     EXPECT_EQ(rows.GetActiveFalseItem(), rows.items[4].get());
-    EXPECT_EQ(eleventh->rectTransform->sizeDelta.x, 50.0f);  // layout of the copied row
+    EXPECT_EQ(eleventh->rectTransform->SizeDelta().x, 50.0f);  // layout of the copied row
 
     rows.SetActiveAll(true);
     Step();
@@ -354,7 +354,7 @@ TEST_F(WidgetsTest, TopBarHeightFollowsTheScreenShape) {
         bar->SetActive(false);
         bar->SetActive(true);
         EXPECT_FLOAT_EQ(bar->Rect().Size().y, c.height) << c.w << "x" << c.h;
-        EXPECT_FLOAT_EQ(bar->Rect().anchorMax.y, 1.0f);
+        EXPECT_FLOAT_EQ(bar->Rect().AnchorMax().y, 1.0f);
         auto parent = bar->Parent()->Rect().WorldRect();
         auto r = bar->Rect().WorldRect();
         EXPECT_NEAR(r.Max().y, parent.Max().y, 0.01f);  // on the top edge
@@ -372,12 +372,12 @@ TEST_F(WidgetsTest, ScaleAnimatorOpensAndClosesThenHides) {
     anim->onShow_Complete.AddListener([&] { ++shown; });
     anim->onClose_Complete.AddListener([&] { ++closed; });
     panel->SetActive(true);  // auto play
-    EXPECT_FLOAT_EQ(panel->Rect().localScale.x, 0.0f);
+    EXPECT_FLOAT_EQ(panel->Rect().LocalScale().x, 0.0f);
     StepSeconds(0.15);
-    EXPECT_GT(panel->Rect().localScale.x, 0.1f);
+    EXPECT_GT(panel->Rect().LocalScale().x, 0.1f);
     EXPECT_EQ(shown, 0);
     StepSeconds(0.2);
-    EXPECT_FLOAT_EQ(panel->Rect().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(panel->Rect().LocalScale().x, 1.0f);
     EXPECT_EQ(shown, 1);
     anim->Close([&] { ++cb; });
     StepSeconds(0.25);
@@ -401,11 +401,11 @@ TEST_F(WidgetsTest, SpinnerTurnsByItsSpeed) {
     auto* spin = n->AddComponent<AnimaRotate>();
     spin->animaSpeed = {0, 0, 90};
     StepSeconds(1.0);
-    EXPECT_NEAR(n->Rect().localRotation, 90.0f, 1.0f);
+    EXPECT_NEAR(n->Rect().LocalRotation(), 90.0f, 1.0f);
     EXPECT_NEAR(spin->time, 1.0f, 0.02f);
     spin->animaSpeed = {0, 180, 0};
     StepSeconds(0.5);  // a quarter turn edge-on
-    EXPECT_NEAR(n->Rect().localScale.x, 0.0f, 0.05f);
+    EXPECT_NEAR(n->Rect().LocalScale().x, 0.0f, 0.05f);
 }
 
 }  // namespace

@@ -108,27 +108,27 @@ class Reader {
                 if (name && p.name == *name) found = &p;
             }
             if (found) {
-                rt.anchorMin = found->min;
-                rt.anchorMax = found->max;
-                rt.pivot = found->pivot;
-                if (found->name == "stretch") rt.sizeDelta = {0, 0};
+                rt.SetAnchors(found->min, found->max);
+                rt.SetPivot(found->pivot);
+                if (found->name == "stretch") rt.SetSizeDelta({0, 0});
             } else if (name) {
                 ctx_.Error("unknown anchor \"" + *name + "\"");
             }
         }
         for (const auto& [key, v] : r.items()) {
             if (key == "anchor") continue;
-            Vec2* field = key == "anchorMin"   ? &rt.anchorMin
-                          : key == "anchorMax" ? &rt.anchorMax
-                          : key == "pivot"     ? &rt.pivot
-                          : key == "pos"       ? &rt.anchoredPosition
-                          : key == "size"      ? &rt.sizeDelta
-                          : key == "scale"     ? &rt.localScale
-                                               : nullptr;
+            using Setter = void (RectTransform::*)(Vec2);
+            Setter field = key == "anchorMin"   ? &RectTransform::SetAnchorMin
+                           : key == "anchorMax" ? &RectTransform::SetAnchorMax
+                           : key == "pivot"     ? &RectTransform::SetPivot
+                           : key == "pos"       ? &RectTransform::SetAnchoredPosition
+                           : key == "size"      ? &RectTransform::SetSizeDelta
+                           : key == "scale"     ? &RectTransform::SetLocalScale
+                                                : nullptr;
             if (field) {
-                if (auto p = ctx_.Vector(v)) *field = *p;
+                if (auto p = ctx_.Vector(v)) (rt.*field)(*p);
             } else if (key == "rotation") {
-                if (auto f = ctx_.Float(v)) rt.localRotation = *f;
+                if (auto f = ctx_.Float(v)) rt.SetLocalRotation(*f);
             } else {
                 ctx_.Error("unknown rect key \"" + key + "\"");
             }

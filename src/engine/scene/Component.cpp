@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!updateless_) Node::BumpUpdateList();  // one without an Update is never listed
     RecountUpdate();
+    if (node_) node_->MarkLayoutDirty();  // a fitter follows its group only while it is enabled
     SyncState();
 }
 

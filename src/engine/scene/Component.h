@@ -45,6 +45,11 @@ class Component {
     // This component as something drawn, or null: the draw and raycast walks ask every component.
     virtual const Graphic* AsGraphic() const { return nullptr; }
 
+    // Layout groups and size fitters: something they read changed, so the layout pass looks again.
+    virtual void LayoutInputsChanged() {}
+    // The parent's size changed while this node's own size did not (it is anchored at a point).
+    virtual void ParentResized() {}
+
     // Copy of this component for Node::Clone; null means the component is not copied. The node
     // references its template registration lists are re-pointed into the copy afterwards
     // (BoundFields).

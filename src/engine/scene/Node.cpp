@@ -39,6 +39,7 @@ long long Node::LiveCount() {
 void Node::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    if (parent_) parent_->ChildrenChanged();
     BumpListsHolding();
     RefreshActiveInHierarchy();
     SyncSubtree();
@@ -58,8 +59,37 @@ void Node::AddCounts(SubtreeCounts delta) {
     }
 }
 
+void Node::MarkLayoutDirty() {
+    if (ownLayout_ == 0) return;
+    for (const auto& c : components_) {
+        if (c->laysOut_) c->LayoutInputsChanged();
+    }
+}
+
+void Node::RectChanged(bool size) {
+    if (parent_) parent_->MarkLayoutDirty();
+    if (size) MarkSizeDependentsDirty();
+}
+
+void Node::MarkSizeDependentsDirty() {
+    MarkLayoutDirty();
+    for (const auto& c : children_) {
+        if (c->counts_.layout == 0) continue;
+        const RectTransform& r = c->rect_;
+        // A child anchored at one point keeps its size; its fitters still read this size.
+        if (r.AnchorMin() == r.AnchorMax()) {
+            for (const auto& comp : c->components_) {
+                if (comp->laysOut_) comp->ParentResized();
+            }
+        } else {
+            c->MarkSizeDependentsDirty();
+        }
+    }
+}
+
 void Node::ComponentsChanged() {
     lookups_.clear();
+    MarkLayoutDirty();
     ++layoutListVersion_;  // a layout pass may also run on a subtree outside the scene
     // Outside a scene nothing is in the update list; attaching the node brings it up to date.
     if (scene_) BumpUpdateList();
@@ -81,6 +111,7 @@ void Node::SetSiblingIndex(int index) {
     int to = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
     if (from == to) return;
     BumpListsHolding();
+    parent_->ChildrenChanged();
     auto moving = std::move(sib[from]);
     sib.erase(sib.begin() + from);
     sib.insert(sib.begin() + to, std::move(moving));
@@ -98,9 +129,11 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
     } else {
         children_.insert(children_.begin() + index, std::move(child));
     }
-    raw->BumpListsHolding();
+    raw->rect_.MarkGeometryStale();
+    ChildrenChanged();
     AddCounts(raw->counts_);
     raw->SetSceneRecursive(scene_);
+    raw->BumpListsHolding();
     raw->RefreshActiveInHierarchy();
     raw->SyncSubtree();
     return raw;
@@ -127,8 +160,11 @@ void Node::SetParent(Node* newParent, int index) {
     }
     BumpListsHolding();
     parent_->AddCounts(-counts_);
+    parent_->ChildrenChanged();
     // No sync in between: a move that keeps the node active fires nothing.
     parent_ = newParent;
+    rect_.MarkGeometryStale();
+    newParent->ChildrenChanged();
     auto& dst = newParent->children_;
     if (index < 0 || index > static_cast<int>(dst.size())) {
         dst.push_back(std::move(self));
@@ -156,7 +192,9 @@ std::unique_ptr<Node> Node::Detach() {
     sib.erase(it);
     BumpListsHolding();
     parent_->AddCounts(-counts_);
+    parent_->ChildrenChanged();
     parent_ = nullptr;
+    rect_.MarkGeometryStale();
     SetSceneRecursive(nullptr);
     RefreshActiveInHierarchy();
     SyncSubtree();
@@ -233,8 +271,11 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
+    if (raw->laysOut_) {
+        ++ownLayout_;
+        AddCounts({1, 0});
+    }
     ComponentsChanged();
-    if (raw->laysOut_) AddCounts({1, 0});
     raw->RecountUpdate();
     raw->SyncState();
     return raw;
@@ -244,6 +285,7 @@ void Node::Destroy() {
     if (destroyed_) return;
     if (scene_ && scene_->Root() == this) return;  // the root survives everything
     BumpListsHolding();
+    if (parent_) parent_->ChildrenChanged();
     MarkDestroyed();
     Scene::QueueDestroy(this);
 }
@@ -262,7 +304,9 @@ void Node::RemoveDestroyedComponents() {
     std::erase_if(components_, [](const auto& c) { return !c; });
     ComponentsChanged();
     for (auto& c : removed) {
-        if (c->laysOut_) AddCounts({-1, 0});
+        if (!c->laysOut_) continue;
+        --ownLayout_;
+        AddCounts({-1, 0});
     }
     for (auto& c : removed) c->Teardown();
 }

@@ -103,10 +103,19 @@ class Node {
     // Components in this subtree that may still want an Update: enabled, not destroyed, not yet
     // known to have none (the update walk skips subtrees without).
     int UpdateComponentCount() const { return counts_.update; }
+    // The layout groups and fitters on this node look again at the next layout pass.
+    void MarkLayoutDirty();
 
   private:
     friend class Scene;
     friend class Component;
+    friend class RectTransform;
+    // After a change of this node's rectangle: its parent's group places it again; with `size`
+    // its own groups and fitters and those below whose size follows it look again.
+    void RectChanged(bool size);
+    void MarkSizeDependentsDirty();
+    // After the children changed (added, removed, moved, reordered, (de)activated).
+    void ChildrenChanged() { MarkLayoutDirty(); }
     std::unique_ptr<Node> Detach();
     void SetSceneRecursive(Scene* scene);
     void RefreshActiveInHierarchy();
@@ -148,6 +157,7 @@ class Node {
     bool active_ = true;
     bool activeInHierarchy_ = false;
     SubtreeCounts counts_;
+    int ownLayout_ = 0;  // layout groups and fitters on this node itself
     mutable std::vector<Lookup> lookups_;
     static inline std::uint64_t updateListVersion_ = 0;
     static inline std::uint64_t layoutListVersion_ = 0;

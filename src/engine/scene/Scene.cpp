@@ -22,8 +22,9 @@ std::vector<PendingComponent> gPendingComponents;
 Scene::Scene() : root_(std::make_unique<Node>("Root")) {
     root_->SetSceneRecursive(this);
     root_->RefreshActiveInHierarchy();
-    root_->Rect().anchorMin = root_->Rect().anchorMax = root_->Rect().pivot = {0, 0};
-    root_->Rect().sizeDelta = {0, 0};
+    root_->Rect().SetAnchors({0, 0}, {0, 0});
+    root_->Rect().SetPivot({0, 0});
+    root_->Rect().SetSizeDelta({0, 0});
     gCurrent = this;
 }
 

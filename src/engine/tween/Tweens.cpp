@@ -60,18 +60,19 @@ Tween::Ptr Tweens::Move(Node* n, Vec2 to, float d) {
 
 Tween::Ptr Tweens::AnchorPos(Node* n, Vec2 to, float d) {
     return Between(
-        n, to, d, [n] { return n->Rect().anchoredPosition; }, [n](Vec2 v) { n->Rect().anchoredPosition = v; },
-        MixVec);
+        n, to, d, [n] { return n->Rect().AnchoredPosition(); },
+        [n](Vec2 v) { n->Rect().SetAnchoredPosition(v); }, MixVec);
 }
 
 Tween::Ptr Tweens::Scale(Node* n, Vec2 to, float d) {
     return Between(
-        n, to, d, [n] { return n->Rect().localScale; }, [n](Vec2 v) { n->Rect().localScale = v; }, MixVec);
+        n, to, d, [n] { return n->Rect().LocalScale(); }, [n](Vec2 v) { n->Rect().SetLocalScale(v); },
+        MixVec);
 }
 
 Tween::Ptr Tweens::Rotate(Node* n, float deg, float d) {
     return Between(
-        n, deg, d, [n] { return n->Rect().localRotation; }, [n](float v) { n->Rect().localRotation = v; },
+        n, deg, d, [n] { return n->Rect().LocalRotation(); }, [n](float v) { n->Rect().SetLocalRotation(v); },
         MixFloat);
 }
 

@@ -38,10 +38,11 @@ void Canvas::Awake() {
 void Canvas::ApplyRect() {
     if (!GetNode()) return;
     RectTransform& rt = GetNode()->Rect();
-    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-    rt.anchoredPosition = {0, 0};
-    rt.localScale = {1, 1};
-    rt.sizeDelta = CanvasSize();
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot({0, 0});
+    rt.SetAnchoredPosition({0, 0});
+    rt.SetLocalScale({1, 1});
+    rt.SetSizeDelta(CanvasSize());
 }
 
 }  // namespace lc::engine

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasurer.h"
 
@@ -31,9 +32,9 @@ bool ContentSizeFitter::AppendKey(LayoutKey& key) const {
     const RectTransform& rt = n->Rect();
     key.Add(static_cast<int>(horizontalFit));
     key.Add(static_cast<int>(verticalFit));
-    key.Add(rt.anchorMin);
-    key.Add(rt.anchorMax);
-    key.Add(rt.sizeDelta);
+    key.Add(rt.AnchorMin());
+    key.Add(rt.AnchorMax());
+    key.Add(rt.SizeDelta());
     key.Add(n->Parent() ? n->Parent()->Rect().Size() : Vec2{});
     if (auto* g = n->GetComponent<LayoutGroup>(); g && g->Enabled()) {
         key.Add(static_cast<const void*>(g));
@@ -55,7 +56,15 @@ bool ContentSizeFitter::AppendKey(LayoutKey& key) const {
 }
 
 bool ContentSizeFitter::FitIfChanged() {
-    return cache_.RunIfChanged([this](LayoutKey& key) { return AppendKey(key); }, [this] { Fit(); });
+    const bool ran =
+        cache_.RunIfChanged([this](LayoutKey& key) { return AppendKey(key); }, [this] { Fit(); });
+    // A text's words and style are plain fields that tell nobody: a fitter of a text keeps looking.
+    if (GetNode() && GetNode()->GetComponent<Text>()) cache_.MarkDirty();
+    return ran;
+}
+
+void ContentSizeFitter::LayoutInputsChanged() {
+    if (cache_.MarkDirty()) LayoutSystem::NoteDirty();
 }
 
 }  // namespace lc::engine

@@ -18,6 +18,9 @@ class ContentSizeFitter : public Component {
     void Fit();
     // Fits unless nothing it reads or writes changed since the last time; true when it ran.
     bool FitIfChanged();
+    void LayoutInputsChanged() override;
+    void ParentResized() override { LayoutInputsChanged(); }
+    bool LayoutDirty() const { return cache_.Dirty(); }
 
   private:
     // False when the layout group it follows does not describe its settings.

@@ -45,7 +45,7 @@ struct DrawListBuilder::Walk {
             cmd.node = &node;
             cmd.rect = ToScreen(f.WorldRect());
             cmd.scale = f.scale;
-            cmd.rotation = node.Rect().localRotation;
+            cmd.rotation = node.Rect().LocalRotation();
             out.commands.push_back(cmd);
         }
     }

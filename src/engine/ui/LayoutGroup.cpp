@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/LayoutSystem.h"
 
 namespace lc::engine {
 
@@ -16,9 +17,10 @@ std::vector<Node*> LayoutGroup::LayoutChildren() const {
 
 void LayoutGroup::Place(Node& child, float x, float yDown, Vec2 size) {
     RectTransform& rt = child.Rect();
-    rt.anchorMin = rt.anchorMax = {0, 1};
-    rt.sizeDelta = size;
-    rt.anchoredPosition = {x + rt.pivot.x * size.x, -yDown - (1.0f - rt.pivot.y) * size.y};
+    rt.SetAnchors({0, 1}, {0, 1});
+    rt.SetSizeDelta(size);
+    const Vec2 pivot = rt.Pivot();
+    rt.SetAnchoredPosition({x + pivot.x * size.x, -yDown - (1.0f - pivot.y) * size.y});
 }
 
 bool LayoutGroup::AppendKey(LayoutKey& key, bool placement) const {
@@ -36,12 +38,12 @@ bool LayoutGroup::AppendKey(LayoutKey& key, bool placement) const {
         if (!c->ActiveSelf() || c->IsDestroyed()) continue;
         const RectTransform& rt = c->Rect();
         key.Add(static_cast<const void*>(c));
-        key.Add(rt.anchorMin);
-        key.Add(rt.anchorMax);
-        key.Add(rt.sizeDelta);
+        key.Add(rt.AnchorMin());
+        key.Add(rt.AnchorMax());
+        key.Add(rt.SizeDelta());
         if (placement) {
-            key.Add(rt.pivot);
-            key.Add(rt.anchoredPosition);
+            key.Add(rt.Pivot());
+            key.Add(rt.AnchoredPosition());
         }
     }
     return described;
@@ -50,6 +52,10 @@ bool LayoutGroup::AppendKey(LayoutKey& key, bool placement) const {
 bool LayoutGroup::ArrangeIfChanged() {
     return cache_.RunIfChanged([this](LayoutKey& key) { return AppendKey(key, true); },
                                [this] { Arrange(); });
+}
+
+void LayoutGroup::LayoutInputsChanged() {
+    if (cache_.MarkDirty()) LayoutSystem::NoteDirty();
 }
 
 Vec2 LayoutGroup::InnerSize() const {

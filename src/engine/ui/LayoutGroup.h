@@ -32,6 +32,8 @@ class LayoutGroup : public Component {
 
     // Arranges unless nothing it reads or writes changed since the last time; true when it ran.
     bool ArrangeIfChanged();
+    void LayoutInputsChanged() override;
+    bool LayoutDirty() const { return cache_.Dirty(); }
     // The settings and the layout children (their placement too when `placement`): what
     // Arrange and PreferredSize read. False when a group type does not describe its settings.
     bool AppendKey(LayoutKey& key, bool placement) const;

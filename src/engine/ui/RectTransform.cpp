@@ -1,18 +1,100 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 
 namespace lc::engine {
 
+RectTransform::RectTransform(const RectTransform& o)
+    : anchorMin_(o.anchorMin_),
+      anchorMax_(o.anchorMax_),
+      pivot_(o.pivot_),
+      anchoredPosition_(o.anchoredPosition_),
+      sizeDelta_(o.sizeDelta_),
+      localScale_(o.localScale_),
+      localRotation_(o.localRotation_),
+      owner_(o.owner_) {}
+
 RectTransform& RectTransform::operator=(const RectTransform& o) {
-    anchorMin = o.anchorMin;
-    anchorMax = o.anchorMax;
-    pivot = o.pivot;
-    anchoredPosition = o.anchoredPosition;
-    sizeDelta = o.sizeDelta;
-    localScale = o.localScale;
-    localRotation = o.localRotation;
+    SetAnchorMin(o.anchorMin_);
+    SetAnchorMax(o.anchorMax_);
+    SetPivot(o.pivot_);
+    SetAnchoredPosition(o.anchoredPosition_);
+    SetSizeDelta(o.sizeDelta_);
+    SetLocalScale(o.localScale_);
+    SetLocalRotation(o.localRotation_);
     return *this;
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+    if (v == anchorMin_) return;
+    anchorMin_ = v;
+    Changed(Change::Size);
+}
+
+void RectTransform::SetAnchorMax(Vec2 v) {
+    if (v == anchorMax_) return;
+    anchorMax_ = v;
+    Changed(Change::Size);
+}
+
+void RectTransform::SetPivot(Vec2 v) {
+    if (v == pivot_) return;
+    pivot_ = v;
+    Changed(Change::Place);
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    if (v == anchoredPosition_) return;
+    anchoredPosition_ = v;
+    Changed(Change::Place);
+}
+
+void RectTransform::SetSizeDelta(Vec2 v) {
+    if (v == sizeDelta_) return;
+    sizeDelta_ = v;
+    Changed(Change::Size);
+}
+
+void RectTransform::SetLocalScale(Vec2 v) {
+    if (v == localScale_) return;
+    localScale_ = v;
+    MarkGeometryStale();  // no layout reads the scale
+}
+
+void RectTransform::SetLocalRotation(float degrees) {
+    localRotation_ = degrees;  // drawn only, nothing cached depends on it
+}
+
+void RectTransform::Changed(Change change) {
+    MarkGeometryStale();
+    if (owner_) owner_->RectChanged(change == Change::Size);
+}
+
+void RectTransform::MarkGeometryStale() const {
+    // A stale node's whole subtree is stale already: a node is refreshed only after its parent.
+    if (stale_) return;
+    stale_ = true;
+    if (!owner_) return;
+    for (size_t i = 0; i < owner_->ChildCount(); ++i) owner_->Child(i)->Rect().MarkGeometryStale();
+}
+
+void RectTransform::Refresh() const {
+    if (!stale_) return;
+    const Node* parent = owner_ ? owner_->Parent() : nullptr;
+    if (parent) parent->Rect().Refresh();
+    const Vec2 parentSize = parent ? parent->Rect().size_ : Vec2{};
+    const Vec2 span = anchorMax_ - anchorMin_;
+    // Anchors at one point: the parent's size does not count.
+    size_ = span.x == 0.0f && span.y == 0.0f ? sizeDelta_ : span * parentSize + sizeDelta_;
+    const Vec2 parentPivot = parent ? parent->Rect().pivot_ : Vec2{};
+    const Vec2 base = parent ? Vec2{-parentPivot.x * parentSize.x, -parentPivot.y * parentSize.y} : Vec2{};
+    const Vec2 aMin = base + anchorMin_ * parentSize;
+    const Vec2 aMax = base + anchorMax_ * parentSize;
+    localPosition_ = aMin + (aMax - aMin) * pivot_ + anchoredPosition_;
+    world_ = ChildFrame(parent ? parent->Rect().world_ : Frame{});
+    stale_ = false;
 }
 
 Vec2 RectTransform::ParentSize() const {
@@ -20,27 +102,21 @@ Vec2 RectTransform::ParentSize() const {
     return parent ? parent->Rect().Size() : Vec2{};
 }
 
-Vec2 RectTransform::ParentRectMin() const {
-    const Node* parent = owner_ ? owner_->Parent() : nullptr;
-    return parent ? parent->Rect().LocalRect().Min() : Vec2{};
-}
-
 RectTransform::Frame RectTransform::ChildFrame(const Frame& parent) const {
     Vec2 base = parent.pivot * parent.size * -1.0f;
-    Vec2 aMin = base + anchorMin * parent.size;
-    Vec2 aMax = base + anchorMax * parent.size;
+    Vec2 aMin = base + anchorMin_ * parent.size;
+    Vec2 aMax = base + anchorMax_ * parent.size;
     Frame f;
-    f.size = (anchorMax - anchorMin) * parent.size + sizeDelta;
-    f.pivot = pivot;
-    f.origin = parent.origin + parent.scale * (aMin + (aMax - aMin) * pivot + anchoredPosition);
-    f.scale = parent.scale * localScale;
+    f.size = (anchorMax_ - anchorMin_) * parent.size + sizeDelta_;
+    f.pivot = pivot_;
+    f.origin = parent.origin + parent.scale * (aMin + (aMax - aMin) * pivot_ + anchoredPosition_);
+    f.scale = parent.scale * localScale_;
     return f;
 }
 
 RectTransform::Frame RectTransform::WorldFrame() const {
-    const Node* parent = owner_ ? owner_->Parent() : nullptr;
-    Frame p = parent ? parent->Rect().WorldFrame() : Frame{};
-    return ChildFrame(p);
+    Refresh();
+    return world_;
 }
 
 Rect RectTransform::Frame::WorldRect() const {
@@ -51,38 +127,33 @@ Rect RectTransform::Frame::WorldRect() const {
 }
 
 Vec2 RectTransform::Size() const {
-    const Vec2 span = anchorMax - anchorMin;
-    // Anchors at one point: the parent's size does not count, so it is not walked up for.
-    if (span.x == 0.0f && span.y == 0.0f) return sizeDelta;
-    return span * ParentSize() + sizeDelta;
+    Refresh();
+    return size_;
 }
 
 Rect RectTransform::LocalRect() const {
     Vec2 size = Size();
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Vec2 RectTransform::LocalPosition() const {
-    Vec2 parentSize = ParentSize();
-    Vec2 base = ParentRectMin();
-    Vec2 aMin = base + anchorMin * parentSize;
-    Vec2 aMax = base + anchorMax * parentSize;
-    return aMin + (aMax - aMin) * pivot + anchoredPosition;
+    Refresh();
+    return localPosition_;
 }
 
 void RectTransform::SetLocalPosition(Vec2 p) {
-    anchoredPosition += p - LocalPosition();
+    SetAnchoredPosition(anchoredPosition_ + (p - LocalPosition()));
 }
 
 Vec2 RectTransform::WorldScale() const {
-    Vec2 s = localScale;
+    Vec2 s = localScale_;
     for (const Node* n = owner_ ? owner_->Parent() : nullptr; n; n = n->Parent())
-        s = s * n->Rect().localScale;
+        s = s * n->Rect().localScale_;
     return s;
 }
 
 Vec2 RectTransform::LocalToWorld(Vec2 local) const {
-    Vec2 p = LocalPosition() + localScale * local;
+    Vec2 p = LocalPosition() + localScale_ * local;
     const Node* parent = owner_ ? owner_->Parent() : nullptr;
     return parent ? parent->Rect().LocalToWorld(p) : p;
 }
@@ -90,7 +161,7 @@ Vec2 RectTransform::LocalToWorld(Vec2 local) const {
 Vec2 RectTransform::WorldToLocal(Vec2 world) const {
     const Node* parent = owner_ ? owner_->Parent() : nullptr;
     Vec2 inParent = parent ? parent->Rect().WorldToLocal(world) : world;
-    Vec2 s{localScale.x == 0 ? 1e-6f : localScale.x, localScale.y == 0 ? 1e-6f : localScale.y};
+    Vec2 s{localScale_.x == 0 ? 1e-6f : localScale_.x, localScale_.y == 0 ? 1e-6f : localScale_.y};
     return (inParent - LocalPosition()) / s;
 }
 
@@ -108,14 +179,14 @@ Rect RectTransform::WorldRect() const {
 }
 
 void RectTransform::SetSize(Vec2 size) {
-    sizeDelta = size - (anchorMax - anchorMin) * ParentSize();
+    SetSizeDelta(size - (anchorMax_ - anchorMin_) * ParentSize());
 }
 
 void RectTransform::Stretch() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    anchoredPosition = {0, 0};
-    sizeDelta = {0, 0};
+    SetAnchorMin({0, 0});
+    SetAnchorMax({1, 1});
+    SetAnchoredPosition({0, 0});
+    SetSizeDelta({0, 0});
 }
 
 }  // namespace lc::engine

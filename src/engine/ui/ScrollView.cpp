@@ -29,7 +29,7 @@ ScrollView::Range ScrollView::AxisRange(int axis) const {
     Rect view = v->Rect().LocalRect();
     Vec2 pos = c->Rect().LocalPosition();
     Rect local = c->Rect().LocalRect();
-    Vec2 scale = c->Rect().localScale;
+    Vec2 scale = c->Rect().LocalScale();
     float cMin = Axis(pos, axis) + Axis(local.Min() * scale, axis);
     float cSize = Axis(local.Size() * scale, axis);
     float vMin = Axis(view.Min(), axis), vSize = Axis(view.Size(), axis);
@@ -96,8 +96,23 @@ void ScrollView::OnScroll(PointerEvent& e) {
     MoveBy({x, -d.y});
 }
 
+ScrollView::Placement ScrollView::CurrentPlacement() const {
+    Node* c = content.Get();
+    Node* v = Viewport();
+    if (!c || !v) return {};
+    const RectTransform& cr = c->Rect();
+    const RectTransform& vr = v->Rect();
+    return {cr.LocalPosition(), cr.Size(), cr.Pivot(), cr.LocalScale(), vr.Size(), vr.Pivot()};
+}
+
 void ScrollView::Update(float) {
-    Clamp();
+    // Clamped already unless the content or the view changed since.
+    const Placement now = CurrentPlacement();
+    if (!clampedValid_ || !(now == clamped_)) {
+        Clamp();
+        clamped_ = CurrentPlacement();
+        clampedValid_ = true;
+    }
     if (dragging_ || !inertia) return;
     float dt = static_cast<float>(GameTime::UnscaledDeltaTime());
     if (dt <= 0 || (std::abs(velocity_.x) < 1 && std::abs(velocity_.y) < 1)) {

@@ -53,6 +53,14 @@ class ScrollView : public Component,
     Range AxisRange(int axis) const;
     void MoveBy(Vec2 delta);
     void Clamp();
+    // What the clamp reads: content and view rectangles and the content's place.
+    struct Placement {
+        Vec2 position, size, pivot, scale, viewSize, viewPivot;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement CurrentPlacement() const;
+    Placement clamped_{};
+    bool clampedValid_ = false;
     Vec2 velocity_{};
     bool dragging_ = false;
 };

@@ -74,22 +74,23 @@ void Slider::UpdateVisuals() {
     float t = std::clamp(NormalizedValue(), 0.0f, 1.0f);
     int axis = Vertical(direction) ? 1 : 0;
     bool rev = Reversed(direction);
-    auto setAxis = [axis](Vec2& v, float value) { (axis ? v.y : v.x) = value; };
+    auto withAxis = [axis](Vec2 v, float value) {
+        (axis ? v.y : v.x) = value;
+        return v;
+    };
     if (Node* fill = fillRect.Get()) {
         RectTransform& rt = fill->Rect();
-        rt.anchorMin = {0, 0};
-        rt.anchorMax = {1, 1};
-        setAxis(rt.anchorMin, rev ? 1.0f - t : 0.0f);
-        setAxis(rt.anchorMax, rev ? 1.0f : t);
-        rt.anchoredPosition = {0, 0};
-        rt.sizeDelta = {0, 0};
+        rt.SetAnchors(withAxis({0, 0}, rev ? 1.0f - t : 0.0f), withAxis({1, 1}, rev ? 1.0f : t));
+        rt.SetAnchoredPosition({0, 0});
+        rt.SetSizeDelta({0, 0});
     }
     if (Node* handle = handleRect.Get()) {
         // The handle keeps its own size, centred across the bar at the value.
         RectTransform& rt = handle->Rect();
         float pos = rev ? 1.0f - t : t;
-        rt.anchorMin = rt.anchorMax = axis ? Vec2{0.5f, pos} : Vec2{pos, 0.5f};
-        rt.anchoredPosition = {0, 0};
+        const Vec2 at = axis ? Vec2{0.5f, pos} : Vec2{pos, 0.5f};
+        rt.SetAnchors(at, at);
+        rt.SetAnchoredPosition({0, 0});
     }
 }
 

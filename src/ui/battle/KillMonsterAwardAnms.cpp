@@ -107,7 +107,7 @@ void KillMonsterAwardAnms::FlyLabel(const Label& label, engine::Tween::Ptr& runn
     if (running && running->IsActive()) running->Complete();
     FollowTarget();
     running.reset();
-    label.node->Rect().anchoredPosition = beginPoint + engine::Vec2{0.0f, rise};
+    label.node->Rect().SetAnchoredPosition(beginPoint + engine::Vec2{0.0f, rise});
     label.node->SetActive(true);
     if (label.text) label.text->SetText("+" + std::to_string(amount));
     engine::NodeRef ref = label.node->Ref();
@@ -152,7 +152,7 @@ void KillMonsterAwardAnms::OnAddEquip(int equipId) {
 void KillMonsterAwardAnms::FlySlot(Slot& slot) {
     engine::Node* node = slot.view.gameObject;
     FollowTarget();
-    slot.home = node->Rect().anchoredPosition;
+    slot.home = node->Rect().AnchoredPosition();
     engine::Node* parent = node->Parent();
     // endPoint is in this component's space; the slot moves inside its parent.
     const engine::Vec2 endWorld = GetNode()->Rect().WorldPosition() + endPoint;
@@ -164,7 +164,7 @@ void KillMonsterAwardAnms::FlySlot(Slot& slot) {
         .OnComplete([ref, home] {
             if (engine::Node* n = ref.Get()) {
                 n->SetActive(false);
-                n->Rect().anchoredPosition = home;
+                n->Rect().SetAnchoredPosition(home);
             }
         });
 }

@@ -115,7 +115,7 @@ void TextShow2D::Release(int style, const engine::NodeRef& ref) {
     std::erase_if(rising_, [n](const engine::NodeRef& r) { return !r.Get() || r.Get() == n; });
     if (!n) return;
     if (auto* text = n->GetComponent<engine::Text>()) text->SetText("");
-    n->Rect().localScale = {0.0f, 0.0f};
+    n->Rect().SetLocalScale({0.0f, 0.0f});
     queueTextList[style].push_back(ref);
 }
 
@@ -131,7 +131,7 @@ namespace {
 // The box of the letters themselves, in canvas units (the node's box is wider).
 engine::Vec2 InkSize(const engine::Node* n) {
     const auto* t = n->GetComponent<engine::Text>();
-    return t ? t->PreferredSize() : n->Rect().sizeDelta;
+    return t ? t->PreferredSize() : n->Rect().SizeDelta();
 }
 }  // namespace
 
@@ -170,14 +170,14 @@ void TextShow2D::ShowStringText(engine::Vec2 worldPos, std::string text, int sty
     StyleCounts& counts = counts_[style];
     counts.peak = std::max(counts.peak, ++counts.inFlight);
     const engine::Node* proto = styleTemplates[style].templateText.Get();
-    const engine::Vec2 scale = proto ? proto->Rect().localScale : engine::Vec2{1.0f, 1.0f};
+    const engine::Vec2 scale = proto ? proto->Rect().LocalScale() : engine::Vec2{1.0f, 1.0f};
     node->SetAsLastSibling();  // the newest text draws over the older ones
     node->Rect().SetWorldPosition(worldPos);
     if (auto* t = node->GetComponent<engine::Text>()) t->SetText(text);
-    node->Rect().localScale = scale;
+    node->Rect().SetLocalScale(scale);
     engine::TweenManager::Instance().KillTarget(node);
     if (isAnimatorScale) {
-        node->Rect().localScale = {0.0f, 0.0f};
+        node->Rect().SetLocalScale({0.0f, 0.0f});
         engine::Tweens::Scale(node, scale, aniamtorScaleTime);
     }
     engine::Vec2 from = node->Rect().WorldPosition();

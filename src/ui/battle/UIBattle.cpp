@@ -260,15 +260,15 @@ void UIBattle::ShowEnterAnm() {
         enterLevelAnm->SetActive(true);
         engine::TweenManager::Instance().KillTarget(anmLeft);
         engine::TweenManager::Instance().KillTarget(anmRight);
-        anmLeft->Rect().anchoredPosition = {0.0f, anmLeft->Rect().anchoredPosition.y};
-        anmRight->Rect().anchoredPosition = {0.0f, anmRight->Rect().anchoredPosition.y};
+        anmLeft->Rect().SetAnchoredPosition({0.0f, anmLeft->Rect().AnchoredPosition().y});
+        anmRight->Rect().SetAnchoredPosition({0.0f, anmRight->Rect().AnchoredPosition().y});
         const float leftW = anmLeft->Rect().Size().x;
         const float rightW = anmRight->Rect().Size().x;
-        engine::Tweens::AnchorPos(anmLeft, {-(leftW + 10.0f), anmLeft->Rect().anchoredPosition.y},
+        engine::Tweens::AnchorPos(anmLeft, {-(leftW + 10.0f), anmLeft->Rect().AnchoredPosition().y},
                                   enterAnmTime)
             ->SetEase(enterAnmEase);
         engine::NodeRef curtain = enterLevelAnm->Ref();
-        engine::Tweens::AnchorPos(anmRight, {rightW + 10.0f, anmRight->Rect().anchoredPosition.y},
+        engine::Tweens::AnchorPos(anmRight, {rightW + 10.0f, anmRight->Rect().AnchoredPosition().y},
                                   enterAnmTime)
             ->SetEase(enterAnmEase)
             .OnComplete([this, curtain] {
@@ -451,31 +451,31 @@ void UIBattle::FitLayout() {
     const float boardScale = std::min(1.0f, (size.x - kSideMargin) / kBoardSize);
     float boardBottom = size.y - topH;
     if (board) {
-        board->Rect().localScale = {boardScale, boardScale};
-        board->Rect().anchoredPosition = {0.0f, -(topH + 8.0f + 12.0f * boardScale)};
+        board->Rect().SetLocalScale({boardScale, boardScale});
+        board->Rect().SetAnchoredPosition({0.0f, -(topH + 8.0f + 12.0f * boardScale)});
         boardBottom = size.y - topH - 8.0f - kBoardSize * boardScale;
     }
     engine::Node* bottom = UIFind::NodeAt(root, "bottom");
     if (bottom) {
         // Tall phones keep the lowest strip free of touch targets.
         const float inset = size.y >= kTallRate * size.x ? kBottomSafeArea : 0.0f;
-        bottom->Rect().sizeDelta.y = kBottomBarHeight + inset;
+        bottom->Rect().SetSizeDelta({bottom->Rect().SizeDelta().x, kBottomBarHeight + inset});
         for (size_t i = 0; i < bottom->ChildCount(); ++i) {
             engine::Node* b = bottom->Child(i);
-            if (b->Rect().anchorMin.y == 0.0f && b->Rect().anchorMax.y == 0.0f &&
+            if (b->Rect().AnchorMin().y == 0.0f && b->Rect().AnchorMax().y == 0.0f &&
                 b->Name().rfind("btn", 0) == 0 && b->Name() != "btnClearDragPathway")
-                b->Rect().anchoredPosition.y = kBottomButtonY + inset;
+                b->Rect().SetAnchoredPosition({b->Rect().AnchoredPosition().x, kBottomButtonY + inset});
         }
         // Next layer stands in the bar (the row under the board is where a big boss's HP bar
         // and the floating numbers rise).
         if (engine::Node* next = btnEnterNextLayer ? btnEnterNextLayer->GetNode() : nullptr)
-            next->Rect().anchoredPosition.y = kBottomButtonY + inset;
+            next->Rect().SetAnchoredPosition({next->Rect().AnchoredPosition().x, kBottomButtonY + inset});
     }
     const float bottomTop =
-        bottom ? bottom->Rect().Size().y + bottom->Rect().anchoredPosition.y : kBottomBarHeight;
+        bottom ? bottom->Rect().Size().y + bottom->Rect().AnchoredPosition().y : kBottomBarHeight;
     // The row under the board: the token's start, path and auto-pick.
     const float rowCentre = boardBottom - 0.5f * kUnderBoard * boardScale;
-    const float bottomY = bottom ? bottom->Rect().anchoredPosition.y : 0.0f;
+    const float bottomY = bottom ? bottom->Rect().AnchoredPosition().y : 0.0f;
     struct RowItem {
         const char* path;
         float x;
@@ -489,35 +489,35 @@ void UIBattle::FitLayout() {
         if (!n) continue;
         const float half = 0.5f * n->Rect().Size().y;
         const float y = item.inBottomBar ? rowCentre - half - bottomY : -(size.y - rowCentre - half);
-        n->Rect().anchoredPosition = {item.x * boardScale, y};
+        n->Rect().SetAnchoredPosition({item.x * boardScale, y});
     }
     // The eye switch sits in the top bar beside the settings button (a big boss's HP bar and
     // the floating numbers rise through the row under the board).
     if (engine::Node* eye = btnMonsterAttributeSwitch ? btnMonsterAttributeSwitch->GetNode() : nullptr) {
         const float half = 0.5f * eye->Rect().Size().x;
-        eye->Rect().anchoredPosition = {0.5f * size.x - kTopBarEyeRight - half,
-                                        -(topH - kTopBarButtonBottom - eye->Rect().Size().y)};
+        eye->Rect().SetAnchoredPosition(
+            {0.5f * size.x - kTopBarEyeRight - half, -(topH - kTopBarButtonBottom - eye->Rect().Size().y)});
     }
     // The eye switch sits in the top bar beside the settings button (a big boss's HP bar and
     // the floating numbers rise through the row under the board).
     if (engine::Node* eye = btnMonsterAttributeSwitch ? btnMonsterAttributeSwitch->GetNode() : nullptr) {
         const float half = 0.5f * eye->Rect().Size().x;
-        eye->Rect().anchoredPosition = {0.5f * size.x - kTopBarEyeRight - half,
-                                        -(topH - kTopBarButtonBottom - eye->Rect().Size().y)};
+        eye->Rect().SetAnchoredPosition(
+            {0.5f * size.x - kTopBarEyeRight - half, -(topH - kTopBarButtonBottom - eye->Rect().Size().y)});
     }
     if (engine::Node* pk = UIFind::NodeAt(root, "battlePlayPK")) {
         const float room = boardBottom - kUnderBoard * boardScale - bottomTop;
         const float fit =
             std::min(room / (kFightersTop + kFightersBottom), (size.x - 16.0f) / kFightersWidth);
         const float scale = std::clamp(fit, 0.3f, 1.0f);
-        pk->Rect().localScale = {scale, scale};
+        pk->Rect().SetLocalScale({scale, scale});
         const float centre = bottomTop + 0.5f * room;
         // Where there is room, the fighters stand low enough that a big boss's higher HP bar
         // stays under the row of board buttons too.
         const float centred = centre + 0.5f * (kFightersBottom - kFightersTop) * scale;
         const float lowest = bottomTop + kFightersBottom * scale;
         const float clearOfRow = bottomTop + room - kBigBossTop * scale;
-        pk->Rect().anchoredPosition = {0.0f, std::max(lowest, std::min(centred, clearOfRow))};
+        pk->Rect().SetAnchoredPosition({0.0f, std::max(lowest, std::min(centred, clearOfRow))});
     }
 }
 

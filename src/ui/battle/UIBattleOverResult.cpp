@@ -93,7 +93,7 @@ void UIBattleOverResult::ShowSlots(BattleDataManager& run) {
 void UIBattleOverResult::StopPulse() {
     if (pulse_) pulse_->Kill();
     pulse_.reset();
-    if (textPrompt_) textPrompt_->GetNode()->Rect().localScale = {1.0f, 1.0f};
+    if (textPrompt_) textPrompt_->GetNode()->Rect().SetLocalScale({1.0f, 1.0f});
 }
 
 void UIBattleOverResult::OnClick_btnOk() {

@@ -17,7 +17,7 @@ constexpr float kMultiplierPeak = 1.3f;
 
 void Grow(engine::Node* node, float seconds) {
     if (!node) return;
-    node->Rect().localScale = {0, 0};
+    node->Rect().SetLocalScale({0, 0});
     engine::Tweens::Scale(node, 1.0f, seconds)->SetUnscaled(true).SetTarget(node);
 }
 }  // namespace
@@ -57,7 +57,7 @@ void AwardRevealView::ShowMultiplier(int multiplier) {
     node->SetActive(multiplier > 1);
     if (multiplier <= 1) return;
     textAwardMultiplyingPower->SetText(LobbyText::Get("shop_multiplier", {multiplier}));
-    node->Rect().localScale = {0, 0};
+    node->Rect().SetLocalScale({0, 0});
     auto seq = engine::Tweens::NewSequence();
     seq->Append(engine::Tweens::Scale(node, kMultiplierPeak, kAnmTime));
     seq->Append(engine::Tweens::Scale(node, 1.0f, kAnmTime));
@@ -78,13 +78,13 @@ size_t AwardRevealView::FillSlots(const std::vector<int>& equipIds, int stones) 
         BattleLootSlot* slot = slots->GetItem(at++);
         if (!slot) break;
         slot->ShowEquip(piece);
-        slot->gameObject->Rect().localScale = {0, 0};
+        slot->gameObject->Rect().SetLocalScale({0, 0});
     }
     for (const PlayerData_Item& stack : shownItems_.items) {
         BattleLootSlot* slot = slots->GetItem(at++);
         if (!slot) break;
         slot->ShowItem(stack);
-        slot->gameObject->Rect().localScale = {1, 1};
+        slot->gameObject->Rect().SetLocalScale({1, 1});
     }
     return shownEquips_.equips.size();
 }

@@ -36,8 +36,8 @@ void EquipBaseUI::InitFind() {
     parts_.icon = Find<engine::Image>(root, "equipMask/imgEquipIcon");
     parts_.quality = Find<engine::Image>(root, "imgEquipQuality");
     parts_.stars = UIFind::NodeAt(root, "stars");
-    startLocalPosition = root->Rect().anchoredPosition;
-    startLocalScale = root->Rect().localScale;
+    startLocalPosition = root->Rect().AnchoredPosition();
+    startLocalScale = root->Rect().LocalScale();
 }
 
 EquipBaseUI* EquipBaseUI::Attach(engine::Node* parent, Callback down, Callback up) {
@@ -120,7 +120,7 @@ void EquipBaseUI::LastStarScaleAnm() {
     if (n == 0) return;
     engine::Node* star = parts_.stars->Child(static_cast<size_t>(n - 1));
     engine::TweenManager::Instance().KillTarget(star, false, true);
-    star->Rect().localScale = {1, 1};
+    star->Rect().SetLocalScale({1, 1});
     auto seq = engine::Tweens::NewSequence();
     seq->Append(engine::Tweens::Scale(star, 3.0f, 0.5f));
     seq->Append(engine::Tweens::Scale(star, 1.0f, 0.3f));

@@ -37,7 +37,7 @@ void ItemObject::ShowFill(engine::Image& bar, float fraction) {
     const float f = std::clamp(fraction, 0.0f, 1.0f);
     bar.fillAmount = f;
     engine::RectTransform& rt = bar.GetNode()->Rect();
-    rt.anchorMax.x = f;
+    rt.SetAnchorMax({f, rt.AnchorMax().y});
     bar.SetEnabled(f > 0);
 }
 

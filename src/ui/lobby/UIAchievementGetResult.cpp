@@ -16,7 +16,7 @@ void UIAchievementGetResult::OnShow(const UIArgs& args) {
     if (!found_) {
         found_ = true;
         view_.InitFind(GetNode(), {"imgLight", "bg", "bg/equipSlotParent"});
-        if (view_.slotParent) slotBaseY_ = view_.slotParent->Rect().anchoredPosition.y;
+        if (view_.slotParent) slotBaseY_ = view_.slotParent->Rect().AnchoredPosition().y;
         Find<UIText>(GetNode(), "bg/textTitle");
         LobbyButtons::Wire(GetNode(), "bg/btnOk", [this] { OnClick_btnOk(); });
     }
@@ -29,7 +29,8 @@ void UIAchievementGetResult::OnShow(const UIArgs& args) {
     view_.ShowPanels(task->awardExp > 0, task->awardCoin > 0, task->awardDiamond > 0,
                      task->awardEquip > 0 || task->awardStone > 0);
     if (view_.slotParent)
-        view_.slotParent->Rect().anchoredPosition.y = slotBaseY_ - (anyCurrency ? kSlotDrop : 0.0f);
+        view_.slotParent->Rect().SetAnchoredPosition(
+            {view_.slotParent->Rect().AnchoredPosition().x, slotBaseY_ - (anyCurrency ? kSlotDrop : 0.0f)});
     view_.ShowMultiplier(1);
     view_.ShowAmounts(task->awardExp, task->awardCoin, task->awardDiamond);
     std::vector<int> equips;

@@ -145,13 +145,14 @@ void UIMain::ApplySafeArea() {
     const bool tall = shortSide > 0 && std::max(screen.x, screen.y) / shortSide >= kTallRate;
     const float topH = tall ? kTopBarTall : kTopBar;
     const float bottomH = tall ? kBottomBarTall : kBottomBar;
-    if (engine::Node* bottom = UIFind::NodeAt(GetNode(), "bottom")) bottom->Rect().sizeDelta.y = bottomH;
+    if (engine::Node* bottom = UIFind::NodeAt(GetNode(), "bottom"))
+        bottom->Rect().SetSizeDelta({bottom->Rect().SizeDelta().x, bottomH});
     if (centerViewParent) {
         auto& rt = centerViewParent->Rect();
-        rt.anchorMin = {0, 0};
-        rt.anchorMax = {1, 1};
-        rt.sizeDelta = {0, -(topH + bottomH)};
-        rt.anchoredPosition = {0, (bottomH - topH) / 2};
+        rt.SetAnchorMin({0, 0});
+        rt.SetAnchorMax({1, 1});
+        rt.SetSizeDelta({0, -(topH + bottomH)});
+        rt.SetAnchoredPosition({0, (bottomH - topH) / 2});
     }
 }
 
@@ -256,7 +257,7 @@ void UIMain::PlaceInCenter(UIBase& screen) {
     if (!centerViewParent) return;
     engine::Node* node = screen.GetNode();
     node->SetParent(centerViewParent);
-    node->Rect().localScale = {1.0f, 1.0f};
+    node->Rect().SetLocalScale({1.0f, 1.0f});
 }
 
 void UIMain::CloseChildView() {

@@ -29,7 +29,7 @@ void UIPromptConfirm::OnShow(const UIArgs& args) {
             text->SetText(Util::StringFormat(message));
         FitCard(card, *text);
     }
-    card->Rect().localScale = {0, 0};
+    card->Rect().SetLocalScale({0, 0});
     engine::Tweens::Scale(card, 1.0f, kScaleInTime)->SetUnscaled(true);
     // Each card keeps the callback it was opened with, so an older card never runs a newer one's.
     if (auto* button = Find<engine::Button>(card, kConfirmPath)) {
@@ -61,7 +61,7 @@ void UIPromptConfirm::BlockWhileCardsShow(engine::Node* screenRoot) {
 void UIPromptConfirm::FitCard(engine::Node* card, const engine::Text& text) {
     engine::RectTransform& rect = card->Rect();
     if (baseHeight_ <= 0) baseHeight_ = rect.Size().y;
-    const float margin = -text.GetNode()->Rect().sizeDelta.y;  // card height beyond the text box
+    const float margin = -text.GetNode()->Rect().SizeDelta().y;  // card height beyond the text box
     float height = std::max(baseHeight_, text.PreferredSize().y + margin);
     if (const engine::Node* screen = card->Parent()) height = std::min(height, screen->Rect().Size().y);
     rect.SetSize({rect.Size().x, height});

@@ -9,8 +9,8 @@
 namespace lc {
 
 void AnimaRotate::Awake() {
-    baseScale_ = GetNode()->Rect().localScale;
-    angles_.z = GetNode()->Rect().localRotation;
+    baseScale_ = GetNode()->Rect().LocalScale();
+    angles_.z = GetNode()->Rect().LocalRotation();
 }
 
 void AnimaRotate::Update(float dt) {
@@ -20,8 +20,8 @@ void AnimaRotate::Update(float dt) {
     angles_.z = std::fmod(angles_.z + animaSpeed.z * dt, 360.0f);
     auto& rt = GetNode()->Rect();
     constexpr float kRad = std::numbers::pi_v<float> / 180.0f;
-    rt.localRotation = angles_.z;
-    rt.localScale = {baseScale_.x * std::cos(angles_.y * kRad), baseScale_.y * std::cos(angles_.x * kRad)};
+    rt.SetLocalRotation(angles_.z);
+    rt.SetLocalScale({baseScale_.x * std::cos(angles_.y * kRad), baseScale_.y * std::cos(angles_.x * kRad)});
 }
 
 namespace {

@@ -16,10 +16,11 @@ void TopUIAdaptive::Apply() {
     engine::Node* target = targetRect.Get();
     if (!target) return;
     auto& rt = target->Rect();
-    rt.anchorMin.y = rt.anchorMax.y = 1.0f;
-    rt.pivot.y = 1.0f;
-    rt.anchoredPosition.y = 0.0f;
-    rt.sizeDelta.y = viewRate >= needAdaptiveRate ? needAdaptiveHeight_1 : needAdaptiveHeight_0;
+    rt.SetAnchors({rt.AnchorMin().x, 1.0f}, {rt.AnchorMax().x, 1.0f});
+    rt.SetPivot({rt.Pivot().x, 1.0f});
+    rt.SetAnchoredPosition({rt.AnchoredPosition().x, 0.0f});
+    rt.SetSizeDelta(
+        {rt.SizeDelta().x, viewRate >= needAdaptiveRate ? needAdaptiveHeight_1 : needAdaptiveHeight_0});
 }
 
 namespace {

@@ -21,7 +21,7 @@ void UIAnimatorScale::Show(float animatorTime, Callback onShowComplete) {
     engine::Node* target = rectTransform.Get();
     if (!target) return;
     KillRunning();
-    target->Rect().localScale = localScale_Close;
+    target->Rect().SetLocalScale(localScale_Close);
     showTween_ = engine::Tweens::Scale(target, localScale_Open, animatorTime);
     showTween_->SetEase(ease).SetUnscaled(true).OnComplete(
         [this, cb = std::move(onShowComplete)]() mutable { NotifyShowComplete(std::move(cb)); });

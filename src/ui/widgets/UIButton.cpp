@@ -16,7 +16,7 @@ UIButton::UIButton(const UIButton& other)
 
 void UIButton::Awake() {
     engine::Node* node = GetNode();
-    startScale_ = node->Rect().localScale;
+    startScale_ = node->Rect().LocalScale();
     targetScale_ = startScale_ * 1.1f;
     pop_ = engine::Tweens::NewSequence();
     pop_->Append(engine::Tweens::Scale(node, targetScale_, 0.1f))
@@ -33,7 +33,7 @@ void UIButton::OnDestroy() {
 void UIButton::OnPointerClick(engine::PointerEvent& e) {
     if (!GameSettings::Instance().AllowPlayerClick) return;
     if (m_Scaler && pop_) {
-        GetNode()->Rect().localScale = startScale_;
+        GetNode()->Rect().SetLocalScale(startScale_);
         pop_->Restart();
     }
     PlayClickSound();

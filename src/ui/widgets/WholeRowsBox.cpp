@@ -53,13 +53,13 @@ void WholeRowsBox::Update(float) {
     engine::RectTransform& rect = GetNode()->Rect();
     if (room_ <= 0) {
         room_ = rect.Size().y;
-        top_ = rect.anchoredPosition.y;
+        top_ = rect.AnchoredPosition().y;
     }
     const float height = FittedHeight();
     if (std::abs(rect.Size().y - height) < 0.5f) return;
     rect.SetSize({rect.Size().x, height});
     // Half the height given up goes above the box, half below, whatever its pivot.
-    rect.anchoredPosition.y = top_ + (0.5f - rect.pivot.y) * (room_ - height);
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, top_ + (0.5f - rect.Pivot().y) * (room_ - height)});
 }
 
 namespace {

@@ -62,9 +62,10 @@ class InputTest : public ::testing::Test {
     // A box with an image at canvas position (x, y) (lower left), size w x h.
     Node* Box(Node* parent, const std::string& name, float x, float y, float w, float h) {
         Node* n = parent->CreateChild(name);
-        n->Rect().anchorMin = n->Rect().anchorMax = n->Rect().pivot = {0, 0};
-        n->Rect().anchoredPosition = {x, y};
-        n->Rect().sizeDelta = {w, h};
+        n->Rect().SetAnchors({0, 0}, {0, 0});
+        n->Rect().SetPivot({0, 0});
+        n->Rect().SetAnchoredPosition({x, y});
+        n->Rect().SetSizeDelta({w, h});
         n->AddComponent<Image>();
         return n;
     }

@@ -65,12 +65,12 @@ TEST(TemplateLoader, ReadsNodesRectsAndWidgets) {
     EXPECT_EQ(tpl->Layer(), "Pop");
     auto root = tpl->Instantiate();
     EXPECT_EQ(root->Name(), "UIThing");
-    EXPECT_EQ(root->Rect().anchorMax, (Vec2{1, 1}));
+    EXPECT_EQ(root->Rect().AnchorMax(), (Vec2{1, 1}));
     Node* btn = root->Find("panel/btnOk");
     ASSERT_NE(btn, nullptr);
-    EXPECT_EQ(btn->Rect().anchorMin, (Vec2{0.5f, 0}));
-    EXPECT_EQ(btn->Rect().pivot, (Vec2{0.5f, 0}));
-    EXPECT_EQ(btn->Rect().sizeDelta, (Vec2{64, 48}));  // nativeSize came after the size
+    EXPECT_EQ(btn->Rect().AnchorMin(), (Vec2{0.5f, 0}));
+    EXPECT_EQ(btn->Rect().Pivot(), (Vec2{0.5f, 0}));
+    EXPECT_EQ(btn->Rect().SizeDelta(), (Vec2{64, 48}));  // nativeSize came after the size
     EXPECT_EQ(root->Find<Image>("panel")->type, ImageType::Sliced);
     EXPECT_EQ(root->Find<Text>("panel/btnOk/label")->alignment, TextAnchor::MiddleCenter);
     EXPECT_EQ(root->Find<Text>("panel/btnOk/label")->VisibleText(), "确定");

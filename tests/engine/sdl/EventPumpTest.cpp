@@ -36,9 +36,9 @@ class EventPumpTest : public ::testing::Test {
         canvas = cn->AddComponent<Canvas>();
         SceneRenderer::FitCanvas(*canvas, window->PixelWidth(), window->PixelHeight());
         Node* b = cn->CreateChild("btn");
-        b->Rect().anchorMin = {0, 0};
-        b->Rect().anchorMax = {0.5f, 0.5f};
-        b->Rect().sizeDelta = {0, 0};
+        b->Rect().SetAnchorMin({0, 0});
+        b->Rect().SetAnchorMax({0.5f, 0.5f});
+        b->Rect().SetSizeDelta({0, 0});
         b->AddComponent<Image>();
         b->AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
         scene.Update(0.016f);
@@ -99,7 +99,7 @@ TEST_F(EventPumpTest, WindowPixelsMapToCanvasUnits) {
 
 TEST_F(EventPumpTest, TypedTextReachesTheSelectedField) {
     Node* n = canvas->GetNode()->CreateChild("input");
-    n->Rect().anchorMin = n->Rect().anchorMax = {0.75f, 0.75f};
+    n->Rect().SetAnchors({0.75f, 0.75f}, {0.75f, 0.75f});
     n->AddComponent<Image>();
     auto* field = n->AddComponent<InputField>();
     scene.Update(0.016f);
@@ -128,7 +128,7 @@ TEST_F(EventPumpTest, TypedTextReachesTheSelectedField) {
 // field is left alone.
 TEST_F(EventPumpTest, ThePagesTextFieldValueReachesTheFieldAsText) {
     Node* n = canvas->GetNode()->CreateChild("input");
-    n->Rect().anchorMin = n->Rect().anchorMax = {0.75f, 0.75f};
+    n->Rect().SetAnchors({0.75f, 0.75f}, {0.75f, 0.75f});
     n->AddComponent<Image>();
     Node* label = n->CreateChild("text");
     auto* text = label->AddComponent<Text>();

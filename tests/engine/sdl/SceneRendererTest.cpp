@@ -75,10 +75,10 @@ class SceneRendererTest : public ::testing::Test {
     // A node with its lower left corner at (x, y) in canvas units (y up), w x h big.
     Node* Place(Node* parent, const std::string& name, float x, float y, float w, float h) {
         Node* n = parent->CreateChild(name);
-        n->Rect().anchorMin = n->Rect().anchorMax = {0, 0};
-        n->Rect().pivot = {0, 0};
-        n->Rect().anchoredPosition = {x, y};
-        n->Rect().sizeDelta = {w, h};
+        n->Rect().SetAnchors({0, 0}, {0, 0});
+        n->Rect().SetPivot({0, 0});
+        n->Rect().SetAnchoredPosition({x, y});
+        n->Rect().SetSizeDelta({w, h});
         return n;
     }
     Image* Solid(Node* n, Color c) {
@@ -316,9 +316,23 @@ TEST_F(SceneRendererTest, StillFramesAreSkippedAndEveryVisibleChangeIsDrawn) {
         bool drawn;
     };
     const Case cases[] = {
-        {"a fifth of a pixel to the right", [&] { box->Rect().anchoredPosition.x += 0.2f; }, false},
-        {"past the next pixel", [&] { box->Rect().anchoredPosition.x += 0.4f; }, true},
-        {"wider", [&] { box->Rect().sizeDelta.x += 1; }, true},
+        {"a fifth of a pixel to the right",
+         [&] {
+             box->Rect().SetAnchoredPosition(
+                 {box->Rect().AnchoredPosition().x + (0.2f), box->Rect().AnchoredPosition().y});
+         },
+         false},
+        {"past the next pixel",
+         [&] {
+             box->Rect().SetAnchoredPosition(
+                 {box->Rect().AnchoredPosition().x + (0.4f), box->Rect().AnchoredPosition().y});
+         },
+         true},
+        {"wider",
+         [&] {
+             box->Rect().SetSizeDelta({box->Rect().SizeDelta().x + (1), box->Rect().SizeDelta().y});
+         },
+         true},
         {"colour",
          [&] {
              img->color = Color{0, 1, 0, 1};
@@ -330,10 +344,10 @@ TEST_F(SceneRendererTest, StillFramesAreSkippedAndEveryVisibleChangeIsDrawn) {
          },
          false},
         {"group alpha", [&] { box->AddComponent<CanvasGroup>()->alpha = 0.5f; }, true},
-        {"rotation", [&] { box->Rect().localRotation = 10; }, true},
+        {"rotation", [&] { box->Rect().SetLocalRotation(10); }, true},
         {"scale",
          [&] {
-             frame->Rect().localScale = {1.5f, 1.5f};
+             frame->Rect().SetLocalScale({1.5f, 1.5f});
          },
          true},
         {"sprite", [&] { img->sprite = "SA_T/frame"; }, true},
@@ -344,7 +358,11 @@ TEST_F(SceneRendererTest, StillFramesAreSkippedAndEveryVisibleChangeIsDrawn) {
          },
          true},
         {"hidden", [&] { frame->SetActive(false); }, true},
-        {"mask moved", [&] { view->Rect().sizeDelta.y -= 50; }, true},
+        {"mask moved",
+         [&] {
+             view->Rect().SetSizeDelta({view->Rect().SizeDelta().x, view->Rect().SizeDelta().y - (50)});
+         },
+         true},
         {"text", [&] { text->text = "第二层"; }, true},
         {"same text", [&] { text->text = "第二层"; }, false},
         {"text colour",

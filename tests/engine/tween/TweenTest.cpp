@@ -39,10 +39,10 @@ TEST_P(TweenTiming, FinishesAfterTheRightNumberOfFrames) {
     t->SetEase(Ease::Linear).SetUnscaled(c.unscaled).OnComplete([&] { done = true; });
     Run(c.framesToFinish - 1, 0.1, c.timeScale);
     EXPECT_FALSE(done);
-    EXPECT_LT(node->Rect().anchoredPosition.x, 100.0f);
+    EXPECT_LT(node->Rect().AnchoredPosition().x, 100.0f);
     Run(1, 0.1, c.timeScale);
     EXPECT_TRUE(done);
-    EXPECT_FLOAT_EQ(node->Rect().anchoredPosition.x, 100.0f);
+    EXPECT_FLOAT_EQ(node->Rect().AnchoredPosition().x, 100.0f);
     EXPECT_FALSE(t->IsActive());
 }
 
@@ -51,18 +51,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, TweenTiming,
                                            TimingCase{4.0, true, 10}, TimingCase{0.0, true, 10}));
 
 TEST_F(TweenTest, LinearProgressAndStartValueTakenWhenItRuns) {
-    node->Rect().localScale = {2, 2};
+    node->Rect().SetLocalScale({2, 2});
     auto t = Tweens::Scale(node, 4.0f, 1.0f);
     t->SetEase(Ease::Linear);
-    node->Rect().localScale = {1, 1};  // changed before the first frame: this is the start
+    node->Rect().SetLocalScale({1, 1});  // changed before the first frame: this is the start
     Run(5, 0.1);
-    EXPECT_NEAR(node->Rect().localScale.x, 2.5f, 1e-4);
+    EXPECT_NEAR(node->Rect().LocalScale().x, 2.5f, 1e-4);
 }
 
 TEST_F(TweenTest, WorldAndLocalMovesUnderAScaledParent) {
     Node* parent = scene.Root()->CreateChild("parent");
-    parent->Rect().localScale = {2, 2};
-    parent->Rect().anchoredPosition = {50, 50};
+    parent->Rect().SetLocalScale({2, 2});
+    parent->Rect().SetAnchoredPosition({50, 50});
     Node* child = parent->CreateChild("child");
     Tweens::Move(child, {300, 100}, 0.5f)->SetEase(Ease::InOutSine);
     Run(5, 0.1);
@@ -77,22 +77,22 @@ TEST_F(TweenTest, DelayHoldsTheStart) {
     auto t = Tweens::AnchorPos(node, {10, 0}, 1.0f);
     t->SetEase(Ease::Linear).SetDelay(0.5f);
     Run(5, 0.1);
-    EXPECT_FLOAT_EQ(node->Rect().anchoredPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(node->Rect().AnchoredPosition().x, 0.0f);
     Run(5, 0.1);
-    EXPECT_NEAR(node->Rect().anchoredPosition.x, 5.0f, 1e-4);
+    EXPECT_NEAR(node->Rect().AnchoredPosition().x, 5.0f, 1e-4);
 }
 
 TEST_F(TweenTest, YoyoForeverGoesBackAndForth) {
     auto t = Tweens::Scale(node, 1.1f, 0.3f);
     t->SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
     Run(3, 0.1);
-    EXPECT_NEAR(node->Rect().localScale.x, 1.1f, 1e-4);
+    EXPECT_NEAR(node->Rect().LocalScale().x, 1.1f, 1e-4);
     Run(3, 0.1);
-    EXPECT_NEAR(node->Rect().localScale.x, 1.0f, 1e-4);
+    EXPECT_NEAR(node->Rect().LocalScale().x, 1.0f, 1e-4);
     Run(30, 0.1);
     EXPECT_TRUE(t->IsActive());
     Run(1, 0.1);
-    EXPECT_NEAR(node->Rect().localScale.x, 1.0333f, 1e-3);
+    EXPECT_NEAR(node->Rect().LocalScale().x, 1.0333f, 1e-3);
 }
 
 // Screens wait on this for their opening animations: only tweens that will end count.
@@ -121,16 +121,16 @@ TEST_F(TweenTest, KillStopsWithoutCallbackCompleteJumpsToEnd) {
     a->OnComplete([&] { ++calls; });
     Run(2, 0.1);
     a->Kill();
-    float at = node->Rect().anchoredPosition.x;
+    float at = node->Rect().AnchoredPosition().x;
     Run(20, 0.1);
     EXPECT_EQ(calls, 0);
-    EXPECT_FLOAT_EQ(node->Rect().anchoredPosition.x, at);
+    EXPECT_FLOAT_EQ(node->Rect().AnchoredPosition().x, at);
 
     auto b = Tweens::AnchorPos(node, {50, 0}, 1.0f);
     b->OnComplete([&] { ++calls; });
     b->Complete();
     EXPECT_EQ(calls, 1);
-    EXPECT_FLOAT_EQ(node->Rect().anchoredPosition.x, 50.0f);
+    EXPECT_FLOAT_EQ(node->Rect().AnchoredPosition().x, 50.0f);
     Run(20, 0.1);
     EXPECT_EQ(calls, 1);
 }
@@ -171,7 +171,7 @@ TEST_F(TweenTest, SequenceRunsInOrderWithIntervalsCallbacksAndInserts) {
     seq->OnComplete([&] { log.push_back("done"); });
     EXPECT_FLOAT_EQ(seq->Duration(), 0.5f);
     Run(2, 0.05);
-    EXPECT_NEAR(node->Rect().anchoredPosition.y, 50.0f, 1e-3);
+    EXPECT_NEAR(node->Rect().AnchoredPosition().y, 50.0f, 1e-3);
     Run(1, 0.05);
     EXPECT_EQ(log, (std::vector<std::string>{"insert"}));
     Run(1, 0.05);
@@ -189,13 +189,13 @@ TEST_F(TweenTest, ReusablePausedSequenceRestartsFromItsStart) {
     seq->SetAutoKill(false);
     seq->Pause();
     Run(5, 0.1);
-    EXPECT_FLOAT_EQ(node->Rect().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(node->Rect().LocalScale().x, 1.0f);
     for (int round = 0; round < 2; ++round) {
         seq->Restart();
         Run(1, 0.1);
-        EXPECT_NEAR(node->Rect().localScale.x, 1.1f, 1e-4) << round;
+        EXPECT_NEAR(node->Rect().LocalScale().x, 1.1f, 1e-4) << round;
         Run(1, 0.1);
-        EXPECT_NEAR(node->Rect().localScale.x, 1.0f, 1e-4) << round;
+        EXPECT_NEAR(node->Rect().LocalScale().x, 1.0f, 1e-4) << round;
         EXPECT_TRUE(seq->IsComplete());
     }
 }

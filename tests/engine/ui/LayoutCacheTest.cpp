@@ -24,10 +24,17 @@ namespace {
 class CountingColumn : public VerticalLayoutGroup {
   public:
     int runs = 0;
+    mutable int looks = 0;  // its key described: the pass looked at it
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
     void Arrange() override {
         ++runs;
         VerticalLayoutGroup::Arrange();
+    }
+
+  protected:
+    bool AppendSettings(LayoutKey& key) const override {
+        ++looks;
+        return VerticalLayoutGroup::AppendSettings(key);
     }
 };
 
@@ -57,30 +64,30 @@ struct Screen {
         canvas = scene.Root()->CreateChild(name);
         canvas->AddComponent<Canvas>()->SetScreenSize({750, 1334});
         column = canvas->CreateChild("column");
-        column->Rect().sizeDelta = {400, 100};
+        column->Rect().SetSizeDelta({400, 100});
         group = column->AddComponent<CountingColumn>();
         group->spacing = 10;
         group->padding = {5, 5, 5, 5};
         group->childControlWidth = true;
         column->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
         for (int i = 0; i < 3; ++i)
-            column->CreateChild("row" + std::to_string(i))->Rect().sizeDelta = {100, 50};
+            column->CreateChild("row" + std::to_string(i))->Rect().SetSizeDelta({100, 50});
         Node* para = column->Find("row1");
         text = para->AddComponent<Text>();
         text->fontSize = 20;
         text->text = "一二三四五六七八九十一二三四五六七八九十一二三";
         para->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
         grid = canvas->CreateChild("grid");
-        grid->Rect().sizeDelta = {330, 400};
+        grid->Rect().SetSizeDelta({330, 400});
         auto* g = grid->AddComponent<GridLayoutGroup>();
         g->cellSize = {100, 100};
         g->cellSpacing = {10, 10};
         for (int i = 0; i < 5; ++i) grid->CreateChild("cell" + std::to_string(i));
         spareList = std::make_unique<Node>("list");
-        spareList->Rect().sizeDelta = {200, 10};
+        spareList->Rect().SetSizeDelta({200, 10});
         spareList->AddComponent<VerticalLayoutGroup>();
         spareList->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
-        spareList->CreateChild("item")->Rect().sizeDelta = {50, 40};
+        spareList->CreateChild("item")->Rect().SetSizeDelta({50, 40});
     }
 };
 
@@ -106,13 +113,17 @@ TEST(LayoutOnChange, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
         bool moves;  // the change alters the laid-out picture
     };
     const std::vector<Change> changes = {
-        {"column width", [](Screen& s) { s.column->Rect().sizeDelta.x = 300; }, true},
+        {"column width",
+         [](Screen& s) {
+             s.column->Rect().SetSizeDelta({300, s.column->Rect().SizeDelta().y});
+         },
+         true},
         {"text", [](Screen& s) { s.text->text += "四五六七八九十一二三四五六七八九十"; }, true},
         {"text size", [](Screen& s) { s.text->fontSize = 30; }, true},
         {"text size setting", [](Screen&) { Text::SetSizeScale(1.25f); }, true},
         {"row added",
          [](Screen& s) {
-             s.column->CreateChild("row3")->Rect().sizeDelta = {100, 70};
+             s.column->CreateChild("row3")->Rect().SetSizeDelta({100, 70});
          },
          true},
         {"row removed", [](Screen& s) { s.column->Find("row0")->Destroy(); }, true},
@@ -122,15 +133,24 @@ TEST(LayoutOnChange, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
         {"row anchors moved by hand",
          [](Screen& s) {
              RectTransform& rt = s.column->Find("row2")->Rect();
-             rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
+             rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
          },
          false},
-        {"row height", [](Screen& s) { s.column->Find("row2")->Rect().sizeDelta.y = 90; }, true},
-        {"spacing", [](Screen& s) { s.group->spacing = 30; }, true},
+        {"row height",
+         [](Screen& s) {
+             s.column->Find("row2")->Rect().SetSizeDelta({s.column->Find("row2")->Rect().SizeDelta().x, 90});
+         },
+         true},
+        {"spacing",
+         [](Screen& s) {
+             s.group->spacing = 30;
+             s.group->LayoutInputsChanged();  // settings are plain fields
+         },
+         true},
         {"column anchors",
          [](Screen& s) {
-             s.column->Rect().anchorMin.x = 0;
-             s.column->Rect().anchorMax.x = 1;
+             s.column->Rect().SetAnchorMin({0, s.column->Rect().AnchorMin().y});
+             s.column->Rect().SetAnchorMax({1, s.column->Rect().AnchorMax().y});
          },
          true},
         {"screen size",
@@ -139,10 +159,16 @@ TEST(LayoutOnChange, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
          },
          true},
         {"cell added", [](Screen& s) { s.grid->CreateChild("cell5"); }, true},
-        {"grid narrower", [](Screen& s) { s.grid->Rect().sizeDelta.x = 220; }, true},
+        {"grid narrower",
+         [](Screen& s) {
+             s.grid->Rect().SetSizeDelta({220, s.grid->Rect().SizeDelta().y});
+         },
+         true},
         {"cell size",
          [](Screen& s) {
-             s.grid->GetComponent<GridLayoutGroup>()->cellSize = {90, 90};
+             auto* g = s.grid->GetComponent<GridLayoutGroup>();
+             g->cellSize = {90, 90};
+             g->LayoutInputsChanged();
          },
          true},
         {"cell hidden", [](Screen& s) { s.grid->Find("cell0")->SetActive(false); }, true},
@@ -151,15 +177,17 @@ TEST(LayoutOnChange, EachKindOfChangeLaysOutAgainAsAFullPassWould) {
         {"a group added to a row",  // while the grid is hidden
          [](Screen& s) {
              Node* row = s.column->Find("row2");
-             row->CreateChild("a")->Rect().sizeDelta = {30, 30};
-             row->CreateChild("b")->Rect().sizeDelta = {30, 30};
+             row->CreateChild("a")->Rect().SetSizeDelta({30, 30});
+             row->CreateChild("b")->Rect().SetSizeDelta({30, 30});
              row->AddComponent<VerticalLayoutGroup>();
          },
          true},
         {"grid shown and its cells bigger",
          [](Screen& s) {
              s.grid->SetActive(true);
-             s.grid->GetComponent<GridLayoutGroup>()->cellSize = {120, 90};
+             auto* g = s.grid->GetComponent<GridLayoutGroup>();
+             g->cellSize = {120, 90};
+             g->LayoutInputsChanged();
          },
          true},
         {"a fitted list made earlier attached", [](Screen& s) { s.canvas->AddChild(std::move(s.spareList)); },
@@ -212,12 +240,70 @@ TEST(LayoutOnChange, AStillScreenIsNotArrangedAgain) {
     EXPECT_GT(s.group->runs, runs);  // the row's new height moves the rows below it
 }
 
+// Only groups something was marked on are looked at: a still frame, a moved or scaled node
+// outside the column, or a change elsewhere do not describe the column's key again.
+TEST(LayoutOnChange, OnlyMarkedGroupsAreLookedAt) {
+    Scene scene;
+    Screen s(scene, "screen");
+    for (int i = 0; i < 3; ++i) LayoutSystem::Run(*scene.Root());
+    const int looks = s.group->looks;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool looked;
+    };
+    const std::vector<Step> steps = {
+        {"still", [] {}, false},
+        {"a cell moved",
+         [&] {
+             s.grid->Find("cell1")->Rect().SetAnchoredPosition({3, 4});
+         },
+         false},
+        {"the column scaled",
+         [&] {
+             s.column->Rect().SetLocalScale({2, 2});
+         },
+         false},
+        {"the same size set again", [&] { s.column->Rect().SetSizeDelta(s.column->Rect().SizeDelta()); },
+         false},
+        {"a row moved",
+         [&] {
+             s.column->Find("row0")->Rect().SetAnchoredPosition({1, 1});
+         },
+         true},
+        // The column's fitter reads its parent's size, and the column's group through it.
+        {"the canvas resized",
+         [&] {
+             s.canvas->GetComponent<Canvas>()->SetScreenSize({700, 1334});
+         },
+         true},
+        {"the column stretched, then the canvas resized",
+         [&] {
+             s.column->Rect().SetAnchors({0, 0}, {1, 1});
+             LayoutSystem::Run(*scene.Root());
+             s.canvas->GetComponent<Canvas>()->SetScreenSize({650, 1334});
+         },
+         true},
+    };
+    int before = looks;
+    for (const Step& step : steps) {
+        step.act();
+        LayoutSystem::Run(*scene.Root());
+        if (step.looked) {
+            EXPECT_GT(s.group->looks, before) << step.what;
+        } else {
+            EXPECT_EQ(s.group->looks, before) << step.what;
+        }
+        before = s.group->looks;
+    }
+}
+
 TEST(LayoutOnChange, ACopyLaysItselfOut) {
     Scene scene;
     Screen s(scene, "screen");
     LayoutSystem::Run(*scene.Root());
     auto copy = s.column->Clone();
-    copy->Rect().sizeDelta.x = 200;
+    copy->Rect().SetSizeDelta({200, copy->Rect().SizeDelta().y});
     Node* placed = s.canvas->AddChild(std::move(copy));
     LayoutSystem::Run(*scene.Root());
     EXPECT_EQ(placed->Find("row0")->Rect().Size().x, 190);

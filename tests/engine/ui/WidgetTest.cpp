@@ -38,9 +38,10 @@ class WidgetTest : public ::testing::Test {
     }
     Node* Box(Node* parent, const std::string& name, Vec2 pos, Vec2 size, bool image = true) {
         Node* n = parent->CreateChild(name);
-        n->Rect().anchorMin = n->Rect().anchorMax = n->Rect().pivot = {0, 0};
-        n->Rect().anchoredPosition = pos;
-        n->Rect().sizeDelta = size;
+        n->Rect().SetAnchors({0, 0}, {0, 0});
+        n->Rect().SetPivot({0, 0});
+        n->Rect().SetAnchoredPosition(pos);
+        n->Rect().SetSizeDelta(size);
         if (image) n->AddComponent<Image>();
         return n;
     }
@@ -70,15 +71,15 @@ TEST(CanvasScaler, MatchesWidthAndHeightHalfway) {
 
 TEST_F(WidgetTest, RectTransformAnchorsPivotAndWorldRect) {
     Node* panel = Root()->CreateChild("panel");  // centred 600 x 400
-    panel->Rect().sizeDelta = {600, 400};
+    panel->Rect().SetSizeDelta({600, 400});
     Node* bar = panel->CreateChild("bar");  // full width strip on the top edge, 50 high
-    bar->Rect().anchorMin = {0, 1};
-    bar->Rect().anchorMax = {1, 1};
-    bar->Rect().pivot = {0.5f, 1};
-    bar->Rect().sizeDelta = {-20, 50};
+    bar->Rect().SetAnchorMin({0, 1});
+    bar->Rect().SetAnchorMax({1, 1});
+    bar->Rect().SetPivot({0.5f, 1});
+    bar->Rect().SetSizeDelta({-20, 50});
     EXPECT_EQ(panel->Rect().WorldRect(), (Rect{75, 467, 600, 400}));
     EXPECT_EQ(bar->Rect().WorldRect(), (Rect{85, 817, 580, 50}));
-    panel->Rect().localScale = {2, 2};
+    panel->Rect().SetLocalScale({2, 2});
     EXPECT_EQ(bar->Rect().WorldRect(), (Rect{-205, 967, 1160, 100}));  // scaled about the panel's pivot
     bar->Rect().SetWorldPosition({375, 667});
     EXPECT_NEAR(bar->Rect().WorldPosition().x, 375, 1e-3);
@@ -117,7 +118,7 @@ TEST_F(WidgetTest, ACopiedButtonKeepsNoListenersOfTheOriginal) {
     int clicks = 0;
     row->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
     Node* copy = Root()->AddChild(row->Clone());
-    copy->Rect().anchoredPosition = {200, 0};
+    copy->Rect().SetAnchoredPosition({200, 0});
     EXPECT_EQ(copy->GetComponent<Button>()->onClick.ListenerCount(), 0u);
     input.Click(copy);
     EXPECT_EQ(clicks, 0);
@@ -129,7 +130,7 @@ TEST_F(WidgetTest, SliderFollowsThePointerAndClamps) {
     Node* s = Box(Root(), "slider", {100, 100}, {400, 20});
     Node* fill = Box(s, "fill", {0, 0}, {0, 0});
     Node* handle = Box(s, "handle", {0, 0}, {40, 40});
-    handle->Rect().pivot = {0.5f, 0.5f};
+    handle->Rect().SetPivot({0.5f, 0.5f});
     auto* slider = s->AddComponent<Slider>();
     slider->fillRect = fill->Ref();
     slider->handleRect = handle->Ref();
@@ -143,7 +144,7 @@ TEST_F(WidgetTest, SliderFollowsThePointerAndClamps) {
     input.PointerMove({900, 110});        // past the end
     input.PointerUp({900, 110});
     EXPECT_FLOAT_EQ(slider->Value(), 10);
-    EXPECT_FLOAT_EQ(fill->Rect().anchorMax.x, 1.0f);
+    EXPECT_FLOAT_EQ(fill->Rect().AnchorMax().x, 1.0f);
     slider->SetValue(5);
     EXPECT_FLOAT_EQ(fill->Rect().WorldRect().w, 200);
     EXPECT_EQ(handle->Rect().WorldRect(), (Rect{280, 90, 40, 40}));  // centred on the value
@@ -187,16 +188,16 @@ class ScrollTest : public WidgetTest {
         view = Box(Root(), "list", {100, 100}, {300, 400});
         view->AddComponent<RectMask2D>();
         content = view->CreateChild("content");
-        content->Rect().anchorMin = {0, 1};
-        content->Rect().anchorMax = {1, 1};
-        content->Rect().pivot = {0.5f, 1};
-        content->Rect().sizeDelta = {0, 0};
+        content->Rect().SetAnchorMin({0, 1});
+        content->Rect().SetAnchorMax({1, 1});
+        content->Rect().SetPivot({0.5f, 1});
+        content->Rect().SetSizeDelta({0, 0});
         auto* vlg = content->AddComponent<VerticalLayoutGroup>();
         vlg->spacing = 10;
         content->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
         for (int i = 0; i < 10; ++i) {
             Node* row = content->CreateChild("row_" + std::to_string(i));
-            row->Rect().sizeDelta = {300, 90};
+            row->Rect().SetSizeDelta({300, 90});
             row->AddComponent<Image>();
         }
         scroll = view->AddComponent<ScrollView>();
@@ -257,7 +258,7 @@ TEST_F(WidgetTest, HorizontalGroupCentresItsRowAndSkipsHiddenChildren) {
     h->spacing = 10;
     h->padding = {10, 0, 0, 0};
     h->childAlignment = TextAnchor::MiddleCenter;
-    for (int i = 0; i < 4; ++i) bar->CreateChild("c" + std::to_string(i))->Rect().sizeDelta = {100, 50};
+    for (int i = 0; i < 4; ++i) bar->CreateChild("c" + std::to_string(i))->Rect().SetSizeDelta({100, 50});
     bar->Find("c1")->SetActive(false);
     LayoutSystem::Run(*bar);
     // Three visible: 320 wide, centred in the 390 left after the padding.

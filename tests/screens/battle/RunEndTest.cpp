@@ -272,7 +272,7 @@ TEST_F(RunEndTest, PromptTextsByRateAndTheFirstClearHint) {
         EXPECT_EQ(s->IsPromptPulsing(), c.pulses);
         if (c.pulses) {
             StepSeconds(0.4);
-            EXPECT_NEAR(At("UIBattleOverResult/bg/textPrompt")->Rect().localScale.x, 1.1f, 0.02f);
+            EXPECT_NEAR(At("UIBattleOverResult/bg/textPrompt")->Rect().LocalScale().x, 1.1f, 0.02f);
             EXPECT_EQ(At("UIBattleOverResult/bg/textPrompt")->GetComponent<engine::Text>()->color,
                       s->color_CanGetFirstAward);
         }

@@ -155,7 +155,7 @@ TEST_P(SelectSkillCountdownTest, RunsThreeRealSecondsThenPicks) {
     engine::Node* picked = s->SkillItems()[s->randomIndex]->gameObject;
     // Over the card (an edge card's copy moves inward as it grows, to stay on the panel).
     EXPECT_TRUE(copy->Rect().WorldRect().Contains(picked->Rect().WorldRect().Center()));
-    EXPECT_GT(copy->Rect().localScale.x, 1.2f);  // growing to 1.5 in real time
+    EXPECT_GT(copy->Rect().LocalScale().x, 1.2f);  // growing to 1.5 in real time
     RealSeconds(0.6);
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0], s->listRandomSkillIDs[s->randomIndex]);

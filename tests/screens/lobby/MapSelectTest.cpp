@@ -40,7 +40,7 @@ TEST_F(MapSelectTest, ViewingAnUnlockedMapSelectsItAndTheLobbyFollows) {
     EXPECT_EQ(Stored("currentSelectedMapID"), "2");
     EXPECT_TRUE(Shown(Card(1) + "/imgMapIcon/imgSelectedStyle"));
     EXPECT_FALSE(Shown(Card(0) + "/textSelectedStyle"));
-    EXPECT_FLOAT_EQ(At(Card(1))->Rect().localScale.x, MapCardItem::kViewedScale);
+    EXPECT_FLOAT_EQ(At(Card(1))->Rect().LocalScale().x, MapCardItem::kViewedScale);
     EXPECT_EQ(TextAt("UIMapSelect/viewMapDetails/textMapName"), ConfigManager::Maps.At(2).mapName);
     EXPECT_EQ(TextAt("UIMain/center/mapNameBg/uiMapName"), ConfigManager::Maps.At(2).mapName);
     // A locked map is only viewed: the selection stays, the select button hides.

@@ -76,7 +76,7 @@ TEST_F(ShopScreenTest, EquipmentTakeShowsEveryDrawnPieceWithAtMostOneHighOne) {
         const std::string slot =
             "UIShopGetResult/bg/AssetUI/equipSlotParent/equipSlot" + (i ? "_" + std::to_string(i) : "");
         EXPECT_TRUE(Shown(slot)) << slot;
-        EXPECT_FLOAT_EQ(At(slot)->Rect().localScale.x, 1.0f);
+        EXPECT_FLOAT_EQ(At(slot)->Rect().LocalScale().x, 1.0f);
         high += ConfigManager::Equips.At(ids[i]).quality >= ShopTake::kHighQuality ? 1 : 0;
     }
     for (const auto& stack : PlayerData::allEquips.equips) pieces += stack.equipCount;

@@ -133,7 +133,8 @@ void BattleActor::FitInfoBox() {
     const int size = static_cast<int>(std::lround(textInfo->fontSize * engine::Text::SizeScale()));
     const float line = engine::TextMeasurer::Current().LineHeight(size, textInfo->bold);
     const float lines = line * textInfo->lineSpacing * (kShownLines - 1) + line * kInkEm;
-    infoBg->Rect().sizeDelta.y = std::ceil(lines) - view->Rect().sizeDelta.y;
+    infoBg->Rect().SetSizeDelta(
+        {infoBg->Rect().SizeDelta().x, std::ceil(lines) - view->Rect().SizeDelta().y});
 }
 
 void BattleActor::UpdateShowHp(double hP, double hPMax) {
@@ -209,7 +210,7 @@ engine::Node* BattleActor::GetSkillEffect(const std::string& skillEffectName) {
         }
         auto copy = tpl->Instantiate();
         copy->SetName(skillEffectName);
-        copy->Rect().localScale = tpl->Prototype().Rect().localScale;
+        copy->Rect().SetLocalScale(tpl->Prototype().Rect().LocalScale());
         copy->SetActive(true);
         return skillEffsParent->AddChild(std::move(copy));
     }

@@ -94,8 +94,8 @@ void BattleActorHero::CreateActorPortrait() {
         return;
     }
     if (auto* own = actorImg->GetComponent<engine::Image>()) own->SetEnabled(false);
-    portrait->Rect().localScale = {0.7f, 0.7f};
-    portrait->Rect().anchoredPosition = {0.0f, 0.0f};
+    portrait->Rect().SetLocalScale({0.7f, 0.7f});
+    portrait->Rect().SetAnchoredPosition({0.0f, 0.0f});
     engine::Node* node = actorImg->AddChild(std::move(portrait));
     imgPortrait = node->Find<engine::Image>("imgPortrait");
     atkEffect = node->Find("attackEffs/atkEffect");

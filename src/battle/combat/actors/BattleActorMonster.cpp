@@ -93,7 +93,7 @@ void BattleActorMonster::SetData(std::shared_ptr<LevelEnemyData> eData) {
     monsterName = name;
     if (hpBg) {
         const bool big = bossData && bossData->bossConfig && bossData->bossConfig->bossType >= 2;
-        hpBg->Rect().anchoredPosition = {0.0f, big ? 180.0f : 146.0f};
+        hpBg->Rect().SetAnchoredPosition({0.0f, big ? 180.0f : 146.0f});
     }
     CreateActorPortrait();
     if (!enemyData) return;
@@ -134,8 +134,8 @@ void BattleActorMonster::CreateActorPortrait() {
         return;
     }
     if (auto* own = actorImg->GetComponent<engine::Image>()) own->SetEnabled(false);
-    portrait->Rect().localScale = {1.0f, 1.0f};
-    portrait->Rect().anchoredPosition = {0.0f, 0.0f};
+    portrait->Rect().SetLocalScale({1.0f, 1.0f});
+    portrait->Rect().SetAnchoredPosition({0.0f, 0.0f});
     engine::Node* node = actorImg->AddChild(std::move(portrait));
     imgPortrait = node->Find<engine::Image>("imgPortrait");
     // A monster stands on its cell's coloured shape, so colour and shape still show in the fight.

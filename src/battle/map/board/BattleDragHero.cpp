@@ -20,7 +20,7 @@ constexpr float kCueSeconds = 0.3f;
 
 void BattleDragHero::OnEnable() {
     if (hasDragged || cue_) return;
-    restScale_ = GetNode()->Rect().localScale;
+    restScale_ = GetNode()->Rect().LocalScale();
     cue_ = engine::Tweens::Scale(GetNode(), kCueScale * restScale_.x, kCueSeconds);
     cue_->SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
 }
@@ -33,7 +33,7 @@ void BattleDragHero::StopCue() {
     if (!cue_) return;
     cue_->Kill();
     cue_.reset();
-    GetNode()->Rect().localScale = restScale_;
+    GetNode()->Rect().SetLocalScale(restScale_);
 }
 
 bool BattleDragHero::IsMarkerShown() const {

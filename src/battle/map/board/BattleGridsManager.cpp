@@ -68,7 +68,7 @@ void BattleGridsManager::Awake() {
     if (engine::Node* parent = self->Find(kGridParentPath)) battleGridParent = parent->Ref();
     if (engine::Node* token = self->Find(kHeroTokenPath)) {
         imgPlayerHero = token->Ref();
-        imgPlayer_StartPosition = token->Rect().anchoredPosition;
+        imgPlayer_StartPosition = token->Rect().AnchoredPosition();
         battleDragHero = token->AddComponent<BattleDragHero>();
         if (engine::Node* marker = token->Find(BattleDragHero::kMarkerPath))
             battleDragHero->dragPkStyle = marker->Ref();
@@ -81,7 +81,7 @@ void BattleGridsManager::Awake() {
 }
 
 void BattleGridsManager::OnEnable() {
-    if (engine::Node* token = HeroToken()) token->Rect().anchoredPosition = imgPlayer_StartPosition;
+    if (engine::Node* token = HeroToken()) token->Rect().SetAnchoredPosition(imgPlayer_StartPosition);
     AddListeners();
     actionSetCanAutoAttackTarget = [this] { SetCanAutoAttackTarget(); };
     HideFightMarker();
@@ -186,7 +186,7 @@ GridItem* BattleGridsManager::MakeCell(engine::Node* parent, int x, int y) {
     engine::Node* tpl = gridTemplate.Get();
     auto copy = tpl->Clone();
     copy->SetName("grid_" + std::to_string(x) + "_" + std::to_string(y));
-    copy->Rect().localScale = {1.0f, 1.0f};
+    copy->Rect().SetLocalScale({1.0f, 1.0f});
     engine::Node* cellNode = parent->AddChild(std::move(copy));
     cellNode->SetActive(true);
     auto item = std::make_unique<GridItem>();
@@ -248,7 +248,7 @@ void BattleGridsManager::AppendCombineAnm(engine::Sequence& seq, GridItem* award
     seq.AppendCallback([award] {
         if (!award->battleGridAward) return;
         award->battleGridAward->SetActive(true);
-        award->battleGridAward->Rect().localScale = {0.0f, 0.0f};
+        award->battleGridAward->Rect().SetLocalScale({0.0f, 0.0f});
         engine::Tweens::Scale(award->battleGridAward, 1.0f, kStepSeconds);
     });
     seq.AppendInterval(kStepSeconds);
@@ -359,7 +359,7 @@ void BattleGridsManager::ShowFightMarker(GridItem* cell) {
     const engine::Vec2 offset = vertical ? engine::Vec2{0.0f, 0.5f * unit} : engine::Vec2{0.5f * unit, 0.0f};
     marker->Rect().SetWorldPosition(cellPos - offset);
     if (markerPulse_) markerPulse_->Kill();
-    marker->Rect().localScale = {1.0f, 1.0f};
+    marker->Rect().SetLocalScale({1.0f, 1.0f});
     markerPulse_ = engine::Tweens::Scale(marker, kPulseScale, kPulseSeconds);
     markerPulse_->SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
     marker->SetActive(true);
@@ -370,7 +370,7 @@ void BattleGridsManager::HideFightMarker() {
     markerPulse_.reset();
     if (engine::Node* marker = FightMarker()) {
         marker->SetActive(false);
-        marker->Rect().localScale = {1.0f, 1.0f};
+        marker->Rect().SetLocalScale({1.0f, 1.0f});
     }
 }
 
@@ -489,7 +489,7 @@ void BattleGridsManager::OnKillLastBoss() {
 void BattleGridsManager::Battle_EnterNextLayer() {
     if (engine::Node* token = HeroToken()) {
         engine::TweenManager::Instance().KillTarget(token);
-        token->Rect().anchoredPosition = imgPlayer_StartPosition;
+        token->Rect().SetAnchoredPosition(imgPlayer_StartPosition);
     }
     CreateGrids();
     Msg::Battle_OnEnterNewLayer_UseAttributePromotionLevelSkill.Broadcast();

@@ -119,7 +119,7 @@ void GridItem::ShowMonster() {
     SetSprite(enemyIcon, Sprite(gridData->getEnemyIconSpriteName()));
     SetSprite(enemyBg, Sprite(gridData->getEnemyBgSpriteName()));
     if (enemyBg) enemyBg->GetNode()->SetActive(true);
-    if (enemyIcon) enemyIcon->GetNode()->Rect().anchoredPosition = {0.0f, 0.0f};
+    if (enemyIcon) enemyIcon->GetNode()->Rect().SetAnchoredPosition({0.0f, 0.0f});
     iconBaseScale = 1.0f;
     RefreshNumbers();
     enemyData->iconSprite = enemyIcon ? enemyIcon->sprite : std::string();
@@ -140,8 +140,8 @@ void GridItem::ShowBoss() {
         engine::RectTransform& r = enemyIcon->GetNode()->Rect();
         const float fit = std::min(1.0f, kBossArtHeight / std::max(1.0f, r.Size().y));
         iconBaseScale = fit;
-        r.localScale = {fit, fit};
-        r.anchoredPosition = {0.0f, finalBoss ? kFinalBossRaise : 0.0f};
+        r.SetLocalScale({fit, fit});
+        r.SetAnchoredPosition({0.0f, finalBoss ? kFinalBossRaise : 0.0f});
     }
     enemyData = gridData->bossData;
     enemyData->isBoss = true;
@@ -205,7 +205,7 @@ void GridItem::SetActive_promptTargetPathWay(bool show) {
 void GridItem::StopIconPulse() {
     if (iconPulse) iconPulse->Kill();
     iconPulse.reset();
-    if (enemyIcon) enemyIcon->GetNode()->Rect().localScale = {iconBaseScale, iconBaseScale};
+    if (enemyIcon) enemyIcon->GetNode()->Rect().SetLocalScale({iconBaseScale, iconBaseScale});
 }
 
 void GridItem::StartIconPulse() {

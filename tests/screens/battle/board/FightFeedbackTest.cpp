@@ -87,7 +87,7 @@ TEST_F(FightFeedbackTest, EachEventShowsItsStyleAndTheTextRisesThenReturnsToItsP
         EXPECT_NEAR(n->Rect().WorldPosition().y, at.y + 64.0f, 4.0f);  // halfway up the 128 px rise
         StepSeconds(0.35);
         EXPECT_TRUE(Shown(c.styleName).empty());
-        EXPECT_EQ(n->Rect().localScale.x, 0.0f);
+        EXPECT_EQ(n->Rect().LocalScale().x, 0.0f);
         EXPECT_EQ(texts()->IdleCount(c.style), 1u);
     }
     // A second text of a style reuses the idle one.
@@ -192,7 +192,7 @@ TEST_F(FightFeedbackTest, ALootLabelShowsTheLatestAmountAndEarlierFlightsComplet
         EXPECT_EQ(lootNode(c.text)->GetComponent<engine::Text>()->text, "+12");
         const engine::Vec2 begin = loot()->beginPoint + engine::Vec2{0.0f, c.rise};
         const float t = 6.0f / 60.0f / c.seconds;  // the latest flight started 6 frames ago
-        EXPECT_NEAR(label->Rect().anchoredPosition.y, begin.y + (loot()->endPoint.y - begin.y) * t, 2.0f);
+        EXPECT_NEAR(label->Rect().AnchoredPosition().y, begin.y + (loot()->endPoint.y - begin.y) * t, 2.0f);
         StepSeconds(c.seconds);
         EXPECT_FALSE(label->ActiveSelf());
     }
@@ -202,7 +202,7 @@ TEST_F(FightFeedbackTest, ItemsAndEquipmentFlyInFreeSlotsAndTheSlotsComeBack) {
     Open();
     const int equipId = ConfigManager::Equips.begin()->key;
     engine::Node* first = lootNode("equipSlotParent")->Child(0);
-    const engine::Vec2 home = first->Rect().anchoredPosition;
+    const engine::Vec2 home = first->Rect().AnchoredPosition();
     Msg::Battle_OnAdd_Item.Broadcast(1, 5);
     EXPECT_EQ(first->Find<engine::Text>("textEquipCount")->text, "5");
     EXPECT_TRUE(first->Find("textEquipCount")->ActiveSelf());
@@ -211,10 +211,10 @@ TEST_F(FightFeedbackTest, ItemsAndEquipmentFlyInFreeSlotsAndTheSlotsComeBack) {
     EXPECT_EQ(loot()->FlyingSlots(), slots);  // the extra pieces show nothing
     EXPECT_FALSE(lootNode("equipSlotParent")->Child(1)->Find("textEquipCount")->ActiveSelf());
     StepSeconds(0.6);
-    EXPECT_FALSE(first->Rect().anchoredPosition == home);
+    EXPECT_FALSE(first->Rect().AnchoredPosition() == home);
     StepSeconds(0.7);
     EXPECT_EQ(loot()->FlyingSlots(), 0u);
-    EXPECT_TRUE(first->Rect().anchoredPosition == home);
+    EXPECT_TRUE(first->Rect().AnchoredPosition() == home);
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST_F(UIBattleTest, TheTokenPulsesUntilTheFirstDragAndNotDuringTheSpeedPanel) {
         float lo = 1e9f, hi = 0.0f;
         for (int i = 0; i < 40; ++i) {
             Step(1);
-            lo = std::min(lo, token->Rect().localScale.x);
-            hi = std::max(hi, token->Rect().localScale.x);
+            lo = std::min(lo, token->Rect().LocalScale().x);
+            hi = std::max(hi, token->Rect().LocalScale().x);
         }
         return hi - lo;
     };

@@ -73,11 +73,11 @@ class FightTestWorld : public ScreenTestFixture {
         battle->Rect().Stretch();
         battle->AddComponent<TimerDriver>();
         pkNode = battle->CreateChild("battlePlayPK");
-        pkNode->Rect().anchorMin = {0.0f, 0.0f};
-        pkNode->Rect().anchorMax = {1.0f, 0.0f};
-        pkNode->Rect().pivot = {0.5f, 0.0f};
-        pkNode->Rect().sizeDelta = {0.0f, 600.0f};
-        pkNode->Rect().anchoredPosition = {0.0f, 120.0f};
+        pkNode->Rect().SetAnchorMin({0.0f, 0.0f});
+        pkNode->Rect().SetAnchorMax({1.0f, 0.0f});
+        pkNode->Rect().SetPivot({0.5f, 0.0f});
+        pkNode->Rect().SetSizeDelta({0.0f, 600.0f});
+        pkNode->Rect().SetAnchoredPosition({0.0f, 120.0f});
     }
 
     void TearDown() override {
