@@ -16,6 +16,7 @@
 #include "core/scene/AssetManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/GameTime.h"
+#include "engine/platform/Presentation.h"
 #include "engine/platform/RandomService.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/AtlasSpriteCatalog.h"
@@ -185,6 +186,9 @@ SimulateResult SimulateRun::Play(const SimulateSetup& setup, std::uint64_t seed)
 }
 
 SimulateResult SimulateRun::PlayCurrentPlayer(const SimulateSetup& setup, std::uint64_t seed) {
+    // Nobody watches a balance run: what only shows is skipped, game time runs as in a window.
+    const bool shown = engine::Presentation::Shown();
+    engine::Presentation::SetShown(false);
     ResetProcessState();
     InstallAnswers();
     engine::RandomService::Instance().Seed(seed);
@@ -196,6 +200,7 @@ SimulateResult SimulateRun::PlayCurrentPlayer(const SimulateSetup& setup, std::u
     Messenger::Cleanup();  // listeners of the screens that went with the scene
     ResetProcessState();
     FightServices::Reset();
+    engine::Presentation::SetShown(shown);
     return result;
 }
 

@@ -44,6 +44,11 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
     return *this;
 }
 
+Tween& Tween::SetVisual(bool visual) {
+    visual_ = visual;
+    return *this;
+}
+
 float Tween::FullDuration() const {
     if (loops_ < 0) return std::numeric_limits<float>::max();
     return delay_ + duration_ * loops_;

@@ -29,6 +29,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
     Tween& SetTarget(Node* node);
     Tween& SetAutoKill(bool autoKill);  // off: stays after completing, for Restart()
     Tween& OnComplete(std::function<void()> fn);
+    // Only shows something and moves no game time: completes at once when nobody watches.
+    Tween& SetVisual(bool visual = true);
 
     void Kill(bool complete = false);
     void Complete();  // jump to the end now (a forever loop ends its current cycle) and kill
@@ -45,6 +47,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     float Elapsed() const { return position_; }   // including the delay
     Node* Target() const { return target_.Get(); }
     bool HasTarget() const { return hasTarget_; }
+    bool IsVisual() const { return visual_; }
 
     // Driven by TweenManager (or the owning sequence).
     void Advance(float dt);
@@ -74,6 +77,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     bool complete_ = false;
     bool ran_ = false;
     bool hasTarget_ = false;
+    bool visual_ = false;
     NodeRef target_;
     Sequence* parent_ = nullptr;
     std::function<void()> onComplete_;

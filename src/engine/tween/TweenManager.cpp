@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/platform/Presentation.h"
 #include "engine/scene/Node.h"
 
 namespace lc::engine {
@@ -21,6 +22,10 @@ void TweenManager::Advance(double scaledDt, double unscaledDt) {
     for (size_t i = 0; i < tweens_.size(); ++i) {
         Tween::Ptr t = tweens_[i];  // keep alive through its callbacks
         if (t->InSequence() || !t->IsActive()) continue;
+        if (t->IsVisual() && !Presentation::Shown()) {
+            t->Complete();  // in the order they were made, as their ends would come
+            continue;
+        }
         t->Advance(static_cast<float>(t->IsUnscaled() ? unscaledDt : scaledDt));
     }
     advancing_ = false;

@@ -8,6 +8,7 @@ namespace lc::engine {
 
 // Runs every registered tween once per frame, after the components' Update. Tweens created
 // while it runs (in callbacks) start on the next frame. Killed and finished tweens are dropped.
+// When nobody watches (Presentation), visual tweens complete on their first frame.
 class TweenManager {
   public:
     static TweenManager& Instance();

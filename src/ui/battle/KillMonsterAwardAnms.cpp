@@ -112,7 +112,7 @@ void KillMonsterAwardAnms::FlyLabel(const Label& label, engine::Tween::Ptr& runn
     if (label.text) label.text->SetText("+" + std::to_string(amount));
     engine::NodeRef ref = label.node->Ref();
     running = engine::Tweens::AnchorPos(label.node, endPoint, animationTime + extraTime);
-    running->SetEase(easeType).OnComplete([ref] {
+    running->SetEase(easeType).SetVisual().OnComplete([ref] {
         if (engine::Node* n = ref.Get()) n->SetActive(false);
     });
 }
@@ -161,6 +161,7 @@ void KillMonsterAwardAnms::FlySlot(Slot& slot) {
     const engine::Vec2 home = slot.home;
     engine::Tweens::AnchorPos(node, offset, animationTime + kSlotExtra)
         ->SetEase(easeType)
+        .SetVisual()
         .OnComplete([ref, home] {
             if (engine::Node* n = ref.Get()) {
                 n->SetActive(false);

@@ -6,6 +6,7 @@
 #include "battle/combat/actors/FightEvents.h"
 #include "battle/combat/actors/FightText.h"
 #include "core/scene/TemplateProps.h"
+#include "engine/platform/Presentation.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -72,6 +73,7 @@ std::string TextShow2D::NumberText(double value, std::string& builder) {
 }
 
 void TextShow2D::ShowNumberText(engine::Vec2 worldPos, double value, int style) {
+    if (!engine::Presentation::Shown()) return;
     if (stringBuilders.empty()) stringBuilders.emplace_back();
     std::string builder = std::move(stringBuilders.back());
     stringBuilders.pop_back();
@@ -160,6 +162,7 @@ engine::Vec2 TextShow2D::ClearOfRising(const engine::Node* node, engine::Vec2 fr
 }
 
 void TextShow2D::ShowStringText(engine::Vec2 worldPos, std::string text, int style) {
+    if (!engine::Presentation::Shown()) return;  // a floating text only decorates
     if (style >= static_cast<int>(queueTextList.size()) && style >= 0) {
         queueTextList.resize(style + 1);
         counts_.resize(style + 1);

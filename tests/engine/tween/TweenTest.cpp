@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Presentation.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
@@ -15,7 +16,10 @@ namespace {
 
 class TweenTest : public ::testing::Test {
   protected:
-    void TearDown() override { TweenManager::Instance().KillAll(); }
+    void TearDown() override {
+        TweenManager::Instance().KillAll();
+        Presentation::SetShown(true);
+    }
     // Steps frames of real time dt under a time scale, as the frame loop does.
     void Run(int frames, double dt, double timeScale = 1.0) {
         for (int i = 0; i < frames; ++i) TweenManager::Instance().Advance(dt * timeScale, dt);
@@ -208,6 +212,35 @@ TEST_F(TweenTest, SequenceLoopsRestartAndFireCallbacksEachCycle) {
     Run(6, 0.1);
     EXPECT_EQ(calls, 3);
     EXPECT_FALSE(seq->IsActive());
+}
+
+// Nobody watching: visual tweens (a forever pulse too) end on their first frame with their
+// callbacks in the order they were made; a tween that is not visual keeps its own time.
+TEST_F(TweenTest, UnwatchedVisualTweensCompleteAtOnceInOrder) {
+    Presentation::SetShown(false);
+    std::vector<std::string> log;
+    Node* other = scene.Root()->CreateChild("other");
+    auto timed = Tweens::AnchorPos(other, {50, 0}, 1.0f);
+    timed->SetEase(Ease::Linear).OnComplete([&] { log.push_back("timed"); });
+    Tweens::AnchorPos(node, {100, 0}, 2.0f)->SetVisual().OnComplete([&] { log.push_back("move"); });
+    Tweens::Scale(node, 3.0f, 0.5f)->SetVisual().SetLoops(-1, LoopType::Yoyo);
+    auto seq = Tweens::NewSequence();
+    seq->AppendInterval(5.0f).AppendCallback([&] { log.push_back("sequence"); });
+    seq->SetVisual();
+    Run(1, 0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"move", "sequence"}));
+    EXPECT_FLOAT_EQ(node->Rect().AnchoredPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(node->Rect().LocalScale().x, 3.0f);
+    EXPECT_EQ(TweenManager::Instance().ActiveCount(), 1u);
+    EXPECT_NEAR(other->Rect().AnchoredPosition().x, 5.0f, 1e-4);
+    Run(9, 0.1);
+    EXPECT_EQ(log.back(), "timed");
+    Presentation::SetShown(true);
+    // Watched, a visual tween runs its course.
+    bool done = false;
+    Tweens::AnchorPos(node, {0, 0}, 1.0f)->SetVisual().OnComplete([&] { done = true; });
+    Run(5, 0.1);
+    EXPECT_FALSE(done);
 }
 
 TEST(Easing, EndpointsAndShapes) {

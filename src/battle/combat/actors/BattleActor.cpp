@@ -13,6 +13,7 @@
 #include "config/ConfigManager.h"
 #include "config/ConfigNames.h"
 #include "core/scene/Util.h"
+#include "engine/platform/Presentation.h"
 #include "engine/res/Template.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
@@ -89,7 +90,7 @@ void BattleActor::UpdateShowAll(const BaseRoleData& roleData) {
 }
 
 void BattleActor::UpdateShowInfo(const BaseRoleData& roleData) {
-    if (!textInfo) return;
+    if (!textInfo || !engine::Presentation::Shown()) return;  // nobody reads it
     stringBuilder.clear();
     // "攻击：{0}" and the like from the language table.
     auto line = [this](const char* key, const std::string& value, bool last = false) {
@@ -108,9 +109,14 @@ void BattleActor::UpdateShowInfo(const BaseRoleData& roleData) {
     line("actor_info_stun", FightText::Fixed(roleData.hitStun, 1));
     line("actor_info_stun_time", FightText::Fixed(roleData.hitStunTime / 1000.0, 2));
     line("actor_info_revive", FightText::Fixed(roleData.revive, 1), true);
+    // The same numbers as shown (at their shown precision): nothing to lay out again.
+    const InfoFit fit{engine::Text::SizeScale(), textInfo->GetNode()->Rect().Size().x,
+                      engine::TextMeasurer::Generation()};
+    if (textInfo->text == stringBuilder && fit == infoFit_) return;
     textInfo->SetText(stringBuilder);
     FitInfoWidth();
     FitInfoBox();
+    infoFit_ = fit;
 }
 
 void BattleActor::FitInfoWidth() {
@@ -157,7 +163,7 @@ void BattleActor::BeHurtAnm() {
     imgPortrait->color = engine::Color::White();
     engine::Image* portrait = imgPortrait;
     hurtTween_ = engine::Tweens::Color(portrait, engine::Color{1, 0, 0, 1}, 0.2f);
-    hurtTween_->OnComplete([portrait] { portrait->color = engine::Color::White(); });
+    hurtTween_->SetVisual().OnComplete([portrait] { portrait->color = engine::Color::White(); });
 }
 
 void BattleActor::StartShowStatus(const std::shared_ptr<RoleStatusData>& roleStatusData) {

@@ -60,6 +60,14 @@ class BattleActor : public engine::Component {
 
     double hpLastValue = 0.0;
     std::string stringBuilder;
+    // What the info text was fitted to last: its size setting, width and measurer.
+    struct InfoFit {
+        float sizeScale = 0.0f;
+        float room = -1.0f;
+        unsigned measurer = 0;
+        bool operator==(const InfoFit&) const = default;
+    };
+    InfoFit infoFit_;
     std::vector<StateStyleItem> stateStyleItems;
     NodePool attackEffPool;
     NodePool skillEffPool;

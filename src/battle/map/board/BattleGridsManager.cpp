@@ -241,7 +241,7 @@ void BattleGridsManager::AppendCombineAnm(engine::Sequence& seq, GridItem* award
             if (!c->gridLight) return;
             c->gridLight->color = colorZero;
             c->gridLight->GetNode()->SetActive(true);
-            engine::Tweens::Color(c->gridLight, engine::Color::White(), kStepSeconds);
+            engine::Tweens::Color(c->gridLight, engine::Color::White(), kStepSeconds)->SetVisual();
         });
         seq.AppendInterval(kStepSeconds);
     }
@@ -249,7 +249,7 @@ void BattleGridsManager::AppendCombineAnm(engine::Sequence& seq, GridItem* award
         if (!award->battleGridAward) return;
         award->battleGridAward->SetActive(true);
         award->battleGridAward->Rect().SetLocalScale({0.0f, 0.0f});
-        engine::Tweens::Scale(award->battleGridAward, 1.0f, kStepSeconds);
+        engine::Tweens::Scale(award->battleGridAward, 1.0f, kStepSeconds)->SetVisual();
     });
     seq.AppendInterval(kStepSeconds);
     for (GridItem* c : cells) {
@@ -361,7 +361,7 @@ void BattleGridsManager::ShowFightMarker(GridItem* cell) {
     if (markerPulse_) markerPulse_->Kill();
     marker->Rect().SetLocalScale({1.0f, 1.0f});
     markerPulse_ = engine::Tweens::Scale(marker, kPulseScale, kPulseSeconds);
-    markerPulse_->SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+    markerPulse_->SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo).SetVisual();
     marker->SetActive(true);
 }
 

@@ -212,7 +212,7 @@ void GridItem::StartIconPulse() {
     StopIconPulse();
     if (!enemyIcon) return;
     iconPulse = engine::Tweens::Scale(enemyIcon->GetNode(), kPulseScale * iconBaseScale, kPulseSeconds);
-    iconPulse->SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+    iconPulse->SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo).SetVisual();
 }
 
 void GridItem::StopRedLight() {
@@ -227,7 +227,7 @@ void GridItem::StartRedLight() {
     gridRedLight->SetAlpha(1.0f);
     gridRedLight->GetNode()->SetActive(true);
     redLightPulse = engine::Tweens::Fade(gridRedLight, 0.5f, 0.5f);
-    redLightPulse->SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+    redLightPulse->SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo).SetVisual();
 }
 
 }  // namespace lc
