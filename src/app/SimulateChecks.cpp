@@ -1,6 +1,5 @@
 #include "app/SimulateChecks.h"
 
-#include <cmath>
 #include <initializer_list>
 
 #include "battle/map/BattleDataManager.h"
@@ -12,18 +11,18 @@ namespace lc::app {
 
 namespace {
 
-bool Finite(const BaseRoleData& v) {
-    for (int id = 0; id < BaseRoleData::paramLength; ++id) {
-        if (!std::isfinite(v.Item(id))) return false;
-    }
-    return std::isfinite(v.attackInterval);
+// A finite value times zero is zero, an infinity or NaN times zero is NaN: the sum of them all is
+// zero exactly when every value is finite. No branch per value, so a frame's check is cheap.
+double NonFiniteMark(const BaseRoleData& v) {
+    double mark = v.attackInterval * 0.0;
+    for (int id = 0; id < BaseRoleData::paramLength; ++id) mark += v.Item(id) * 0.0;
+    return mark;
 }
 
 bool AllOf(std::initializer_list<const BaseRoleData*> vectors) {
-    for (const BaseRoleData* v : vectors) {
-        if (!Finite(*v)) return false;
-    }
-    return true;
+    double mark = 0.0;
+    for (const BaseRoleData* v : vectors) mark += NonFiniteMark(*v);
+    return mark == 0.0;
 }
 
 bool HeroFinite(const HeroBattleData& h) {

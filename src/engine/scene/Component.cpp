@@ -24,8 +24,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Update(float) {
-    updateless_ = true;
-    Node::BumpUpdateList();  // the scene's update list drops it
+    updateless_ = true;  // the scene's update walk drops it from its list
     RecountUpdate();
 }
 

@@ -173,6 +173,7 @@ void Node::SetParent(Node* newParent, int index) {
     }
     newParent->AddCounts(counts_);
     SetSceneRecursive(newParent->scene_);
+    BumpListsHolding();  // it may have come into a scene
     RefreshActiveInHierarchy();
     SyncSubtree(true);
 }

@@ -91,9 +91,10 @@ class Node {
 
     // Every node created or destroyed, for leak checks in tests.
     static long long LiveCount();
-    // Changes on every edit that can change the scene's update list: a component added, enabled,
-    // disabled, destroyed or found to have no Update; a node holding such components added,
-    // moved, reordered, (de)activated or destroyed. Edits of subtrees without them leave it.
+    // Changes on every edit that can change a scene's update list: a component added, enabled,
+    // disabled or destroyed; a node in a scene holding such components added, moved, reordered,
+    // (de)activated or destroyed. Edits of subtrees without them, or outside any scene, leave it
+    // (a component found to have no Update is dropped by the update walk itself).
     static std::uint64_t UpdateListVersion() { return updateListVersion_; }
     // The same for the layout pass's list: a layout group or fitter added or destroyed; a node
     // holding one added, moved, reordered, (de)activated or destroyed.
@@ -130,7 +131,9 @@ class Node {
     static void BumpUpdateList() { ++updateListVersion_; }
     // After an edit of this subtree: the lists that may hold something of it are stale.
     void BumpListsHolding() const {
-        if (counts_.update > 0) BumpUpdateList();
+        // Only a scene's nodes are in its update list: building a copy or freeing one off the
+        // scene leaves the list as it is.
+        if (counts_.update > 0 && scene_) BumpUpdateList();
         if (counts_.layout > 0) ++layoutListVersion_;
     }
     // Lifecycle transitions for this subtree after an activity-changing edit; `moved` when it

@@ -53,8 +53,15 @@ void Scene::Update(float dt) {
         listVersion_ = Node::UpdateListVersion();
         listValid_ = true;
     }
-    // Nothing is freed during the frame, so the pointers stay valid through the walk.
-    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->RunFrame(dt);
+    // Nothing is freed during the frame, so the pointers stay valid through the walk. One found
+    // to have no Update is dropped as the walk goes, without walking the tree again.
+    size_t kept = 0;
+    for (size_t i = 0; i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
+        c->RunFrame(dt);
+        if (!c->updateless_) updateList_[kept++] = c;
+    }
+    updateList_.resize(kept);
 }
 
 void Scene::EndFrame() {
