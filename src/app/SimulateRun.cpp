@@ -127,8 +127,10 @@ class RunDriver {
         while (true) {
             Frame();
             if (!SimulateChecks::AllFinite(run)) ++nonFinite_;
-            UIBase* stats = ui.GetUI("UIBattleOverStats");
-            if (run.isEnd && stats && stats->GetNode()->ActiveInHierarchy()) return "";
+            if (run.isEnd) {
+                UIBase* stats = ui.GetUI("UIBattleOverStats");
+                if (stats && stats->GetNode()->ActiveInHierarchy()) return "";
+            }
             if (!run.isEnd && run.currentMapLayer && run.currentMapLayer->mapLevelLayer > s_.layerCap)
                 return "layer-cap";
             if (engine::GameTime::Time() - start > s_.maxGameSeconds) return "stalled";

@@ -6,6 +6,11 @@ namespace lc::engine {
 
 namespace {
 
+// Written by the main thread only, read anywhere: release stores and acquire loads are plain
+// moves on the usual processors, where sequentially consistent stores cost a fence each frame.
+constexpr auto kRead = std::memory_order_acquire;
+constexpr auto kWrite = std::memory_order_release;
+
 std::atomic<double> deltaTime{0.0};
 std::atomic<double> unscaledDeltaTime{0.0};
 std::atomic<double> timeNow{0.0};
@@ -17,54 +22,54 @@ std::atomic<bool> paused{false};
 }  // namespace
 
 double GameTime::DeltaTime() {
-    return deltaTime.load();
+    return deltaTime.load(kRead);
 }
 double GameTime::UnscaledDeltaTime() {
-    return unscaledDeltaTime.load();
+    return unscaledDeltaTime.load(kRead);
 }
 double GameTime::Time() {
-    return timeNow.load();
+    return timeNow.load(kRead);
 }
 double GameTime::UnscaledTime() {
-    return unscaledTime.load();
+    return unscaledTime.load(kRead);
 }
 double GameTime::TimeScale() {
-    return timeScale.load();
+    return timeScale.load(kRead);
 }
 long long GameTime::FrameCount() {
-    return frameCount.load();
+    return frameCount.load(kRead);
 }
 
 void GameTime::SetTimeScale(double s) {
-    timeScale.store(s < 0.0 ? 0.0 : s);
+    timeScale.store(s < 0.0 ? 0.0 : s, kWrite);
 }
 
 void GameTime::SetPaused(bool p) {
-    paused.store(p);
+    paused.store(p, kWrite);
 }
 
 bool GameTime::Paused() {
-    return paused.load();
+    return paused.load(kRead);
 }
 
 void GameTime::Advance(double unscaledDt) {
     if (unscaledDt < 0.0) unscaledDt = 0.0;
-    const double scaled = paused.load() ? 0.0 : unscaledDt * timeScale.load();
-    unscaledDeltaTime.store(unscaledDt);
-    deltaTime.store(scaled);
-    unscaledTime.store(unscaledTime.load() + unscaledDt);
-    timeNow.store(timeNow.load() + scaled);
-    frameCount.fetch_add(1);
+    const double scaled = paused.load(kRead) ? 0.0 : unscaledDt * timeScale.load(kRead);
+    unscaledDeltaTime.store(unscaledDt, kWrite);
+    deltaTime.store(scaled, kWrite);
+    unscaledTime.store(unscaledTime.load(kRead) + unscaledDt, kWrite);
+    timeNow.store(timeNow.load(kRead) + scaled, kWrite);
+    frameCount.store(frameCount.load(kRead) + 1, kWrite);
 }
 
 void GameTime::Reset() {
-    deltaTime.store(0.0);
-    unscaledDeltaTime.store(0.0);
-    timeNow.store(0.0);
-    unscaledTime.store(0.0);
-    timeScale.store(1.0);
-    frameCount.store(0);
-    paused.store(false);
+    deltaTime.store(0.0, kWrite);
+    unscaledDeltaTime.store(0.0, kWrite);
+    timeNow.store(0.0, kWrite);
+    unscaledTime.store(0.0, kWrite);
+    timeScale.store(1.0, kWrite);
+    frameCount.store(0, kWrite);
+    paused.store(false, kWrite);
 }
 
 }  // namespace lc::engine
