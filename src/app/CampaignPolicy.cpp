@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "config/ConfigManager.h"
 #include "profile/EquipIntensify.h"
 #include "profile/MapProgress.h"
 #include "profile/PlayerData.h"
 #include "profile/ShopTake.h"
+#include "roles/CampsiteUpgrade.h"
 #include "roles/HeroEquipment.h"
 #include "roles/HeroLobbyData.h"
 #include "roles/HeroUpgrade.h"
@@ -31,6 +33,33 @@ void LevelUp(int heroId, std::int64_t diamondReserve) {
         if (next.kind != HeroNextLevel::Kind::Priced) return;
         if (next.cost.diamond > 0 && PlayerData::diamond.value - next.cost.diamond < diamondReserve) return;
         if (HeroUpgrade::Upgrade(heroId) != HeroUpgradeResult::Upgraded) return;
+    }
+}
+
+// The camp gets what the levelled hero's next level does not need, the cheapest building level
+// first, until nothing more can be paid.
+void BuildCamp(int levelled) {
+    HeroUpgradeCost keep;
+    if (const PlayerData_Hero* hero = PlayerData::allHero.GetHero(levelled)) {
+        const HeroNextLevel next = HeroUpgrade::NextLevel(levelled, hero->heroLv);
+        if (next.kind == HeroNextLevel::Kind::Priced) keep = next.cost;
+    }
+    for (;;) {
+        int cheapest = 0;
+        std::int64_t lowest = std::numeric_limits<std::int64_t>::max();
+        for (const auto& e : ConfigManager::Campsites) {
+            const CampsiteNextLevel next = CampsiteUpgrade::NextLevel(e.key);
+            if (next.kind != CampsiteNextLevel::Kind::Priced) continue;
+            if (PlayerData::coin.value - next.costCoin < keep.coin ||
+                PlayerData::exp.value - next.costExp < keep.exp)
+                continue;
+            const std::int64_t price = std::int64_t{next.costCoin} + next.costExp;
+            if (price < lowest) {
+                lowest = price;
+                cheapest = e.key;
+            }
+        }
+        if (cheapest == 0 || CampsiteUpgrade::Upgrade(cheapest) != CampsiteUpgradeResult::Upgraded) return;
     }
 }
 
@@ -178,6 +207,7 @@ void CampaignPolicy::Spend() const {
     UnlockNextHero(reserve);
     const int levelled = HeroToLevel();
     if (levelled) LevelUp(levelled, reserve);
+    BuildCamp(levelled);
     SwitchWhenStronger(levelled);
     const int hero = PlayerData::currentSelectedHeroID;
     if (balanced) WearBest(hero);

@@ -19,13 +19,13 @@ namespace lc::app {
 
 namespace {
 
-constexpr size_t kRowCells = 10;  // campaign cells before the run's own
+constexpr size_t kRowCells = 11;  // campaign cells before the run's own
 
 // The campaign's own cells in CSV order.
 template <class Row, class Visit>
 void ForEachCell(Row& r, Visit&& visit) {
     SimulateTable::EachCell(visit, r.player, r.run, r.day, r.map, r.hero, r.heroLevel, r.gearScore, r.coin,
-                            r.exp, r.diamond);
+                            r.exp, r.diamond, r.campLevel);
 }
 
 // A fixed morning, so the daily counters of every campaign meet the same calendar.
@@ -42,6 +42,12 @@ int FirstBossLayer(int mapId) {
     const Configs::Map* map = ConfigManager::Maps.Find(mapId);
     if (!map || !map->bossLayers || map->bossLayers->empty()) return 0;
     return (*map->bossLayers)[0];
+}
+
+int CampLevels() {
+    int levels = 0;
+    for (const PlayerData_CampsiteLv& b : PlayerData::campsite.buildings) levels += b.campsiteLv;
+    return levels;
 }
 
 CampaignRow PlayOne(const CampaignSetup& setup, std::uint64_t seed, int player, int run, int day) {
@@ -115,6 +121,7 @@ std::vector<CampaignRow> SimulateCampaign::Play(const CampaignSetup& setup, std:
         row.coin = PlayerData::coin.value;
         row.exp = PlayerData::exp.value;
         row.diamond = PlayerData::diamond.value;
+        row.campLevel = CampLevels();
         rows.push_back(row);
         if (row.map == setup.stopAfterClearOf && row.result.outcome == "cleared") break;
     }
@@ -125,9 +132,18 @@ std::vector<CampaignRow> SimulateCampaign::Play(const CampaignSetup& setup, std:
 
 std::vector<CampaignRow> SimulateCampaign::PlayAll(const CampaignSetup& setup, std::uint64_t seed,
                                                    int players, int jobs, std::string* error) {
+    std::vector<int> all;
+    for (int p = 0; p < players; ++p) all.push_back(p);
+    return PlayPlayers(setup, seed, all, jobs, error);
+}
+
+std::vector<CampaignRow> SimulateCampaign::PlayPlayers(const CampaignSetup& setup, std::uint64_t seed,
+                                                       const std::vector<int>& players, int jobs,
+                                                       std::string* error) {
     const std::vector<std::string> texts = SimulatePool::RunTasks(
-        players, jobs,
-        [&](int p) {
+        static_cast<int>(players.size()), jobs,
+        [&](int i) {
+            const int p = players[static_cast<size_t>(i)];
             std::string text;
             for (const CampaignRow& r : Play(setup, seed + static_cast<std::uint64_t>(p), p))
                 text += CsvRow(r) + "\n";
@@ -155,7 +171,7 @@ int SimulateCampaign::GearScore(int heroId) {
 }
 
 std::string SimulateCampaign::CsvHeader() {
-    return "player,run,day,map,hero,hero_level,gear_score,coin_total,exp_total,diamond_total," +
+    return "player,run,day,map,hero,hero_level,gear_score,coin_total,exp_total,diamond_total,camp_level," +
            SimulateTable::CsvHeader();
 }
 
@@ -201,8 +217,8 @@ std::vector<CampaignMilestone> SimulateCampaign::Milestones(const std::vector<Ca
 
 std::string SimulateCampaign::Line(const CampaignRow& r) {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "player %d run %3d day %2d  map %d hero %d lv %2d gear %2d  ", r.player,
-                  r.run, r.day, r.map, r.hero, r.heroLevel, r.gearScore);
+    std::snprintf(buf, sizeof buf, "player %d run %3d day %2d  map %d hero %d lv %2d gear %2d camp %2d  ",
+                  r.player, r.run, r.day, r.map, r.hero, r.heroLevel, r.gearScore, r.campLevel);
     return buf + SimulateTable::Line(r.result);
 }
 

@@ -27,6 +27,7 @@ struct CampaignRow {
     int map = 0, hero = 0, heroLevel = 0, gearScore = 0;
     SimulateResult result;
     std::int64_t coin = 0, exp = 0, diamond = 0;  // after settling and spending
+    int campLevel = 0;                            // the camp's building levels added up, after spending
 
     bool operator==(const CampaignRow&) const = default;
 };
@@ -48,6 +49,10 @@ class SimulateCampaign {
     // `players` campaigns (seeds seed, seed + 1, ...) on `jobs` workers; rows in player order.
     static std::vector<CampaignRow> PlayAll(const CampaignSetup& setup, std::uint64_t seed, int players,
                                             int jobs, std::string* error);
+    // The campaigns of the given 0-based players only (player p plays seed + p), in that order.
+    static std::vector<CampaignRow> PlayPlayers(const CampaignSetup& setup, std::uint64_t seed,
+                                                const std::vector<int>& players, int jobs,
+                                                std::string* error);
 
     // Gear score of a hero: the sum over worn pieces of quality x (1 + stars).
     static int GearScore(int heroId);

@@ -520,6 +520,68 @@ void CheckEquips(ConfigProblems& p) {
     }
 }
 
+// The levels run 1, 2, ... in file order; each costs nothing negative.
+void CheckCampsiteLevels(ConfigProblems& p, const ConfigPlace& at,
+                         const std::vector<Configs::CampsiteLv>& levels) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Configs::CampsiteLv& lv = levels[i];
+        const std::string field = "levels[" + std::to_string(i) + "]";
+        if (lv.campsiteLv != static_cast<int>(i) + 1) {
+            p.Add(at, field,
+                  "campsiteLv " + Int(lv.campsiteLv) + " where level " + Int(static_cast<int>(i) + 1) +
+                      " belongs (levels run 1, 2, ... without gaps)");
+        }
+        NeedNotNegative(p, at, field + ".costCoin", lv.costCoin);
+        NeedNotNegative(p, at, field + ".costExp", lv.costExp);
+    }
+}
+
+// A hero's attribute at its highest level, before equipment (level 1 without a quality record).
+double TopLevelValue(const Configs::Hero& hero, int attr) {
+    const Configs::HeroQuality* quality = M::HeroQualitys.Find(hero.quality);
+    const auto& base = hero.initAttributes;
+    const auto& growth = hero.growthAttributes;
+    const std::size_t k = static_cast<std::size_t>(attr - 1);
+    const double start = base && base->size() > k ? (*base)[k] : 0;
+    const double perLevel = growth && growth->size() > k ? (*growth)[k] : 0;
+    return start + perLevel * (quality ? quality->maxLv - 1 : 0);
+}
+
+// The top bonus on a hero at its highest level must stay within the attribute's maximum,
+// or the clamp eats what the player paid for.
+void CheckCampsiteCeiling(ConfigProblems& p, const ConfigPlace& at, const Configs::Campsite& c) {
+    const Configs::Attribute* attribute = M::Attributes.Find(c.attributeId);
+    if (!attribute || attribute->max == 0 || c.levels->empty()) return;
+    const float bonus = c.levels->back().bonus;
+    for (const auto& [heroId, hero] : M::Heros) {
+        const double top = TopLevelValue(*hero, c.attributeId);
+        const double with = c.isAttrNum != 0 ? top + bonus : top * (1 + bonus);
+        if (with <= attribute->max) continue;
+        p.Add(at, "levels",
+              "bonus " + NumberText(bonus) + " takes hero " + Int(heroId) + "'s attribute " +
+                  Int(c.attributeId) + " to " + NumberText(with) + ", past its max " + Int(attribute->max));
+        return;
+    }
+}
+
+void CheckCampsites(ConfigProblems& p) {
+    for (const auto& [id, c] : M::Campsites) {
+        const ConfigPlace at = At("Campsite", "buildingId", id);
+        p.Require(!c->buildingName.empty(), at, "buildingName", "empty");
+        NeedBetween(p, at, "isAttrNum", c->isAttrNum, 0, 1);
+        if (!InRange(c->attributeId, 1, 13)) {
+            p.Add(at, "attributeId",
+                  c->attributeId == 0 ? std::string("missing (an attribute id 1..13)")
+                                      : Int(c->attributeId) + " is outside 1..13");
+            continue;
+        }
+        p.NeedId(at, "attributeId", M::Attributes, c->attributeId, "Attributes");
+        if (!p.NeedArray(at, "levels", c->levels, 1, static_cast<std::size_t>(kMaxLevelCap))) continue;
+        CheckCampsiteLevels(p, at, *c->levels);
+        CheckCampsiteCeiling(p, at, *c);
+    }
+}
+
 }  // namespace
 
 std::vector<ConfigProblem> ConfigChecker::Check() {
@@ -541,6 +603,7 @@ std::vector<ConfigProblem> ConfigChecker::Check() {
     CheckTasks(p);
     CheckShops(p);
     CheckEquips(p);
+    CheckCampsites(p);
     return p.All();
 }
 

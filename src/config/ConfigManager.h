@@ -57,6 +57,7 @@ class ConfigManager {
     static inline ConfigTable<int, Configs::Attribute> Attributes;
     static inline ConfigTable<int, Configs::Status> Statuss;
     static inline ConfigTable<int, Configs::Item> Items;
+    static inline ConfigTable<int, Configs::Campsite> Campsites;
 
     static inline ConfigLanguageMag LanguageMag;
 

@@ -45,5 +45,8 @@ std::string ConfigNames::Gift(const Configs::Cdkey& gift) {
 std::string ConfigNames::Boss(const Configs::Boss& boss) {
     return Named("boss", boss.bossId, boss.desc);
 }
+std::string ConfigNames::Campsite(const Configs::Campsite& building) {
+    return Named("campsite", building.buildingId, building.buildingName);
+}
 
 }  // namespace lc

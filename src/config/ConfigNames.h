@@ -22,6 +22,7 @@ class ConfigNames {
     static std::string Shop(const Configs::Shop& shop);
     static std::string Gift(const Configs::Cdkey& gift);
     static std::string Boss(const Configs::Boss& boss);
+    static std::string Campsite(const Configs::Campsite& building);
 };
 
 }  // namespace lc

@@ -30,6 +30,14 @@ void ReadValue(const ConfigJsonValue& v, float& out);
 void ReadValue(const ConfigJsonValue& v, double& out);
 void ReadValue(const ConfigJsonValue& v, std::string& out);
 
+// A record nested in a record (an array of objects such as a building's levels).
+template <typename R>
+concept NestedRecord = requires {
+    R::Fields();
+};
+template <NestedRecord R>
+void ReadValue(const ConfigJsonValue& v, R& out);
+
 // null or a missing member leaves an array without value; [] gives an empty one.
 template <typename T>
 void ReadValue(const ConfigJsonValue& v, Configs::ConfigArray<T>& out) {
@@ -78,10 +86,17 @@ R ReadRecord(const ConfigJsonValue& object) {
     return record;
 }
 
+template <NestedRecord R>
+void ReadValue(const ConfigJsonValue& v, R& out) {
+    out = ReadRecord<R>(v);
+}
+
 nlohmann::ordered_json WriteValue(int v);
 nlohmann::ordered_json WriteValue(float v);  // the float's own shortest text
 nlohmann::ordered_json WriteValue(double v);
 nlohmann::ordered_json WriteValue(const std::string& v);
+template <NestedRecord R>
+nlohmann::ordered_json WriteValue(const R& v);
 
 template <typename T>
 nlohmann::ordered_json WriteValue(const Configs::ConfigArray<T>& v) {
@@ -98,6 +113,11 @@ nlohmann::ordered_json WriteRecord(const R& record) {
     std::apply([&](const auto&... f) { ((object[f.name] = WriteValue(record.*(f.member))), ...); },
                R::Fields());
     return object;
+}
+
+template <NestedRecord R>
+nlohmann::ordered_json WriteValue(const R& v) {
+    return WriteRecord(v);
 }
 
 }  // namespace lc::config_json

@@ -163,6 +163,7 @@ std::vector<ConfigTableInfo> BuildTables() {
         Keyed("Attributes", "Attribute", "attributeId", M::Attributes),
         Keyed("Statuss", "Status", "statusId", M::Statuss),
         Keyed("Items", "Item", "itemId", M::Items),
+        Keyed("Campsites", "Campsite", "buildingId", M::Campsites),
     };
 }
 

@@ -2,7 +2,7 @@
 
 #include "config/ConfigField.h"
 
-// Records of the lobby: gift codes, texts, tasks and the shop.
+// Records of the lobby: gift codes, texts, tasks, the shop and the camp.
 namespace lc::Configs {
 
 struct Cdkey {
@@ -86,6 +86,37 @@ struct Shop {
             MakeField("equipIds", &R::equipIds), MakeField("dailyTimes", &R::dailyTimes),
             MakeField("firstBonusRate", &R::firstBonusRate), MakeField("bonusProp", &R::bonusProp),
             MakeField("bonusMaxTimes", &R::bonusMaxTimes), MakeField("otherBonusRate", &R::otherBonusRate));
+    }
+};
+
+// One level of a camp building.
+struct CampsiteLv {
+    int campsiteLv = 0;  // 1, 2, ... without gaps
+    float bonus = 0;     // the building's whole bonus at this level (a rate: 0.1 = +10 %)
+    int costCoin = 0;    // price of reaching this level from the one below
+    int costExp = 0;
+
+    static constexpr auto Fields() {
+        using R = CampsiteLv;
+        return std::make_tuple(MakeField("campsiteLv", &R::campsiteLv), MakeField("bonus", &R::bonus),
+                               MakeField("costCoin", &R::costCoin), MakeField("costExp", &R::costExp));
+    }
+};
+
+// A camp building: raises one attribute of every hero in the lobby, flat or as a rate.
+struct Campsite {
+    int buildingId = 0;
+    std::string buildingName;
+    int attributeId = 0;  // 1..13
+    int isAttrNum = 0;    // 1 flat (campsiteData), 0 rate (campsiteRatioData)
+    ConfigArray<CampsiteLv> levels;
+
+    static constexpr auto Fields() {
+        using R = Campsite;
+        return std::make_tuple(MakeField("buildingId", &R::buildingId),
+                               MakeField("buildingName", &R::buildingName),
+                               MakeField("attributeId", &R::attributeId),
+                               MakeField("isAttrNum", &R::isAttrNum), MakeField("levels", &R::levels));
     }
 };
 

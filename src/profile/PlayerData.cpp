@@ -53,6 +53,7 @@ const std::vector<SaveField>& PlayerData::SaveFields() {
         MakeSaveField("currentSelectedMapID", &currentSelectedMapID),
         MakeSaveField("isMonsterAttributeSwitch", &isMonsterAttributeSwitch),
         MakeSaveField("cacheBattleAwardDatas", &cacheBattleAwardDatas),
+        MakeSaveField("campsite", &campsite),
     };
     return fields;
 }
@@ -66,6 +67,7 @@ void PlayerData::InitNewPlayerData() {
     for (const auto& e : ConfigManager::Heros) {
         if (e.record->unlockCostDiamond <= 0) allHero.AddHero(e.key);
     }
+    campsite = PlayerData_Campsite{};
     allMapLevel = PlayerData_AllMapLevel{};
     for (const auto& e : ConfigManager::Maps) {
         if (e.record->unlockCostDiamond <= 0 && e.record->preMapId <= 0) allMapLevel.AddMap(e.key);

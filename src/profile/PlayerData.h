@@ -13,6 +13,7 @@
 #include "profile/PlayerData_AllHero.h"
 #include "profile/PlayerData_AllMapLevel.h"
 #include "profile/PlayerData_BattleAD.h"
+#include "profile/PlayerData_Campsite.h"
 #include "profile/PlayerData_Currency.h"
 #include "profile/PlayerData_Equips.h"
 #include "profile/PlayerData_Items.h"
@@ -52,6 +53,7 @@ class PlayerData : public Saveable<PlayerData> {
     static inline int currentSelectedMapID = 1;
     static inline bool isMonsterAttributeSwitch = false;  // monster numbers hidden on the cells
     static inline BattleAwardDatas cacheBattleAwardDatas;
+    static inline PlayerData_Campsite campsite;
     static inline bool isNewPlayer = false;  // nothing was stored at start-up
     static inline std::map<int, std::shared_ptr<HeroLobbyData>> runtime_heroLobbyDatas;
 

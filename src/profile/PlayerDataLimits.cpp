@@ -75,6 +75,15 @@ int MaxHeroLv() {
     return top;
 }
 
+// The top level of a camp building; 0 for a building the table does not have.
+int MaxCampsiteLv(int buildingId) {
+    const Configs::Campsite* building = ConfigManager::Campsites.Find(buildingId);
+    if (building == nullptr || !building->levels) return 0;
+    int top = 0;
+    for (const Configs::CampsiteLv& lv : *building->levels) top = std::max(top, lv.campsiteLv);
+    return top;
+}
+
 }  // namespace
 
 int PlayerDataLimits::Clamp() {
@@ -93,6 +102,12 @@ int PlayerDataLimits::Clamp() {
     for (PlayerData_Item& i : PlayerData::allItems.items)
         c.Range<int>("item " + std::to_string(i.itemID) + " itemCount", i.itemCount, 0, INT32_MAX);
 
+    // Without a camp table (tests, a broken data set) there is no known cap to enforce.
+    if (!ConfigManager::Campsites.empty()) {
+        for (PlayerData_CampsiteLv& b : PlayerData::campsite.buildings)
+            c.Range<int>("campsite " + std::to_string(b.buildingId) + " campsiteLv", b.campsiteLv, 0,
+                         MaxCampsiteLv(b.buildingId));
+    }
     c.Timestamp("battleAD.lastResetTime", PlayerData::battleAD.lastResetTime);
     c.Timestamp("shops.lastGetTime", PlayerData::shops.lastGetTime);
 

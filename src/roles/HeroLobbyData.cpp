@@ -5,6 +5,7 @@
 
 #include "engine/platform/Log.h"
 #include "profile/PlayerData.h"
+#include "roles/CampsiteUpgrade.h"
 
 namespace lc {
 
@@ -19,6 +20,7 @@ void HeroLobbyData::UpdateLastData(int id, int lv) {
         heroLvData->UpdateLastData(id, lv);
     }
     ComputeHeroEquipDataAll();
+    ComputeCampsiteDataAll();
     const BaseRoleData& level = heroLvData->lastHeroLvData;
     for (int attr = AttrId::HPMax; attr <= AttrId::revive; ++attr) {
         const double flat = level.Item(attr) + equipData.Item(attr) + campsiteData.Item(attr);
@@ -45,6 +47,12 @@ void HeroLobbyData::ComputeHeroEquipDataAll() {
             ComputeHeroEquipData(*effects[k], IsEffectUnlocked(k, config->quality, piece.starLv));
         }
     }
+}
+
+void HeroLobbyData::ComputeCampsiteDataAll() {
+    campsiteData.ClearData();
+    campsiteRatioData.ClearData();
+    CampsiteUpgrade::AddBonuses(campsiteData, campsiteRatioData);
 }
 
 void HeroLobbyData::ComputeHeroEquipData(const Configs::ConfigArray<float>& infos, bool isUnlock) {

@@ -45,7 +45,7 @@ const std::string kFaults = std::string(LC_TEST_DATA_DIR) + "/config_faults";
 TEST(ConfigCommandsTest, CheckPrintsOneOkLinePerTableForTheShippedData) {
     CommandRun r = Command({"config-check", "--config-dir", kShipped});
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_EQ(CountLines(r.out, " records OK"), 23u) << r.out;
+    EXPECT_EQ(CountLines(r.out, " records OK"), 24u) << r.out;
     EXPECT_NE(r.out.find("Heros (hero.json): "), std::string::npos) << r.out;
 }
 
@@ -56,7 +56,7 @@ TEST(ConfigCommandsTest, CheckReportsEveryProblemIncludingDuplicateKeysAndFails)
     EXPECT_EQ(CountLines(r.out, "monster.json: monsterId 1: color: 4 is outside 1..3"), 1u) << r.out;
     EXPECT_EQ(CountLines(r.out, "Statuss (status.json): 1 records OK"), 1u) << r.out;
     EXPECT_EQ(CountLines(r.out, "Monsters ("), 0u) << "a table with problems has no OK line";
-    EXPECT_NE(r.out.find("55 problems"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("59 problems"), std::string::npos) << r.out;
 }
 
 TEST(ConfigCommandsTest, CheckNamesAMalformedFileAndStillChecksTheRest) {
@@ -118,7 +118,7 @@ TEST(ConfigCommandsTest, CheckReadsEncipheredFilesWhenTheSettingsSaySo) {
     fs::remove(settings);
     EXPECT_NE(plain.code, 0) << "cipher text is not JSON";
     EXPECT_EQ(r.code, 0) << r.out << r.err;
-    EXPECT_EQ(CountLines(r.out, " records OK"), 23u) << r.out;
+    EXPECT_EQ(CountLines(r.out, " records OK"), 24u) << r.out;
 }
 
 TEST(ConfigCommandsTest, DumpPrintsTheTableInFileOrderByEitherName) {

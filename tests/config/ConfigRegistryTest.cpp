@@ -24,7 +24,7 @@ class ConfigRegistryTest : public ::testing::Test {
 };
 
 TEST_F(ConfigRegistryTest, FindsATableByRecordOrTableName) {
-    ASSERT_EQ(ConfigRegistry::Tables().size(), 23u);
+    ASSERT_EQ(ConfigRegistry::Tables().size(), 24u);
     const ConfigTableInfo* byRecord = ConfigRegistry::Find("Hero");
     ASSERT_NE(byRecord, nullptr);
     EXPECT_EQ(byRecord, ConfigRegistry::Find("Heros"));
@@ -33,7 +33,30 @@ TEST_F(ConfigRegistryTest, FindsATableByRecordOrTableName) {
     EXPECT_TRUE(ConfigRegistry::Find("TestMap2_")->keyField.empty());
     EXPECT_EQ(ConfigRegistry::Find("hero"), nullptr);
     EXPECT_EQ(ConfigRegistry::Tables().front().recordName, "Monster");
-    EXPECT_EQ(ConfigRegistry::Tables().back().recordName, "Item");
+    EXPECT_EQ(ConfigRegistry::Tables().back().recordName, "Campsite");
+}
+
+// A building's levels are objects inside the record: read by field, dumped in field order.
+TEST_F(ConfigRegistryTest, NestedLevelRecordsLoadAndDump) {
+    folder_.Write("campsite.json", R"([{"buildingId": 3, "isAttrNum": 1, "attributeId": 2,
+        "levels": [{"COSTCOIN": 40, "campsiteLv": 1, "bonus": 1.5}, {"campsiteLv": 2, "bonus": 3, "costExp": 9}]}])");
+    ConfigManager::InitLoadAllConfig(test::PlainOptions(folder_.Path()));
+    const Configs::Campsite& c = ConfigManager::Campsites.At(3);
+    ASSERT_TRUE(c.levels);
+    ASSERT_EQ(c.levels->size(), 2u);
+    EXPECT_EQ(c.levels->at(0).costCoin, 40);
+    EXPECT_EQ(c.levels->at(1).costExp, 9);
+    EXPECT_EQ(
+        ConfigRegistry::Find("Campsite")->dump().dump(),
+        R"([{"buildingId":3,"buildingName":"","attributeId":2,"isAttrNum":1,"levels":[)"
+        R"({"campsiteLv":1,"bonus":1.5,"costCoin":40,"costExp":0},{"campsiteLv":2,"bonus":3.0,"costCoin":0,"costExp":9}]}])");
+    // A level that is not an object names the building, the field and the element.
+    folder_.Write("campsite.json", R"([{"buildingId": 4, "levels": [7]}])");
+    ConfigLoadResult r = ConfigManager::TryInitLoadAllConfig(test::PlainOptions(folder_.Path()));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("buildingId 4"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("levels"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("element [0]"), std::string::npos) << r.error;
 }
 
 TEST_F(ConfigRegistryTest, DumpKeepsFileOrderFieldOrderShortFloatsAndAbsentArrays) {

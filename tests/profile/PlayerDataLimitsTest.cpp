@@ -23,6 +23,10 @@ class PlayerDataLimitsTest : public ProfileTest {
             row.heroLv = lv;
             ConfigManager::HeroLvs.Add(lv, row);
         }
+        Configs::Campsite tent;
+        tent.buildingId = 1;
+        tent.levels = std::vector<Configs::CampsiteLv>{{1, 10, 5, 0}, {2, 20, 9, 0}};
+        ConfigManager::Campsites.Add(1, tent);
     }
     // A stored profile with one edited entry, loaded as at start-up.
     void LoadWith(const std::string& key, const std::string& text) {
@@ -57,6 +61,10 @@ TEST_F(PlayerDataLimitsTest, EditedValuesAreClampedOnLoad) {
          [] { return PlayerData::allHero.heros[0].heroLv == 3 && PlayerData::allHero.heros[1].heroLv == 1; }},
         {"save_allItems", R"({"items":[{"itemID":1,"itemCount":-50}]})", "itemCount",
          [] { return PlayerData::allItems.items[0].itemCount == 0; }},
+        {"save_campsite",
+         R"({"buildings":[{"buildingId":1,"campsiteLv":7},{"buildingId":9,"campsiteLv":3}]})",
+         "campsite 1 campsiteLv 7 -> 2",
+         [] { return PlayerData::campsite.GetLv(1) == 2 && PlayerData::campsite.GetLv(9) == 0; }},
         {"save_battleAD", R"({"lastResetTime":9223372036854775807,"battleAuto_AdCount":1})", "lastResetTime",
          [] { return PlayerData::battleAD.lastResetTime == 0; }},
         {"save_cacheBattleAwardDatas",
