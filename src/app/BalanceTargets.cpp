@@ -182,7 +182,8 @@ std::map<int, RecommendedHero> BalanceTargets::Recommended(const std::vector<Cam
     return out;
 }
 
-std::vector<BalanceBand> BalanceTargets::Measure(const BalanceSample& s, std::string* error) {
+std::vector<BalanceBand> BalanceTargets::Measure(const BalanceSample& s, std::string* error,
+                                                 std::vector<CampaignRow>* rowsOut) {
     std::vector<BalanceBand> bands;
     CampaignSetup balanced;
     balanced.runs = s.runs;
@@ -191,6 +192,7 @@ std::vector<BalanceBand> BalanceTargets::Measure(const BalanceSample& s, std::st
         SimulateCampaign::PlayAll(balanced, s.seed, s.players, s.jobs, error);
     AddCurveBands(rows, s, bands);
     AddRecommendedBands(rows, s, bands, error);
+    if (rowsOut) *rowsOut = rows;
     CampaignSetup none = balanced;
     none.policy = "none";
     none.runs = s.noSpendRuns;

@@ -42,8 +42,10 @@ struct RecommendedHero {
 
 class BalanceTargets {
   public:
-    // Plays the campaigns of the sample and measures every band. `error` gets a worker failure.
-    static std::vector<BalanceBand> Measure(const BalanceSample& sample, std::string* error);
+    // Plays the campaigns of the sample and measures every band. `error` gets a worker failure;
+    // `rows`, when given, the default policy's campaigns.
+    static std::vector<BalanceBand> Measure(const BalanceSample& sample, std::string* error,
+                                            std::vector<CampaignRow>* rows = nullptr);
     // Per map id, from the campaign rows of the default policy.
     static std::map<int, RecommendedHero> Recommended(const std::vector<CampaignRow>& rows);
     // One line per band: the figure, the band and PASS or FAIL.

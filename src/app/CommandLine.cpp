@@ -15,8 +15,9 @@ const std::vector<std::string> kSubcommands = {"config-check",   "config-dump", 
                                                "profile-export", "profile-import"};
 
 // Options of subcommands that take a value and are kept in `extra`.
-const std::vector<std::string> kExtraOptions = {"runs",  "hero",   "map",     "jobs",         "layers", "out",
-                                                "level", "policy", "players", "runs-per-day", "maps"};
+const std::vector<std::string> kExtraOptions = {"runs", "hero",  "map",    "jobs",    "layers",
+                                                "out",  "level", "policy", "players", "runs-per-day",
+                                                "maps", "shard", "report"};
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -33,8 +34,8 @@ bool IsExtra(const std::string& name) {
 }
 
 // Options that name a file or folder: an empty one would quietly mean the default.
-const std::vector<std::string> kPathOptions = {"data-dir",   "settings",   "script",
-                                               "screenshot", "config-dir", "out"};
+const std::vector<std::string> kPathOptions = {"data-dir",   "settings", "script", "screenshot",
+                                               "config-dir", "out",      "report"};
 
 // Applies one option that takes a value; returns an error text or "".
 std::string ApplyValue(CommandLine& cl, const std::string& name, const std::string& value) {
@@ -94,12 +95,14 @@ std::string ApplyValue(CommandLine& cl, const std::string& name, const std::stri
     return "";
 }
 
-// The commands that take one word: config-dump its table, the others a backup or a file.
+// The commands that take one word: config-dump its table, the others a backup or a file;
+// simulate --merge takes its shard files.
 const std::vector<std::string> kOneWord = {"config-dump", "backup-restore", "profile-export",
                                            "profile-import"};
 
 // Any other stray word is a typo, not a request.
 std::string CheckPositional(const CommandLine& cl) {
+    if (cl.subcommand == "simulate" && cl.extra.contains("merge")) return "";
     const bool takesWord = std::find(kOneWord.begin(), kOneWord.end(), cl.subcommand) != kOneWord.end();
     const std::size_t allowed = takesWord ? 1 : 0;
     if (takesWord && cl.positional.empty() && cl.subcommand != "config-dump")
@@ -125,15 +128,16 @@ struct ModeOptions {
 };
 
 const std::vector<ModeOptions> kModeOptions = {
-    {"simulate", "", {"runs", "hero", "map", "jobs", "level", "layers", "out"}},
-    {"simulate", "campaign", {"runs", "policy", "players", "runs-per-day", "jobs", "layers", "out"}},
+    {"simulate", "", {"runs", "hero", "map", "jobs", "level", "layers", "out", "shard"}},
+    {"simulate", "campaign", {"runs", "policy", "players", "runs-per-day", "jobs", "layers", "out", "shard"}},
     {"simulate", "soak", {"runs", "jobs", "out"}},
-    {"simulate", "balance", {"players", "runs", "maps", "jobs"}},
+    {"simulate", "balance", {"players", "runs", "maps", "jobs", "report"}},
+    {"simulate", "merge", {"out"}},
     {"profile-export", "", {"code"}},
     {"profile-import", "", {"yes"}},
 };
 
-const char* const kModes[] = {"campaign", "soak", "balance"};
+const char* const kModes[] = {"campaign", "soak", "balance", "merge"};
 
 std::string ModeName(const CommandLine& cl, const std::string& mode) {
     const std::string command = cl.subcommand.empty() ? "playing" : cl.subcommand;
@@ -145,7 +149,7 @@ std::string CheckModeOptions(const CommandLine& cl) {
     for (const char* m : kModes) {
         if (!cl.extra.contains(m)) continue;
         if (cl.subcommand != "simulate") return "--" + std::string(m) + " is an option of simulate";
-        if (!mode.empty()) return "simulate takes one of --campaign, --soak and --balance, not two";
+        if (!mode.empty()) return "simulate takes one of --campaign, --soak, --balance and --merge, not two";
         mode = m;
     }
     const std::vector<std::string>* taken = nullptr;
@@ -192,7 +196,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.headless = true;
             continue;
         }
-        if (name == "campaign" || name == "soak" || name == "balance" || name == "code" ||
+        if (name == "campaign" || name == "soak" || name == "balance" || name == "merge" || name == "code" ||
             name == "yes") {  // switches of simulate and the profile commands, kept with their options
             cl.extra[name] = "yes";
             continue;
@@ -233,11 +237,14 @@ std::string Usage() {
            "  layercrawl config-check [--config-dir DIR]\n"
            "  layercrawl config-dump TABLE [--config-dir DIR]\n"
            "  layercrawl simulate --runs N --hero H --map M [--seed S] [--jobs J]\n"
-           "                      [--level L] [--layers CAP] [--out FILE]\n"
+           "                      [--level L] [--layers CAP] [--out FILE] [--shard K/N]\n"
            "  layercrawl simulate --campaign --runs N [--policy balanced|upgrade-hero|none]\n"
            "                      [--players P] [--runs-per-day K] [--seed S] [--jobs J] [--out FILE]\n"
+           "                      [--shard K/N]\n"
            "  layercrawl simulate --soak --runs N [--seed S] [--jobs J] [--out FILE]\n"
            "  layercrawl simulate --balance [--players P] [--runs N] [--maps M] [--seed S] [--jobs J]\n"
+           "                      [--report DIR]\n"
+           "  layercrawl simulate --merge FILE... [--out FILE]   shard tables of --shard K/N, joined\n"
            "  layercrawl profile-dump\n"
            "  layercrawl backup-list | backup-restore NAME\n"
            "  layercrawl profile-export FILE [--code] | profile-import FILE [--yes]\n"

@@ -1,13 +1,36 @@
 #include "app/SimulateBalanceCommand.h"
 
+#include <filesystem>
 #include <string>
 
 #include "app/BalanceTargets.h"
 #include "app/SimulateCommand.h"
+#include "app/SimulateTable.h"
 #include "config/ConfigManager.h"
 #include "engine/platform/Log.h"
 
 namespace lc::app {
+
+namespace {
+
+// The report's tables: the default policy's campaigns run by run, and every band.
+bool WriteReportTables(const std::string& folder, const std::vector<CampaignRow>& rows,
+                       const std::vector<BalanceBand>& bands) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::vector<std::string> campaign, table;
+    for (const CampaignRow& r : rows) campaign.push_back(SimulateCampaign::CsvRow(r));
+    for (const BalanceBand& b : bands) {
+        // A band's name may hold commas; figures in the shortest text that reads back.
+        table.push_back("\"" + b.what + "\"," + SimulateTable::Cell(b.figure) + "," +
+                        SimulateTable::Cell(b.hasBand) + "," + SimulateTable::Cell(b.low) + "," +
+                        SimulateTable::Cell(b.high) + "," + SimulateTable::Cell(b.Pass()));
+    }
+    return WriteCsvFile(folder + "/campaign.csv", SimulateCampaign::CsvHeader(), campaign) &&
+           WriteCsvFile(folder + "/bands.csv", "band,figure,has_band,low,high,pass", table);
+}
+
+}  // namespace
 
 int RunSimulateBalance(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     BalanceSample s;
@@ -25,11 +48,17 @@ int RunSimulateBalance(const CommandLine& cl, std::ostream& out, std::ostream& e
         err << "layercrawl: --maps " << s.lastMap << ": there is no map " << s.lastMap << "\n";
         return 2;
     }
-    const std::vector<BalanceBand> bands = BalanceTargets::Measure(s, &why);
+    std::vector<CampaignRow> rows;
+    const std::vector<BalanceBand> bands = BalanceTargets::Measure(s, &why, &rows);
     engine::Log::SetSink({});
     out << "balance: " << s.players << " campaigns per policy of up to " << s.runs << " runs, seeds "
         << s.seed << ".." << s.seed + static_cast<std::uint64_t>(s.players) - 1 << "\n";
     BalanceTargets::Print(bands, out);
+    if (const std::string report = cl.Extra("report");
+        !report.empty() && !WriteReportTables(report, rows, bands)) {
+        err << "layercrawl: cannot write the report tables into " << report << "\n";
+        return 1;
+    }
     if (!why.empty()) {
         err << "layercrawl: " << why << "\n";
         return 1;

@@ -6,6 +6,7 @@
 #include "app/CampaignPolicy.h"
 #include "app/SimulateCampaign.h"
 #include "app/SimulateCommand.h"
+#include "app/SimulateShard.h"
 #include "engine/platform/Log.h"
 
 namespace lc::app {
@@ -16,6 +17,7 @@ struct CampaignOptions {
     CampaignSetup setup;
     int players = 1, jobs = 1;
     SimulateOutput output;
+    ShardSpec shard;
 };
 
 bool ReadOptions(const CommandLine& cl, CampaignOptions& o, std::string& why) {
@@ -32,7 +34,7 @@ bool ReadOptions(const CommandLine& cl, CampaignOptions& o, std::string& why) {
     }
     s.run.dt = cl.dt;
     o.output = SimulateOutput::Read(cl);
-    return true;
+    return SimulateShard::Read(cl, o.shard, why);
 }
 
 }  // namespace
@@ -46,17 +48,21 @@ int RunSimulateCampaign(const CommandLine& cl, std::ostream& out, std::ostream& 
     }
     if (!PrepareSimulation(cl, err)) return 1;
     const std::uint64_t seed = o.output.seed;
-    const std::vector<CampaignRow> rows = SimulateCampaign::PlayAll(o.setup, seed, o.players, o.jobs, &why);
+    std::vector<int> players;
+    for (int p = 0; p < o.players; ++p)
+        if (o.shard.Mine(p)) players.push_back(p);
+    const std::vector<CampaignRow> rows = SimulateCampaign::PlayPlayers(o.setup, seed, players, o.jobs, &why);
     engine::Log::SetSink({});
-    out << "simulate campaign: policy " << o.setup.policy << ", " << o.players << " players of "
-        << o.setup.runs << " runs, a day every " << o.setup.runsPerDay << " runs, seeds " << seed << ".."
-        << seed + static_cast<std::uint64_t>(o.players) - 1 << "\n";
+    const std::string header = "simulate campaign: policy " + o.setup.policy + ", " +
+                               std::to_string(o.players) + " players of " + std::to_string(o.setup.runs) +
+                               " runs, a day every " + std::to_string(o.setup.runsPerDay) + " runs, seeds " +
+                               std::to_string(seed) + ".." +
+                               std::to_string(seed + static_cast<std::uint64_t>(o.players) - 1);
+    // A shard's summary counts its own players; the merge counts them all.
+    PrintCampaigns(header, rows, static_cast<int>(players.size()), out);
+    o.output.shardLine = o.shard.CsvLine(o.players, header);
     std::vector<std::string> csv;
-    for (const CampaignRow& r : rows) {
-        out << SimulateCampaign::Line(r) << "\n";
-        csv.push_back(SimulateCampaign::CsvRow(r));
-    }
-    SimulateCampaign::PrintSummary(rows, o.players, out);
+    for (const CampaignRow& r : rows) csv.push_back(SimulateCampaign::CsvRow(r));
     return o.output.Finish(why, SimulateCampaign::CsvHeader(), csv, err);
 }
 

@@ -15,6 +15,7 @@
 #include "app/SimulateBalanceCommand.h"
 #include "app/SimulateCampaignCommand.h"
 #include "app/SimulatePool.h"
+#include "app/SimulateShard.h"
 #include "app/SimulateSoakCommand.h"
 #include "app/SimulateTable.h"
 #include "config/ConfigManager.h"
@@ -50,6 +51,7 @@ struct SimulateOptions {
     SimulateSetup setup;
     int runs = 0, jobs = 1;
     SimulateOutput output;
+    ShardSpec shard;
 };
 
 bool ReadOptions(const CommandLine& cl, SimulateOptions& o, std::string& why) {
@@ -61,7 +63,7 @@ bool ReadOptions(const CommandLine& cl, SimulateOptions& o, std::string& why) {
         return false;
     s.dt = cl.dt;
     o.output = SimulateOutput::Read(cl);
-    return true;
+    return SimulateShard::Read(cl, o.shard, why);
 }
 
 // The highest level the hero's quality allows, or none when the data does not say.
@@ -119,15 +121,17 @@ bool PrepareSimulation(const CommandLine& cl, std::ostream& err) {
     return true;
 }
 
-bool WriteCsvFile(const std::string& file, const std::string& header, const std::vector<std::string>& rows) {
+bool WriteCsvFile(const std::string& file, const std::string& header, const std::vector<std::string>& rows,
+                  const std::string& firstLine) {
     std::ofstream csv(file);
+    if (!firstLine.empty()) csv << firstLine << "\n";
     csv << header << "\n";
     for (const std::string& row : rows) csv << row << "\n";
     return static_cast<bool>(csv);
 }
 
 SimulateOutput SimulateOutput::Read(const CommandLine& cl) {
-    return {cl.seed ? *cl.seed : engine::RandomService::Instance().SeedValue(), cl.Extra("out")};
+    return {cl.seed ? *cl.seed : engine::RandomService::Instance().SeedValue(), cl.Extra("out"), ""};
 }
 
 int SimulateOutput::Finish(const std::string& why, const std::string& header,
@@ -137,11 +141,24 @@ int SimulateOutput::Finish(const std::string& why, const std::string& header,
         err << "layercrawl: " << why << "\n";
         code = 1;
     }
-    if (!outFile.empty() && !WriteCsvFile(outFile, header, rows)) {
+    if (!outFile.empty() && !WriteCsvFile(outFile, header, rows, shardLine)) {
         err << "layercrawl: cannot write " << outFile << "\n";
         code = 1;
     }
     return code;
+}
+
+void PrintRuns(const std::string& header, const std::vector<SimulateResult>& results, std::ostream& out) {
+    out << header << "\n";
+    for (const SimulateResult& r : results) out << SimulateTable::Line(r) << "\n";
+    SimulateTable::PrintSummary(results, out);
+}
+
+void PrintCampaigns(const std::string& header, const std::vector<CampaignRow>& rows, int players,
+                    std::ostream& out) {
+    out << header << "\n";
+    for (const CampaignRow& r : rows) out << SimulateCampaign::Line(r) << "\n";
+    SimulateCampaign::PrintSummary(rows, players, out);
 }
 
 int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
@@ -153,6 +170,7 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     if (cl.Extra("campaign") == "yes") return RunSimulateCampaign(cl, out, err);
     if (cl.Extra("soak") == "yes") return RunSimulateSoak(cl, out, err);
     if (cl.Extra("balance") == "yes") return RunSimulateBalance(cl, out, err);
+    if (cl.Extra("merge") == "yes") return SimulateShard::Merge(cl, out, err);
     SimulateOptions o;
     std::string why;
     if (!ReadOptions(cl, o, why)) {
@@ -166,14 +184,17 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     }
     const std::uint64_t seed = o.output.seed;
     std::vector<std::uint64_t> seeds;
-    for (int i = 0; i < o.runs; ++i) seeds.push_back(seed + static_cast<std::uint64_t>(i));
+    for (int i = 0; i < o.runs; ++i)
+        if (o.shard.Mine(i)) seeds.push_back(seed + static_cast<std::uint64_t>(i));
     const std::vector<SimulateResult> results = SimulatePool::RunAll(o.setup, seeds, o.jobs, &why);
     engine::Log::SetSink({});
-    out << "simulate: hero " << o.setup.hero << " level " << o.setup.heroLevel << " on map " << o.setup.map
-        << ", layer cap " << o.setup.layerCap << ", seeds " << seed << ".." << seed + seeds.size() - 1
-        << "\n";
-    for (const SimulateResult& r : results) out << SimulateTable::Line(r) << "\n";
-    SimulateTable::PrintSummary(results, out);
+    const std::string header = "simulate: hero " + std::to_string(o.setup.hero) + " level " +
+                               std::to_string(o.setup.heroLevel) + " on map " + std::to_string(o.setup.map) +
+                               ", layer cap " + std::to_string(o.setup.layerCap) + ", seeds " +
+                               std::to_string(seed) + ".." +
+                               std::to_string(seed + static_cast<std::uint64_t>(o.runs) - 1);
+    PrintRuns(header, results, out);
+    o.output.shardLine = o.shard.CsvLine(o.runs, header);
     std::vector<std::string> rows;
     for (const SimulateResult& r : results) rows.push_back(SimulateTable::CsvRow(r));
     return o.output.Finish(why, SimulateTable::CsvHeader(), rows, err);

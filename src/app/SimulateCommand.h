@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/SimulateCampaign.h"
+#include "app/SimulateRun.h"
 
 namespace lc::app {
 
@@ -26,14 +28,22 @@ bool WholeOption(const CommandLine& cl, const std::string& name, int fallback, i
                  std::string& why, int max = INT_MAX);
 // Only errors of the runs reach `err`; loads the game data. False (reason written) on failure.
 bool PrepareSimulation(const CommandLine& cl, std::ostream& err);
-// The header and the rows as a CSV file; false when it cannot be written.
-bool WriteCsvFile(const std::string& file, const std::string& header, const std::vector<std::string>& rows);
+// The header and the rows as a CSV file, after `firstLine` when it is not empty; false when it
+// cannot be written.
+bool WriteCsvFile(const std::string& file, const std::string& header, const std::vector<std::string>& rows,
+                  const std::string& firstLine = "");
+
+// What a sweep prints: its header line, one line per run or campaign row, the summary.
+void PrintRuns(const std::string& header, const std::vector<SimulateResult>& results, std::ostream& out);
+void PrintCampaigns(const std::string& header, const std::vector<CampaignRow>& rows, int players,
+                    std::ostream& out);
 
 // What the simulate modes read and write alike: the first seed (without --seed, the one the
 // common options drew from the clock, so the sweep can be repeated) and the --out file.
 struct SimulateOutput {
     std::uint64_t seed = 0;
     std::string outFile;
+    std::string shardLine;  // the first line of a shard's table, or ""
 
     static SimulateOutput Read(const CommandLine& cl);
     // The runs' error `why` (if any) to `err`, then the rows to --out: 0, or 1 when either failed.
