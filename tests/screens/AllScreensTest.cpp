@@ -4,11 +4,13 @@
 // texts drawn over each other, a Chinese character in English, or a template with no screen class;
 // and, on the drawn frame (ScreenLookChecks), on text with too little contrast, a touch target too
 // small or in a tall phone's safe strip, a text drawn over a control it does not belong to, a
-// number with more decimals than its format and a panel that looks empty.
+// number with more decimals than its format and a panel that looks empty; and on a close button
+// of another size than every other screen's.
 // New screens are covered as soon as they are registered (LC_REGISTER_SCREEN).
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -53,7 +55,7 @@ const std::set<std::string> kNotScreens = {"UIDemo"};
 
 // Look faults the drawn-frame checks find that are not mended yet, by screen and check (contrast,
 // touch, over, digits, empty); every other screen and check fails on a finding. Take a line out
-// once its screen passes that check.
+// once its screen passes that check (LC_ALL_LOOK=1 reports the open ones too).
 const std::set<std::pair<std::string, std::string>> kOpenLookFaults = {
     {"UIAchievement", "contrast"},  // progress text on the gold bar
     {"UIAchievement", "touch"},     // close button in the tall phone's top strip
@@ -63,23 +65,15 @@ const std::set<std::pair<std::string, std::string>> kOpenLookFaults = {
     {"UIAdTest", "touch"},     // developer screen: 72 px input fields
     {"UIBackups", "touch"},    // new screen: 64 px row buttons
     {"UIBattle", "touch"},     // bottom bar buttons 93 px wide on the narrow tall canvas
-    {"UIBattleAttributeDesc", "touch"},
-    {"UIBattleErrorAward", "touch"},  // 72 px close button
-    {"UIBattleSetting", "touch"},     // sliders 52 px high
     {"UIBattleSkillDesc", "empty"},
-    {"UIBattleSkillDesc", "touch"},
     {"UICDKeyAward", "contrast"},  // counts on light quality frames
     {"UICampsite", "empty"},       // the camp screen is being built
     {"UIEquipInfo", "empty"},
     {"UIEquipList", "contrast"},
     {"UIEquipList", "touch"},  // seven tabs under 96 px on the narrow canvases
-    {"UIGameMainBg", "contrast"},
-    {"UIGameMainBg", "touch"},  // 160 x 60 credits button
     {"UIHeroSelect", "contrast"},
     {"UIHeroSelect", "touch"},  // cards and close button in the tall phone's strips
-    {"UIHeroSelectAttributeDesc", "touch"},
     {"UIMain", "contrast"},
-    {"UIMainSetting", "touch"},  // switches 56 px, sliders, credits button
     {"UIShop", "contrast"},
     {"UIShop", "touch"},
     {"UIShopGetResult", "contrast"},
@@ -213,6 +207,7 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
         }
         const bool clipsChildren = node->GetComponent<engine::RectMask2D>() != nullptr;
         CheckTouchBoxes(node, problems);
+        CheckCloseButton(node, problems);
         for (size_t i = 0; i < node->ChildCount(); ++i)
             CheckLayout(node->Child(i), problems, clipped || clipsChildren);
     }
@@ -236,6 +231,18 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
                                                     std::to_string(std::min(dx, dy)),
                                                 a));
             }
+    }
+    // One close button on every screen: the close picture is the button itself, at one size.
+    void CheckCloseButton(const engine::Node* node, std::vector<std::string>& problems) {
+        constexpr float kCloseSize = 96.0f;
+        auto* img = node->GetComponent<engine::Image>();
+        if (!img || !img->Enabled() || img->sprite != "SA_UI/btn_close") return;
+        const engine::Rect r = node->Rect().WorldRect();
+        if (std::abs(r.w - kCloseSize) > 0.5f || std::abs(r.h - kCloseSize) > 0.5f)
+            problems.push_back(
+                Describe(node, "close button not " + std::to_string(kCloseSize) + " square", r));
+        if (!node->GetComponent<engine::Selectable>())
+            problems.push_back(Describe(node, "close picture on a node that is not the button", r));
     }
     // Lines of text keep a few units from the screen's sides: a phone's rounded corners and
     // bezel eat into what touches them.
@@ -323,7 +330,7 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
                                           renderer.LastViewport(), canvas().CanvasSize());
         // Each check's findings count unless the screen's fault of that kind is still open.
         auto keep = [&](const char* kind, std::vector<std::string> found) {
-            if (kOpenLookFaults.count({name, kind})) return;
+            if (kOpenLookFaults.count({name, kind}) && !std::getenv("LC_ALL_LOOK")) return;
             problems.insert(problems.end(), found.begin(), found.end());
         };
         std::vector<std::string> found;

@@ -76,6 +76,18 @@ TEST_F(SettingsTest, ShowsTheVolumesWithSwitchesOnAboveOneTenth) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The track is thin; a press a finger's height around it still sets the volume.
+TEST_F(SettingsTest, APressBesideASliderTrackSetsItsVolume) {
+    OpenSettings();
+    const engine::Rect track = At(kSoundSlider)->Rect().WorldRect();
+    const engine::Vec2 beside{track.x + 0.25f * track.w, track.y + 0.5f * track.h + 36.0f};
+    input.PointerDown(beside);
+    input.PointerUp(beside);
+    Step(1);
+    EXPECT_NEAR(SliderValue(kSoundSlider), 0.25f, 0.1f);
+    EXPECT_NEAR(SoundManager::Instance().SoundVolume(), SliderValue(kSoundSlider), 1e-6f);
+}
+
 TEST_F(SettingsTest, SlidersAndSwitchesSetTheVolumesAtOnceAndClosingSavesThem) {
     OpenSettings();
     WidgetAt<engine::Slider>(kSoundSlider)->SetValue(0.3f);
