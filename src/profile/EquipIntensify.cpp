@@ -71,6 +71,22 @@ const Configs::EquipQuality* EquipIntensify::TargetQuality() const {
     return config ? ConfigManager::EquipQualitys.Find(config->quality) : nullptr;
 }
 
+int EquipIntensify::ChosenBetterPieces() const {
+    const PlayerData_Equip* target = Target();
+    const Configs::Equip* targetConfig = target ? target->GetConfig() : nullptr;
+    if (!targetConfig) return 0;
+    int better = 0;
+    for (const IntensifyConsumablesEquipData& e : entries_) {
+        const PlayerData_Equip* piece = e.currentUseCount > 0 ? e.equipData() : nullptr;
+        const Configs::Equip* config = piece ? piece->GetConfig() : nullptr;
+        if (!config) continue;
+        if (config->quality > targetConfig->quality ||
+            (config->quality == targetConfig->quality && piece->starLv > target->starLv))
+            better += e.currentUseCount;
+    }
+    return better;
+}
+
 bool EquipIntensify::IsCapped() const {
     const PlayerData_Equip* target = Target();
     const Configs::EquipQuality* quality = TargetQuality();

@@ -75,6 +75,10 @@ class EquipIntensify {
     // Empties the list and the sums; the next Entries() rebuilds from the bag.
     void Clear();
 
+    // Chosen pieces that are better than the target (a higher quality, or as high with more
+    // stars): feeding them loses more than it gains, so the screen asks first.
+    int ChosenBetterPieces() const;
+
     const IntensifyTotals& Totals() const { return totals_; }
     const IntensifyTotals& Recompute();
     // Experience a piece carries: baseEquipExp per piece, plus for a starred piece the stars'

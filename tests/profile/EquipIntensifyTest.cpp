@@ -73,6 +73,25 @@ class EquipIntensifyTest : public ::testing::Test {
     }
 };
 
+TEST_F(EquipIntensifyTest, ChosenPiecesBetterThanTheTargetAreCounted) {
+    PlayerData::allItems.AddItem(1, 5);
+    Stack(202, 0, 0, 2);  // as good
+    Stack(202, 1, 0, 1);  // one star more
+    Stack(203, 0, 0, 3);  // a higher quality
+    PlayerData_Equip& target = Stack(201, 0, 0, 1);
+    EquipIntensify e;
+    e.SetTarget(target, IntensifyTargetType::EqupList);
+    e.SetChosen(EntryOf(e, 0), 5);
+    e.SetChosen(EntryOf(e, 202), 2);
+    EXPECT_EQ(e.ChosenBetterPieces(), 0) << "stones and pieces as good as the target";
+    e.SetChosen(EntryOf(e, 202, 1), 1);
+    EXPECT_EQ(e.ChosenBetterPieces(), 1);
+    e.SetChosen(EntryOf(e, 203), 2);
+    EXPECT_EQ(e.ChosenBetterPieces(), 3);
+    e.SetChosen(EntryOf(e, 203), 0);
+    EXPECT_EQ(e.ChosenBetterPieces(), 1) << "only what is chosen counts";
+}
+
 TEST_F(EquipIntensifyTest, WorkedExampleGainsOneStarAndPaysTheBalance) {
     PlayerData::allItems.AddItem(1, 5);
     Stack(202, 0, 0, 2);

@@ -214,6 +214,18 @@ void UIEquipIntensify::ShowTotals() {
 }
 
 void UIEquipIntensify::OnClick_btnEquipIntensify() {
+    const int better = intensify.ChosenBetterPieces();
+    if (better <= 0) {
+        Confirm();
+        return;
+    }
+    AssetManager::Instance().Open("UIPromptBool", {LobbyStyle::Text("intensify_feed_better_ask", {better}),
+                                                   UIArg::BoolAction([this](bool yes) {
+                                                       if (yes) Confirm();
+                                                   })});
+}
+
+void UIEquipIntensify::Confirm() {
     const IntensifyOutcome out = intensify.Confirm();
     switch (out.result) {
         case IntensifyResult::NothingChosen:

@@ -27,6 +27,7 @@ class UIEquipIntensify : public UIBase {
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
     void OnShow(const UIArgs& args) override;
 
+    // Asks first when the choice holds pieces better than the target.
     void OnClick_btnEquipIntensify();
     void OnClick_btnReset();
     void OnClick_btnClose();
@@ -40,6 +41,7 @@ class UIEquipIntensify : public UIBase {
     void OnDisable() override;
 
   private:
+    void Confirm();
     void InitFind();
     void ShowTarget(bool starGained);
     void ShowConsumables();

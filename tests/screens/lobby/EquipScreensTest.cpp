@@ -343,6 +343,29 @@ TEST_F(EquipScreensTest, WorkedExampleOnTheEnhancementScreen) {
     EXPECT_EQ(ListedIds(), (std::vector<int>{101}));
 }
 
+TEST_F(EquipScreensTest, FeedingABetterPieceAsksFirst) {
+    PlayerData::allItems.AddItem(1, 50);
+    PlayerData::allEquips.AddEquip(101, 1, 0);  // the same piece with a star more
+    PlayerData_Equip& target = PlayerData::allEquips.AddEquip(101, 0, 0);
+    ui().Open("UIEquipIntensify", {&target, static_cast<int>(IntensifyTargetType::EqupList)});
+    Frames(3);
+    Hold(Feed(1), 0.05);
+    ASSERT_EQ(TextAt(Feed(1) + "/textEquipCount"), "1/1");
+    ClickAt(kIntensify + std::string("view/opLayout/btnEquipIntensify"));
+    Frames(3);
+    ASSERT_TRUE(Shown("UIPromptBool"));
+    EXPECT_EQ(TextAt("UIPromptBool/bg/textInfo"), "所选材料中有1件装备比强化目标更好，确定要消耗它们吗？");
+    ClickAt("UIPromptBool/bg/btnCancel");
+    Frames(3);
+    EXPECT_EQ(Stack(101, 1, 0).equipCount, 1) << "cancelled: nothing used";
+    EXPECT_EQ(ui().GetUI<UIEquipIntensify>()->intensify.Target()->starLv, 0);
+    ClickAt(kIntensify + std::string("view/opLayout/btnEquipIntensify"));
+    Frames(3);
+    ClickAt("UIPromptBool/bg/btnConfirm");
+    Frames(3);
+    EXPECT_NE(PromptText().find("强化成功"), std::string::npos) << "confirmed: the starred piece is fed";
+}
+
 TEST_F(EquipScreensTest, ConfirmRefusalsAndResetChangeNothing) {
     PlayerData::allItems.AddItem(1, 50);
     PlayerData_Equip& target = PlayerData::allEquips.AddEquip(101, 0, 0);
