@@ -1,6 +1,7 @@
 #include "ui/battle/BattleLootSlot.h"
 
 #include "config/ConfigManager.h"
+#include "config/ConfigNames.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
@@ -23,6 +24,7 @@ void BattleLootSlot::InitFind(engine::Node* root) {
     imgEquipFrame = Find<engine::Image>(root, "equipPointOffset");
     imgEquipIcon = Find<engine::Image>(root, "equipPointOffset/imgEquipIcon");
     textEquipCount = Find<UIText>(root, "textEquipCount");
+    textName = root->Find<UIText>("textName");
 }
 
 void BattleLootSlot::Clear() {
@@ -30,6 +32,13 @@ void BattleLootSlot::Clear() {
     item = nullptr;
     if (equipPointOffset) equipPointOffset->SetActive(false);
     if (textEquipCount) textEquipCount->GetNode()->SetActive(false);
+    ShowName("");
+}
+
+void BattleLootSlot::ShowName(const std::string& name) {
+    if (!textName) return;
+    textName->SetText(name);
+    textName->GetNode()->SetActive(!name.empty());
 }
 
 void BattleLootSlot::ShowPicture(const std::string& frame, const std::string& icon, int count) {
@@ -50,6 +59,7 @@ void BattleLootSlot::ShowEquip(const PlayerData_Equip& piece) {
     int quality = cfg && cfg->quality > 0 ? cfg->quality : 1;
     ShowPicture(kEquipAtlas + std::string("zhuangbeige-") + std::to_string(quality),
                 kEquipAtlas + std::to_string(piece.equipID), piece.equipCount);
+    if (cfg) ShowName(ConfigNames::Equip(*cfg));
 }
 
 void BattleLootSlot::ShowItem(const PlayerData_Item& piece) {
@@ -57,6 +67,7 @@ void BattleLootSlot::ShowItem(const PlayerData_Item& piece) {
     item = &piece;
     ShowPicture(kEquipAtlas + std::string("zhuangbeige-1"), kEquipAtlas + std::string("qianghuashi"),
                 piece.itemCount);
+    if (const Configs::Item* cfg = ConfigManager::Items.Find(piece.itemID)) ShowName(ConfigNames::Item(*cfg));
 }
 
 void BattleLootSlot::OnClick_btnItem() {

@@ -15,14 +15,15 @@ struct PlayerData_Equip;
 struct PlayerData_Item;
 class UIText;
 
-// One loot slot of the run-end screens: the piece's quality frame and icon with its count; a
-// press opens the piece's details.
+// One loot slot of the run-end and award screens: the piece's quality frame and icon with its
+// count, and its name where the slot has a "textName" line; a press opens the piece's details.
 class BattleLootSlot : public ItemBaseUI {
   public:
     engine::Node* equipPointOffset = nullptr;
     engine::Image* imgEquipFrame = nullptr;
     engine::Image* imgEquipIcon = nullptr;
     UIText* textEquipCount = nullptr;
+    UIText* textName = nullptr;  // only on slots with room for it
     const PlayerData_Equip* equip = nullptr;
     const PlayerData_Item* item = nullptr;
 
@@ -34,6 +35,7 @@ class BattleLootSlot : public ItemBaseUI {
 
   private:
     void ShowPicture(const std::string& frame, const std::string& icon, int count);
+    void ShowName(const std::string& name);
 };
 
 }  // namespace lc

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LobbyPagesTestSupport.h"
+#include "config/ConfigNames.h"
 #include "profile/ShopTake.h"
 #include "ui/lobby/UIAchievement.h"
 #include "ui/lobby/UIShop.h"
@@ -77,6 +78,8 @@ TEST_F(ShopScreenTest, EquipmentTakeShowsEveryDrawnPieceWithAtMostOneHighOne) {
             "UIShopGetResult/bg/AssetUI/equipSlotParent/equipSlot" + (i ? "_" + std::to_string(i) : "");
         EXPECT_TRUE(Shown(slot)) << slot;
         EXPECT_FLOAT_EQ(At(slot)->Rect().LocalScale().x, 1.0f);
+        EXPECT_EQ(TextAt(slot + "/textName"), ConfigNames::Equip(ConfigManager::Equips.At(ids[i])))
+            << "each piece is named under its picture";
         high += ConfigManager::Equips.At(ids[i]).quality >= ShopTake::kHighQuality ? 1 : 0;
     }
     for (const auto& stack : PlayerData::allEquips.equips) pieces += stack.equipCount;
