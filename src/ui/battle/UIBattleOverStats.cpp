@@ -9,10 +9,13 @@
 #include "config/ConfigNames.h"
 #include "core/MsgKey.h"
 #include "core/scene/AssetManager.h"
+#include "core/scene/AudioPaths.h"
 #include "core/scene/ScreenRegistry.h"
+#include "core/scene/SoundManager.h"
 #include "core/scene/UIFind.h"
 #include "engine/platform/GameTime.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -28,11 +31,14 @@ namespace {
 constexpr std::array<const char*, 4> kQualitySprites = {"N", "R", "SR", "SSR"};
 constexpr int kLastAttributeId = 13;
 constexpr int kSkippedAttributeId = 12;  // stun time is not listed
+constexpr float kPopFrom = 0.6f, kPopTime = 0.4f;
 }  // namespace
 
 void UIBattleOverStats::InitFind() {
     engine::Node* root = GetNode();
     imgHeroIcon_ = Find<engine::Image>(root, "bg/heroBg/imgHeroIcon");
+    imgBurst_ = UIFind::NodeAt(root, "bg/heroBg/imgBurst");
+    textTitle_ = Find<UIText>(root, "bg/textTitle");
     textHeroLv_ = Find<UIText>(root, "bg/heroBg/textHeroLv");
     imgQuality_ = Find<engine::Image>(root, "bg/heroBg/imgQuality");
     textHeroName_ = Find<UIText>(root, "bg/heroBg/textHeroName");
@@ -78,6 +84,18 @@ void UIBattleOverStats::OnShow(const UIArgs&) {
     ShowHero();
     ShowSkills();
     ShowAttributes();
+    ShowMapCleared(run->isKillLastBoss);
+}
+
+void UIBattleOverStats::ShowMapCleared(bool cleared) {
+    if (textTitle_) textTitle_->SetKey(cleared ? "result_map_cleared" : "ui_battle_over_stats_text_title");
+    if (imgBurst_) imgBurst_->SetActive(cleared);
+    if (!cleared) return;
+    SoundManager::Instance().PlaySound(AudioPaths::chengJiuJiangLi);
+    if (!imgHeroIcon_) return;
+    engine::Node* hero = imgHeroIcon_->GetNode();
+    hero->Rect().SetLocalScale({kPopFrom, kPopFrom});
+    engine::Tweens::Scale(hero, 1.0f, kPopTime)->SetEase(engine::Ease::OutBack).SetTarget(hero);
 }
 
 void UIBattleOverStats::ShowHero() {

@@ -33,10 +33,14 @@ class UIBattleOverStats : public UIBase {
     void ShowHero();
     void ShowSkills();
     void ShowAttributes();
+    // A run that beat the map's final boss: the title says so and the hero pops up in turning rays.
+    void ShowMapCleared(bool cleared);
     void OpenSkillDetails(const BattleSkillMiniCard& card);
 
     bool found_ = false;
     engine::Image* imgHeroIcon_ = nullptr;
+    engine::Node* imgBurst_ = nullptr;
+    UIText* textTitle_ = nullptr;
     engine::Image* imgQuality_ = nullptr;
     UIText* textHeroLv_ = nullptr;
     UIText* textHeroName_ = nullptr;

@@ -29,7 +29,12 @@ lc::UIArgs SampleRun() {
 
 LC_SCREEN_SAMPLE(UIBattleSelectSkill, SampleRun)
 LC_SCREEN_SAMPLE(UIBattleSelectLayerAward, SampleRun)
-LC_SCREEN_SAMPLE(UIBattleOverStats, SampleRun)
+// The walk shows the end of a run that cleared its map, the screen's fullest look.
+LC_SCREEN_SAMPLE(UIBattleOverStats, [] {
+    SampleRun();
+    lc::BattleDataManager::Instance->isKillLastBoss = true;
+    return lc::UIArgs{};
+})
 LC_SCREEN_SAMPLE(UIBattleOverResult, SampleRun)
 LC_SCREEN_SAMPLE(UIBattleErrorAward, [] {
     SampleRun();

@@ -141,13 +141,27 @@ TEST_F(RunEndTest, ResultsOfANewRunShowOnlyItsSkills) {
         EXPECT_EQ(card->toggle->IsOn(), card.get() == s->SkillCards()[0].get());
 }
 
-TEST_F(RunEndTest, FinalBossMakesEveryLayerPassed) {
+TEST_F(RunEndTest, FinalBossMakesEveryLayerPassedAndTheClearIsCelebrated) {
     run->succeedLayer = 19;
     run->isKillLastBoss = true;
     ui().Open<UIBattleOverStats>();
     EXPECT_EQ(run->succeedLayer, 20);
     EXPECT_EQ(TextAt("UIBattleOverStats/bg/textMapLayerInfo"),
               "本次冒险，已通过<color=#FCCA5F>20/20</color>层");
+    EXPECT_EQ(TextAt("UIBattleOverStats/bg/textTitle"), "地图通关！");
+    EXPECT_TRUE(At("UIBattleOverStats/bg/heroBg/imgBurst")->ActiveInHierarchy());
+    engine::Node* hero = At("UIBattleOverStats/bg/heroBg/imgHeroIcon");
+    Step(2);
+    EXPECT_LT(hero->Rect().LocalScale().x, 1.0f) << "the hero pops up";
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(hero->Rect().LocalScale().x, 1.0f);
+
+    // The next run that does not clear its map ends plainly.
+    ui().Close<UIBattleOverStats>();
+    run->isKillLastBoss = false;
+    ui().Open<UIBattleOverStats>();
+    EXPECT_EQ(TextAt("UIBattleOverStats/bg/textTitle"), "冒险结束");
+    EXPECT_FALSE(At("UIBattleOverStats/bg/heroBg/imgBurst")->ActiveInHierarchy());
 }
 
 TEST_F(RunEndTest, LootViewDuringTheRunOnlyShowsAndCloses) {
