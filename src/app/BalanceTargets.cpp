@@ -48,6 +48,29 @@ int FirstBossLayer(int mapId) {
     return map && map->bossLayers && !map->bossLayers->empty() ? (*map->bossLayers)[0] : 0;
 }
 
+// Where a map's runs to its first clear must lie: the players' band, and a narrower one for the
+// median, so the middle player sits clear of the band's edges.
+struct RunsBand {
+    double low, high, medianLow, medianHigh;
+};
+constexpr RunsBand kFirstMap{6, 15, 7, 12};
+constexpr RunsBand kLaterMap{8, 25, 8, 25};
+
+// Nearly every player, not just the middle one: 7 of 8 (rounded up for other counts).
+int PlayersNeeded(int players) {
+    return (players * 7 + 7) / 8;
+}
+
+int Inside(const std::vector<double>& runs, const RunsBand& band) {
+    int inside = 0;
+    for (double r : runs) inside += r >= band.low && r <= band.high;
+    return inside;
+}
+
+std::string Whole(double v) {
+    return std::to_string(static_cast<int>(v));
+}
+
 void AddCurveBands(const std::vector<CampaignRow>& rows, const BalanceSample& s,
                    std::vector<BalanceBand>& bands) {
     int reached = 0;
@@ -72,12 +95,16 @@ void AddCurveBands(const std::vector<CampaignRow>& rows, const BalanceSample& s,
             runs.push_back(it->second - from);
         }
         const std::string name = "map " + std::to_string(map);
-        if (previous == 0)
-            bands.push_back(
-                {name + ": runs to first clear (median)", MedianOrNever(runs, s.players), true, 6, 15});
-        else
-            bands.push_back({name + ": runs after clearing map " + std::to_string(previous) + " (median)",
-                             MedianOrNever(runs, s.players), true, 8, 25});
+        const RunsBand band = previous == 0 ? kFirstMap : kLaterMap;
+        const std::string what = previous == 0
+                                     ? name + ": runs to first clear"
+                                     : name + ": runs after clearing map " + std::to_string(previous);
+        bands.push_back(
+            {what + " (median)", MedianOrNever(runs, s.players), true, band.medianLow, band.medianHigh});
+        bands.push_back({what + ": players inside " + Whole(band.low) + ".." + Whole(band.high) + " (of " +
+                             std::to_string(s.players) + ")",
+                         double(Inside(runs, band)), true, double(PlayersNeeded(s.players)),
+                         double(s.players)});
         std::vector<double> layers = firstLayers[map];
         bands.push_back({name + ": layer of the first run there (median)",
                          layers.empty() ? 0 : MedianOrNever(layers, static_cast<int>(layers.size())), false});

@@ -36,6 +36,16 @@ void LevelUp(int heroId, std::int64_t diamondReserve) {
     }
 }
 
+// A camp level may take what the hero's next level does not need; its coins may also be small
+// change next to the hero's price (a tenth at most): coins are what the hero waits for, while
+// experience piles up, and the camp is priced mostly in experience.
+bool CampCanHave(const CampsiteNextLevel& next, const HeroUpgradeCost& keep) {
+    const std::int64_t coin = PlayerData::coin.value, exp = PlayerData::exp.value;
+    const bool coinSpare = coin - next.costCoin >= keep.coin;
+    const bool smallChange = coin >= next.costCoin && std::int64_t{next.costCoin} * 10 <= keep.coin;
+    return exp - next.costExp >= keep.exp && (coinSpare || smallChange);
+}
+
 // The camp gets what the levelled hero's next level does not need, the cheapest building level
 // first, until nothing more can be paid.
 void BuildCamp(int levelled) {
@@ -50,9 +60,7 @@ void BuildCamp(int levelled) {
         for (const auto& e : ConfigManager::Campsites) {
             const CampsiteNextLevel next = CampsiteUpgrade::NextLevel(e.key);
             if (next.kind != CampsiteNextLevel::Kind::Priced) continue;
-            if (PlayerData::coin.value - next.costCoin < keep.coin ||
-                PlayerData::exp.value - next.costExp < keep.exp)
-                continue;
+            if (!CampCanHave(next, keep)) continue;
             const std::int64_t price = std::int64_t{next.costCoin} + next.costExp;
             if (price < lowest) {
                 lowest = price;

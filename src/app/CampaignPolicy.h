@@ -9,7 +9,8 @@ namespace lc::app {
 // `none` never spends and takes no free goods (it still moves to the next map once the current
 // one is cleared and the next is open). `upgrade-hero` takes the daily shop's free goods and the
 // first-clear awards, unlocks the next map as soon as it can, puts the rest into hero levels (what
-// the next hero level does not need goes into the camp, cheapest building level first), and
+// the next hero level does not need, and coins that are small change next to its price, go into
+// the camp, cheapest building level first), and
 // once every owned hero is at its highest level unlocks the next hero of the table; it keeps
 // playing the old hero while the new one is levelled, and switches when the new one is as strong.
 // `balanced` does the same but keeps the diamonds of the next map's unlock, wears the best piece

@@ -22,9 +22,12 @@ void XTimer::TimerAction::UpdateTime(float dt) {
     if (cancelled_) return;
     countdown_ -= dt;
     if (countdown_ <= 0.0f) {
+        const float overshoot = countdown_;
         Invoke();
-        // After Invoke, so a period changed inside the callback applies to the next one.
-        countdown_ = countdownMax_;
+        // After Invoke, so a period changed inside the callback applies to the next one. The
+        // step's time past the due moment counts toward it, so a period does not round up to
+        // whole steps (a repeating skill would fire more slowly at a higher game speed).
+        countdown_ = countdownMax_ + overshoot;
     }
 }
 

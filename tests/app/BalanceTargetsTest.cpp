@@ -34,8 +34,9 @@ TEST_F(BalanceTargetsTest, TheShippedDataKeepsMapOneInItsBands) {
         banded += b.hasBand;
         EXPECT_TRUE(b.Pass()) << b.what << ": " << b.figure << " outside " << b.low << ".." << b.high;
     }
-    // first boss, map 1's first clear, no clear without spending, none by a fresh hero on maps 2..4
-    EXPECT_EQ(banded, 4);
+    // first boss, map 1's first clear (median, and the players inside), no clear without spending,
+    // none by a fresh hero on maps 2..4
+    EXPECT_EQ(banded, 5);
 }
 
 CampaignRow Row(int player, int map, int hero, int level, const char* outcome) {

@@ -61,6 +61,16 @@ TEST(XTimer, UnlimitedTimerFiresEveryPeriodUntilCancelled) {
     EXPECT_EQ(timers.Count(), 0u);
 }
 
+TEST(XTimer, APeriodKeepsItsLengthWhenTheStepDoesNotDivideIt) {
+    // 0.375 s steps for 11.25 s: a 0.5 s period fires 22 times, not every second step (15).
+    XTimer timers;
+    int fired = 0;
+    const auto t = timers.In(0.5f, [&](XTimer::TimerAction&) { ++fired; });
+    for (int i = 0; i < 30; ++i) timers.Update(0.375f);
+    EXPECT_EQ(fired, 22);
+    t->Cancel();
+}
+
 TEST(XTimer, CancelInsideCallbackStopsIt) {
     XTimer timers;
     int fired = 0;

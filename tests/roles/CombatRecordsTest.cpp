@@ -27,6 +27,31 @@ TEST(AttackTimeTest, FreshTimerAllowsAtOnceAndResetCountsDown) {
     EXPECT_TRUE(t.isCanAtk);
 }
 
+TEST(AttackTimeTest, TheStepPastTheDueMomentCountsTowardTheNextInterval) {
+    // Steps (exact in binary) that do not all divide the interval: a fighter attacks once a second
+    // whatever the step, instead of rounding each interval up to whole steps (1.125 s at 0.375,
+    // 1.25 s at 0.625), so a coarse step, a high game speed, attacks as often as a fine one.
+    for (const float step : {1.0f / 64.0f, 0.375f, 0.625f}) {
+        SCOPED_TRACE(step);
+        AttackTime t;
+        t.atkIntervalTime = 1.0f;
+        int attacks = 0;
+        for (float time = 0.0f; time < 30.0f; time += step) {
+            if (!t.UpdateAtkCD(step)) continue;
+            ++attacks;  // at 0 s, 1 s, ... 29 s
+            t.Reset();
+        }
+        EXPECT_EQ(attacks, 30);
+    }
+    AttackTime t;
+    t.atkIntervalTime = 1.0f;
+    t.Reset();
+    EXPECT_FALSE(t.UpdateAtkCD(0.75f));
+    EXPECT_TRUE(t.UpdateAtkCD(0.5f));  // ran out a quarter of a second into the step
+    t.Reset();
+    EXPECT_EQ(t.atkCD, 0.75f);
+}
+
 TEST(RoleStatusDatasTest, SameTypeEntriesRunIndependently) {
     RoleStatusDatas s;
     s.AddStatus(RoleStatusType::Stuned, 1.0f);

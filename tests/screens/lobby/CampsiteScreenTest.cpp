@@ -104,7 +104,7 @@ TEST_F(CampsiteScreenTest, AtTheCapTheRowSaysMaxLevelAndHidesPriceAndButton) {
     EXPECT_NE(TextAt(Row(1, "textMaxLevel")).find("已满级"), std::string::npos);
     EXPECT_EQ(TextAt(Row(1, "textBonus")).find("→"), std::string::npos);
     EXPECT_FALSE(Shown(Row(2, "textMaxLevel")));
-    // Levels from 6 on also cost experience, which only shows there.
+    // Higher levels also cost experience, which only shows there.
     EXPECT_FALSE(Shown(Row(2, "costLayout/exp")));
     PlayerData::campsite.SetLv(2, 5);
     ClickAt("UIMain/bottom/btnBattle");

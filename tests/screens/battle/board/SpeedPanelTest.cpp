@@ -148,6 +148,9 @@ class SpeedFightTest : public SpeedPanelTest {
         Click("UIBattle/UIBattleSpeedSetting/btnOk");
         BaseRoleData& hero = battle->battlePlayPK->heroBattleData->battleLastRoleData;
         hero.HP = hero.HPMax;
+        // The hero's attack timer goes on from one fight to the next where it stood: each fight
+        // starts from a fresh one, as the run's first does, so both fights start alike.
+        battle->battlePlayPK->heroBattleData->attackTime() = AttackTime{};
         engine::RandomService::Instance().Seed(7);
         DragThrough({{x, 0}});
         Result r{0, 0.0, 0.0};
