@@ -59,15 +59,13 @@ const std::set<std::string> kNotScreens = {"UIDemo"};
 const std::set<std::pair<std::string, std::string>> kOpenLookFaults = {
     {"UIAchievement", "contrast"},  // progress text on the gold bar
     {"UIAchievement", "touch"},     // close button in the tall phone's top strip
-    {"UIAchievementGetResult", "contrast"},
     {"UIAdOverlay", "contrast"},
     {"UIAdTest", "contrast"},  // developer screen
     {"UIAdTest", "touch"},     // developer screen: 72 px input fields
     {"UIBackups", "touch"},    // new screen: 64 px row buttons
     {"UIBattle", "touch"},     // bottom bar buttons 93 px wide on the narrow tall canvas
     {"UIBattleSkillDesc", "empty"},
-    {"UICDKeyAward", "contrast"},  // counts on light quality frames
-    {"UICampsite", "empty"},       // the camp screen is being built
+    {"UICampsite", "empty"},  // the camp screen is being built
     {"UIEquipInfo", "empty"},
     {"UIEquipList", "contrast"},
     {"UIEquipList", "touch"},  // seven tabs under 96 px on the narrow canvases
@@ -76,7 +74,6 @@ const std::set<std::pair<std::string, std::string>> kOpenLookFaults = {
     {"UIMain", "contrast"},
     {"UIShop", "contrast"},
     {"UIShop", "touch"},
-    {"UIShopGetResult", "contrast"},
 };
 
 // Nodes tagged so (and what lies below them) may reach past the screen edge on purpose:

@@ -227,6 +227,28 @@ TEST_F(WidgetsTest, TextFormatsKeysAndOutlines) {
     EXPECT_NE(n->GetComponent<OutlineEx>(), nullptr);
 }
 
+// A template's own outline (what the number and title styles write) is drawn, and stays through
+// a change of language.
+TEST_F(WidgetsTest, ATemplateOutlineStaysOnTheText) {
+    TemplateProps::ApplyPending();
+    std::vector<std::string> problems;
+    auto tpl = engine::Template::Parse(R"({"root": {"name": "t", "widgets": [{"type": "UIText", "text": "7",
+                                           "outlineColor": "#101420", "outlineWidth": 2}]}})",
+                                       "outlined.json", problems, nullptr);
+    ASSERT_TRUE(tpl) << (problems.empty() ? "" : problems.front());
+    engine::Node* placed = Widget("host")->AddChild(tpl->Instantiate());
+    Step();
+    auto* text = placed->GetComponent<UIText>();
+    ASSERT_TRUE(text);
+    const engine::Color dark = engine::Color::FromHex("#101420").value();
+    EXPECT_FLOAT_EQ(text->outlineWidth, 2.0f);
+    EXPECT_EQ(text->outlineColor, dark);
+    LocalizationManager::Instance().SetLanguage(LocalizationLanguage::English);
+    EXPECT_FLOAT_EQ(text->outlineWidth, 2.0f);
+    EXPECT_EQ(text->outlineColor, dark);
+    LocalizationManager::Instance().SetLanguage(LocalizationLanguage::ChineseSimplified);
+}
+
 TEST_F(WidgetsTest, TemplatesSetEveryGameWidgetsProperties) {
     TemplateProps::ApplyPending();
     std::vector<std::string> problems;

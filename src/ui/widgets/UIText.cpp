@@ -1,5 +1,8 @@
 #include "ui/widgets/UIText.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/LocalizationManager.h"
 #include "core/scene/TemplateProps.h"
 #include "core/scene/TextSizeSetting.h"
@@ -21,6 +24,13 @@ UIText::UIText(const UIText& other)
       args_(other.args_) {}
 
 void UIText::Awake() {
+    // An outline written in the template (outlineColor, outlineWidth) is the text's outline;
+    // without this the refresh below would take it off again.
+    if (!OutLine && outlineWidth > 0) {
+        OutLine = true;
+        OutlineColor = outlineColor;
+        OutlinePixel = std::max(1, static_cast<int>(std::lround(outlineWidth)));
+    }
     languageListener_ = LocalizationManager::Instance().AddLanguageChanged([this] { ApplyLanguage(); });
     // A fitted text takes the size of its new glyphs.
     sizeListener_ = TextSizeSetting::AddChanged([this] {
