@@ -20,7 +20,8 @@ void UICampsite::InitFind() {
     found_ = true;
     engine::Node* root = GetNode();
     textHint_ = Find<UIText>(root, "panel/textHint");
-    itemAry_Buildings = std::make_shared<ItemAry<CampsiteItem>>(UIFind::NodeAt(root, "panel/buildingParent"));
+    itemAry_Buildings = std::make_shared<ItemAry<CampsiteItem>>(
+        UIFind::NodeAt(root, "panel/buildingList/Viewport/buildingParent"));
 }
 
 void UICampsite::OnEnable() {

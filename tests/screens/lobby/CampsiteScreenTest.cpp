@@ -27,8 +27,8 @@ class CampsiteScreenTest : public HeroScreenFixture {
         Frames(20);
     }
     static std::string Row(int buildingId, const std::string& path = "") {
-        return std::string(kCamp) + "buildingParent/building_" + std::to_string(buildingId) +
-               (path.empty() ? "" : "/" + path);
+        return std::string(kCamp) + "buildingList/Viewport/buildingParent/building_" +
+               std::to_string(buildingId) + (path.empty() ? "" : "/" + path);
     }
     static const Configs::CampsiteLv& Level(int buildingId, int lv) {
         return ConfigManager::Campsites.At(buildingId).levels->at(static_cast<size_t>(lv - 1));
@@ -58,6 +58,21 @@ TEST_F(CampsiteScreenTest, EveryBuildingShowsItsPictureLevelBonusesAndPrice) {
                                      [](const auto& e) { return e.record->isAttrNum == 0; });
     EXPECT_NE(TextAt(Row(rate.key, "textBonus")).find("%"), std::string::npos);
     EXPECT_EQ(TextAt(kCamp + std::string("textHint")), LobbyStyle::Text("campsite_intro"));
+}
+
+TEST_F(CampsiteScreenTest, TheListLiesBetweenTheLobbyBarsAndHoldsTheShippedTableWithoutScrolling) {
+    OpenCamp();
+    const engine::Rect view = At(kCamp + std::string("buildingList/Viewport"))->Rect().WorldRect();
+    const engine::Rect top = At("UIMain/top")->Rect().WorldRect();
+    const engine::Rect bottom = At("UIMain/bottom")->Rect().WorldRect();
+    EXPECT_LE(view.Max().y, top.y);  // canvas y runs up
+    EXPECT_GE(view.y, bottom.Max().y);
+    for (const auto& e : ConfigManager::Campsites) {
+        SCOPED_TRACE(e.key);
+        const engine::Rect row = At(Row(e.key))->Rect().WorldRect();
+        EXPECT_GE(row.y, view.y - 0.5f);
+        EXPECT_LE(row.Max().y, view.Max().y + 0.5f);
+    }
 }
 
 TEST_F(CampsiteScreenTest, UpgradeButtonBuysALevelSavesItAndRaisesTheHero) {
