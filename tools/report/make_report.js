@@ -84,9 +84,18 @@ function currencies(rows) {
 }
 
 const clears = firstClears(campaign);
-const runBands = bands
-  .filter((b) => /^map \d+: runs /.test(b.band) && b.has_band === 1)
-  .map((b) => ({map: b.band.split(':')[0], low: b.low, high: b.high, figure: b.figure}));
+// Per map: the band 7 of 8 players must fall in (its edges are in the players-inside row's
+// name; that row's own low and high count players) and the median with its narrower band.
+const runBands = [];
+for (const b of bands) {
+  const m = /^(map \d+): runs .*\(median\)$/.exec(b.band);
+  if (!m || b.has_band !== 1) continue;
+  const players = bands.find((p) => p.band.startsWith(m[1] + ': runs ') && / players inside \d+\.\.\d+/.test(p.band));
+  const edges = players ? / players inside (\d+)\.\.(\d+)/.exec(players.band) : null;
+  runBands.push({map: m[1], low: edges ? Number(edges[1]) : b.low, high: edges ? Number(edges[2]) : b.high,
+                 medianLow: b.low, medianHigh: b.high, median: b.figure,
+                 inside: players ? players.figure + ' of ' + players.high : ''});
+}
 const levels = [];
 for (const r of campaign) {
   levels.push({run: r.run, player: r.player, what: 'hero level', level: r.hero_level});
@@ -99,15 +108,19 @@ const runAxis = {field: 'run', type: 'quantitative', axis: {tickMinStep: 1, form
 const charts = [
   {
     id: 'firstClear',
-    title: 'Runs to first clear per map (dots: players; grey: the band; tick: the band figure)',
+    title: 'Runs to first clear per map (dots: players; grey: the band 7 of 8 players must fall in; ' +
+      'outline: the median\'s band; tick: the median)',
     spec: {
       width: W, height: 220,
       layer: [
         {data: {values: runBands}, mark: {type: 'bar', color: '#DDE3F0', size: 28},
          encoding: {x: {field: 'map', type: 'nominal', title: null}, y: {field: 'low', type: 'quantitative'},
-                    y2: {field: 'high'}}},
+                    y2: {field: 'high'}, tooltip: [{field: 'low'}, {field: 'high'}, {field: 'inside', title: 'players inside'}]}},
+        {data: {values: runBands}, mark: {type: 'bar', fillOpacity: 0, stroke: '#E07B24', strokeDash: [4, 3], size: 34},
+         encoding: {x: {field: 'map', type: 'nominal'}, y: {field: 'medianLow', type: 'quantitative'},
+                    y2: {field: 'medianHigh'}}},
         {data: {values: runBands}, mark: {type: 'tick', color: '#E07B24', thickness: 3, size: 30},
-         encoding: {x: {field: 'map', type: 'nominal'}, y: {field: 'figure', type: 'quantitative'}}},
+         encoding: {x: {field: 'map', type: 'nominal'}, y: {field: 'median', type: 'quantitative'}}},
         {data: {values: clears}, mark: {type: 'circle', size: 70, opacity: 0.8, color: '#4A90E2'},
          encoding: {x: {field: 'map', type: 'nominal'},
                     xOffset: {field: 'player', type: 'nominal'},
