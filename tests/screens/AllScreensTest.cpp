@@ -57,17 +57,14 @@ const std::set<std::string> kNotScreens = {"UIDemo"};
 // touch, over, digits, empty); every other screen and check fails on a finding. Take a line out
 // once its screen passes that check (LC_ALL_LOOK=1 reports the open ones too).
 const std::set<std::pair<std::string, std::string>> kOpenLookFaults = {
-    {"UIAchievement", "contrast"},                             // progress text on the gold bar
-    {"UIAchievement", "touch"},                                // close button in the tall phone's top strip
-    {"UIAdOverlay", "contrast"},    {"UIAdTest", "contrast"},  // developer screen
-    {"UIAdTest", "touch"},                                     // developer screen: 72 px input fields
-    {"UIBackups", "touch"},                                    // new screen: 64 px row buttons
-    {"UIBattle", "touch"},  // bottom bar buttons 93 px wide on the narrow tall canvas
-    {"UIBattleSkillDesc", "empty"}, {"UIEquipInfo", "empty"},  {"UIEquipList", "contrast"},
-    {"UIEquipList", "touch"},  // seven tabs under 96 px on the narrow canvases
-    {"UIHeroSelect", "contrast"},   {"UIHeroSelect", "touch"},  // cards and close button in the tall phone's
-                                                                // strips
-    {"UIMain", "contrast"},         {"UIShop", "contrast"},    {"UIShop", "touch"},
+    {"UIAdTest", "contrast"},        // developer screen
+    {"UIAdTest", "touch"},           // developer screen: 72 px input fields
+    {"UIBackups", "touch"},          // new screen: 64 px row buttons
+    {"UIBattle", "touch"},           // bottom bar buttons 93 px wide on the narrow tall canvas
+    {"UIBattleSkillDesc", "empty"},  // the monster's skill panel before a fight
+    {"UIEquipInfo", "empty"},        // a piece's details
+    {"UIEquipList", "contrast"},     // tab captions
+    {"UIEquipList", "touch"},        // seven tabs under 96 px on the narrow canvases
 };
 
 // Nodes tagged so (and what lies below them) may reach past the screen edge on purpose:

@@ -14,6 +14,7 @@
 #include "ui/widgets/ItemAry.h"
 #include "ui/widgets/ItemBaseUI.h"
 #include "ui/widgets/OutlineEx.h"
+#include "ui/widgets/SafeAreaShift.h"
 #include "ui/widgets/Skill_IconHelp.h"
 #include "ui/widgets/TopUIAdaptive.h"
 #include "ui/widgets/UIAnimatorScale.h"
@@ -380,6 +381,39 @@ TEST_F(WidgetsTest, TopBarHeightFollowsTheScreenShape) {
         auto parent = bar->Parent()->Rect().WorldRect();
         auto r = bar->Rect().WorldRect();
         EXPECT_NEAR(r.Max().y, parent.Max().y, 0.01f);  // on the top edge
+    }
+}
+
+// On a tall phone a control moves out of the safe strip (a stretched list keeps its bottom edge
+// and gives up its top); shown again, or on another phone, it starts from its template's place.
+TEST_F(WidgetsTest, SafeAreaShiftMovesControlsOnlyOnTallPhones) {
+    struct Case {
+        int w, h;
+        bool tall;
+    };
+    for (Case c : {Case{1080, 2340, true}, Case{750, 1334, false}}) {
+        SetScreen(c.w, c.h);
+        engine::Node* button = Widget("button" + std::to_string(c.h));
+        button->Rect().SetAnchoredPosition({10, -20});
+        engine::Node* list = Widget("list" + std::to_string(c.h));
+        list->Rect().SetAnchors({0, 0}, {1, 1});
+        list->Rect().SetSizeDelta({-48, -120});
+        const engine::Rect listBefore = list->Rect().WorldRect();
+        for (engine::Node* n : {button, list}) {
+            n->SetActive(false);
+            n->AddComponent<SafeAreaShift>()->shift = {0, -88};
+        }
+        for (int shown = 0; shown < 2; ++shown) {
+            for (engine::Node* n : {button, list}) {
+                n->SetActive(false);
+                n->SetActive(true);
+            }
+            const float moved = c.tall ? -88.0f : 0.0f;
+            EXPECT_FLOAT_EQ(button->Rect().AnchoredPosition().y, -20.0f + moved) << c.h << " shown " << shown;
+            const engine::Rect r = list->Rect().WorldRect();
+            EXPECT_NEAR(r.y, listBefore.y, 0.01f) << "the bottom edge stays";
+            EXPECT_NEAR(r.Max().y, listBefore.Max().y + moved, 0.01f);
+        }
     }
 }
 

@@ -12,7 +12,7 @@ class HeroSkillText {
     // Sizes at or above the house minimum of 20.
     static constexpr const char* skillDetails_template =
         "<color=#F76A9C><size=30>Skill_Name</size></color> <color=#03d5e6><size=26>Skill_Lv</size></color> "
-        "<color=#628fda><size=22>(Skill_NextLv)</size></color>\r\n<size=24>SkillDetails</size>\r\n";
+        "<color=#628fda><size=24>(Skill_NextLv)</size></color>\r\n<size=24>SkillDetails</size>\r\n";
 
     // The highest skillLv of the hero-skill-level table.
     static int SkillMaxLv();

@@ -70,15 +70,23 @@ void ItemObject::SetData(const AchievementRow& row) {
     if (textProgressValue)
         textProgressValue->SetKey("task_progress", {ShownCount(currentCount, task.param1), task.param1});
     if (textTaskTitle) textTaskTitle->SetText(ConfigNames::Task(task));
-    if (btnGet) {
-        btnGet->GetNode()->SetActive(true);
-        btnGet->SetInteractable(isCanGet);
-    }
+    ShowClaim(broken);
     if (lightBg) lightBg->SetActive(isCanGet);
     if (redDot) redDot->SetActive(isCanGet);
-    if (text_btnGet)
-        text_btnGet->SetKey(broken ? "shop_unavailable" : isCanGet ? "task_get" : "task_not_reached");
     if (progressBg) progressBg->SetActive(true);
+}
+
+// Only a claimable task shows a button; before that the place says so in plain secondary text,
+// so nothing that cannot be pressed looks like a control.
+void ItemObject::ShowClaim(bool broken) {
+    if (!btnGet) return;
+    btnGet->GetNode()->SetActive(true);
+    btnGet->SetInteractable(isCanGet);
+    if (auto* face = btnGet->GetComponent<engine::Image>()) face->SetEnabled(isCanGet);
+    if (!text_btnGet) return;
+    text_btnGet->SetKey(broken ? "shop_unavailable" : isCanGet ? "task_get" : "task_not_reached");
+    text_btnGet->color = isCanGet ? kClaimText : kNotYetText;
+    text_btnGet->bold = isCanGet;
 }
 
 void ItemObject::SetFinished(const std::string& name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/Color.h"
+
 #include "profile/AchievementRow.h"
 #include "ui/widgets/ItemBaseUI.h"
 
@@ -42,6 +44,11 @@ class ItemObject : public ItemBaseUI {
     void OnClick_btnGet();
     static void ShowFill(engine::Image& bar, float fraction);
     static int ShownCount(int current, int target);  // the progress text's count, capped at the goal
+
+  private:
+    static constexpr engine::Color kClaimText{0x2A / 255.0f, 0x16 / 255.0f, 0, 1};  // on the primary button
+    static constexpr engine::Color kNotYetText{0xB8 / 255.0f, 0xC1 / 255.0f, 0xDC / 255.0f, 1};
+    void ShowClaim(bool broken);
 };
 
 }  // namespace lc

@@ -61,6 +61,13 @@ TEST_F(AchievementScreenTest, TheHiddenRecountDrivesTheRedDotAndAClaimAdvancesTh
     EXPECT_EQ(TextAt(Row(row, "progressBg/textProgressValue")),
               "进度：" + std::to_string(first.param1) + "/" + std::to_string(first.param1));
     EXPECT_EQ(TextAt(Row(row, "btnGet/text_btnGet")), "领取");
+    EXPECT_TRUE(At(Row(row, "btnGet"))->GetComponent<engine::Image>()->Enabled()) << "a claim is a button";
+    // A task not reached yet says so as plain text, not as a button that cannot be pressed.
+    const size_t other = RowOfType(2);
+    ASSERT_NE(other, row);
+    EXPECT_EQ(TextAt(Row(other, "btnGet/text_btnGet")), "未达成");
+    EXPECT_FALSE(At(Row(other, "btnGet"))->GetComponent<engine::Image>()->Enabled());
+    EXPECT_FALSE(At(Row(other, "btnGet"))->GetComponent<UIButton>()->IsInteractable());
     EXPECT_TRUE(Shown(Row(row, "btnGet/redDot")));
     EXPECT_TRUE(Shown(Row(row, "lightBg")));
     const std::int64_t exp = PlayerData::exp.value;

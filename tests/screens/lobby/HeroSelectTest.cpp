@@ -238,7 +238,7 @@ TEST_F(HeroSelectTest, SkillRowsShowTheLevelTheNextRequirementAndTheDescription)
         << atStart;
     EXPECT_NE(atStart.find("#628fda"), std::string::npos);
     const std::string atTop = HeroSkillText::Build(skill1, 1, topAt);
-    EXPECT_NE(atTop.find("<color=yellow><size=22>(已满级)"), std::string::npos) << atTop;
+    EXPECT_NE(atTop.find("<color=yellow><size=24>(已满级)"), std::string::npos) << atTop;
     // A description with only {1} still gets the duration there.
     Configs::Desc desc;
     desc.Id = "test_only_seconds";

@@ -45,3 +45,9 @@ LC_SCREEN_SAMPLE(UIHeroSelect, [] {
     lc::PlayerData::runtime_heroLobbyDatas.clear();
     return lc::UIArgs{};
 })
+// The lobby as a player comes back to it: the recovery sample left an interrupted run behind,
+// whose offer (walked on its own) would lie over the lobby and every later screen.
+LC_SCREEN_SAMPLE(UIMain, [] {
+    lc::PlayerData::cacheBattleAwardDatas = {};
+    return lc::UIArgs{};
+})
