@@ -180,6 +180,13 @@ void AddRecommendedBands(const std::vector<CampaignRow>& rows, const BalanceSamp
 
 }  // namespace
 
+std::vector<BalanceBand> BalanceTargets::CurveBands(const std::vector<CampaignRow>& rows,
+                                                    const BalanceSample& sample) {
+    std::vector<BalanceBand> bands;
+    AddCurveBands(rows, sample, bands);
+    return bands;
+}
+
 std::map<int, RecommendedHero> BalanceTargets::Recommended(const std::vector<CampaignRow>& rows) {
     std::map<int, std::vector<const CampaignRow*>> firsts;  // per map: each player's first clear
     std::map<std::pair<int, int>, bool> seen;
@@ -217,7 +224,7 @@ std::vector<BalanceBand> BalanceTargets::Measure(const BalanceSample& s, std::st
     balanced.stopAfterClearOf = s.lastMap;
     const std::vector<CampaignRow> rows =
         SimulateCampaign::PlayAll(balanced, s.seed, s.players, s.jobs, error);
-    AddCurveBands(rows, s, bands);
+    bands = CurveBands(rows, s);
     AddRecommendedBands(rows, s, bands, error);
     if (rowsOut) *rowsOut = rows;
     CampaignSetup none = balanced;

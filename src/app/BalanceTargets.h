@@ -46,6 +46,10 @@ class BalanceTargets {
     // `rows`, when given, the default policy's campaigns.
     static std::vector<BalanceBand> Measure(const BalanceSample& sample, std::string* error,
                                             std::vector<CampaignRow>* rows = nullptr);
+    // The bands of the difficulty curve measured on the default policy's campaign rows: the first
+    // run's reach, and per map the median runs to its first clear and the players inside the band.
+    static std::vector<BalanceBand> CurveBands(const std::vector<CampaignRow>& rows,
+                                               const BalanceSample& sample);
     // Per map id, from the campaign rows of the default policy.
     static std::map<int, RecommendedHero> Recommended(const std::vector<CampaignRow>& rows);
     // One line per band: the figure, the band and PASS or FAIL.
