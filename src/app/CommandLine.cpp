@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "engine/platform/FloatChars.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -22,7 +24,7 @@ const std::vector<std::string> kExtraOptions = {"runs", "hero",  "map",    "jobs
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = engine::FloatChars::Read(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 

@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "engine/platform/FloatChars.h"
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -62,7 +64,7 @@ std::string NextWord(std::string& rest) {
 
 bool ParseSeconds(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = engine::FloatChars::Read(text.data(), end, out);
     return ec == std::errc() && ptr == end && out >= 0 && out <= Script::kMaxSeconds;
 }
 

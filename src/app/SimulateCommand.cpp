@@ -19,6 +19,7 @@
 #include "app/SimulateSoakCommand.h"
 #include "app/SimulateTable.h"
 #include "config/ConfigManager.h"
+#include "engine/platform/FloatChars.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RandomService.h"
 
@@ -35,7 +36,7 @@ bool WholeOption(const CommandLine& cl, const std::string& name, int fallback, i
         value = fallback;
         return true;
     }
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [ptr, ec] = engine::FloatChars::Read(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size() || value < min || value > max) {
         why = "--" + name + " needs a whole number " +
               (max == INT_MAX ? ">= " + std::to_string(min)

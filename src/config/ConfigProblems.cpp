@@ -7,6 +7,7 @@
 
 #include "config/ConfigManager.h"
 #include "config/ConfigRegistry.h"
+#include "engine/platform/FloatChars.h"
 
 namespace lc {
 
@@ -15,7 +16,7 @@ namespace {
 template <typename T>
 std::string ShortestText(T value) {
     char buffer[32];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [ptr, ec] = engine::FloatChars::Write(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, ptr) : std::to_string(value);
 }
 

@@ -1,5 +1,7 @@
 #include "config/ConfigRecordJson.h"
 
+#include "engine/platform/FloatChars.h"
+
 #include <cmath>
 
 namespace lc::config_json {
@@ -65,7 +67,7 @@ void ReadValue(const ConfigJsonValue& v, float& out) {
     if (v.kind != ConfigJsonValue::Kind::Float) ThrowMismatch("a number", v);
     // Read the written text as a float: going through a double could round twice.
     const char* end = v.text.data() + v.text.size();
-    auto [ptr, ec] = std::from_chars(v.text.data(), end, out);
+    auto [ptr, ec] = engine::FloatChars::Read(v.text.data(), end, out);
     if (ec != std::errc() || ptr != end) throw ConversionError("number " + v.text + " does not fit a float");
 }
 
@@ -98,10 +100,10 @@ nlohmann::ordered_json WriteValue(float v) {
     // The shortest text that reads back as this float, stored as the double of that text,
     // so the dump shows 2233.4 and not 2233.39990234375.
     char buffer[32];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    auto [ptr, ec] = engine::FloatChars::Write(buffer, buffer + sizeof buffer, v);
     if (ec != std::errc()) return static_cast<double>(v);
     double d = 0;
-    std::from_chars(buffer, ptr, d);
+    engine::FloatChars::Read(buffer, ptr, d);
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include "core/InvariantNumber.h"
 
+#include "engine/platform/FloatChars.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -21,8 +23,8 @@ std::string FormatFloating(F v, std::size_t precision) {
     const bool negative = std::signbit(v);
     if (v == 0) return negative ? "-0" : "0";
     std::array<char, 64> buf{};
-    const auto res =
-        std::to_chars(buf.data(), buf.data() + buf.size(), negative ? -v : v, std::chars_format::scientific);
+    const auto res = engine::FloatChars::ToChars(buf.data(), buf.data() + buf.size(), negative ? -v : v,
+                                                 std::chars_format::scientific);
     const std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
     const std::size_t e = sci.find('e');
     std::string digits(sci.substr(0, e));
@@ -71,7 +73,8 @@ std::string InvariantNumber::Fixed(double v, int decimals) {
     // locale and stream machinery.
     char buf[400];
     if (decimals >= 0) {
-        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+        const auto [end, ec] =
+            engine::FloatChars::ToChars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
         if (ec == std::errc()) return std::string(buf, end);
     }
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);

@@ -8,6 +8,7 @@
 
 #include "core/InvariantNumber.h"
 #include "core/scene/TemplateProps.h"
+#include "engine/platform/FloatChars.h"
 #include "engine/platform/GameTime.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PrefsStore.h"
@@ -29,7 +30,7 @@ constexpr const char* kReset = "Reset=>1";
 
 bool ParseNumber(const std::string& text, float& out) {
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
+    auto [p, ec] = engine::FloatChars::Read(text.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
 }
 

@@ -1,6 +1,7 @@
 #include "profile/SaveNumberText.h"
 
 #include "core/InvariantNumber.h"
+#include "engine/platform/FloatChars.h"
 
 #include <array>
 #include <charconv>
@@ -28,7 +29,7 @@ std::optional<T> ParseWhole(std::string_view text) {
     text = TrimSign(text);
     if (text.empty()) return std::nullopt;
     T value{};
-    auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto res = engine::FloatChars::Read(text.data(), text.data() + text.size(), value);
     if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
     return value;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/MathfHelp.h"
+#include "engine/platform/FloatChars.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RandomService.h"
 #include "roles/AttributeLimits.h"
@@ -23,7 +24,7 @@ double ParsePiece(std::string_view piece) {
         piece.remove_suffix(1);
     if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
     double value = 0.0;
-    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    auto [end, ec] = engine::FloatChars::Read(piece.data(), piece.data() + piece.size(), value);
     if (ec != std::errc() || end != piece.data() + piece.size()) return 0.0;
     return value;
 }

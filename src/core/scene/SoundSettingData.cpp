@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include "engine/platform/FloatChars.h"
 #include "engine/platform/JsonLimits.h"
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,7 @@ namespace {
 // Shortest text that reads back as the same float; whole numbers keep a ".0".
 std::string FloatText(float v) {
     char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    auto res = engine::FloatChars::Write(buf, buf + sizeof buf, v);
     std::string s(buf, res.ptr);
     if (std::isfinite(v) && s.find_first_of(".eE") == std::string::npos) s += ".0";
     return s;

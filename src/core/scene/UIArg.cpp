@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/TypeName.h"
+#include "engine/platform/FloatChars.h"
 
 namespace lc {
 
@@ -10,7 +11,7 @@ namespace {
 
 std::string ShortestText(double v) {
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    auto res = engine::FloatChars::Write(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/combat/actors/FightText.h"
 
 #include "core/InvariantNumber.h"
+#include "engine/platform/FloatChars.h"
 
 #include <charconv>
 #include <cstdio>
@@ -13,13 +14,13 @@ std::string FightText::Fixed(double v, int decimals) {
 
 std::string FightText::Number(double v) {
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    auto [end, ec] = engine::FloatChars::Write(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
 std::string FightText::Number(float v) {
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    auto [end, ec] = engine::FloatChars::Write(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
