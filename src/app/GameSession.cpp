@@ -80,6 +80,12 @@ bool LockDataFolder(std::string* error) {
         case engine::DataFolderLock::Result::Acquired:
             return true;
         case engine::DataFolderLock::Result::HeldElsewhere:
+            if (detail == engine::DataFolderLock::kOtherTab) {
+                *error =
+                    "Layer Crawl is already open in another tab of this browser; play there, or close "
+                    "it and reload this page";
+                return false;
+            }
             *error = "the data folder " + folder.string() + " is in use by another running game (" + detail +
                      "); close it first, or start this one with another --data-dir";
             return false;
@@ -316,6 +322,8 @@ bool GameSession::Frame(double dt) {
     // Headless runs repeat exactly: what background threads were given has reported before the
     // queue runs, rather than a number of frames later that depends on the machine's load.
     if (cl_.headless) engine::WorkerPool::WaitAllIdle();
+    // Without threads (the browser) what was handed to the workers runs here, a frame later.
+    engine::WorkerPool::RunAllPosted();
     // 2-5. Queue, time, updates, tweens, layout.
     loop_->Advance(dt);
     // 6. Draw (window only).
@@ -342,33 +350,40 @@ void GameSession::PaceWindowFrame(std::uint64_t frameStart) {
     engine::EventPump::WaitForEvent((moving || recent ? kFrameSeconds : kStillFrameSeconds) - spent);
 }
 
-int GameSession::Run() {
-    std::string error;
+bool GameSession::Begin() {
     if (cl_.headless && !cl_.frames && cl_.scriptFile.empty()) {
         std::cerr << "layercrawl: --headless needs --frames N or --script FILE\n";
-        return 2;
+        exitCode_ = 2;
+        return false;
     }
-    if (!Setup(&error)) {
-        std::cerr << "layercrawl: " << error << "\n";
-        LC_LOG_ERROR(General, error);
+    if (!Setup(&startError_)) {
+        std::cerr << "layercrawl: " << startError_ << "\n";
+        LC_LOG_ERROR(General, startError_);
+#if !defined(__EMSCRIPTEN__)  // the page shows it in its own message line
         if (!cl_.headless)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Layer Crawl", error.c_str(), nullptr);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Layer Crawl", startError_.c_str(), nullptr);
+#endif
         // A start that stopped stores nothing of what it began.
         engine::PrefsStore::Instance().DiscardPendingChanges();
         if (engine::PrefsStore::Instance().IsOpen()) engine::PrefsStore::Instance().Close();
-        return 1;
+        exitCode_ = 1;
+        return false;
     }
-    Uint64 last = SDL_GetPerformanceCounter();
-    for (int frame = 0; !cl_.frames || frame < *cl_.frames; ++frame) {
-        double dt = cl_.dt;
-        if (window_ && !cl_.headless) {
-            Uint64 now = SDL_GetPerformanceCounter();
-            dt = std::min(kMaxFrameSeconds, double(now - last) / double(SDL_GetPerformanceFrequency()));
-            last = now;
-        }
-        if (!Frame(dt)) break;
-        if (window_ && !cl_.headless) PaceWindowFrame(last);
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool GameSession::Step() {
+    double dt = cl_.dt;
+    if (window_ && !cl_.headless) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        dt = std::min(kMaxFrameSeconds, double(now - lastCounter_) / double(SDL_GetPerformanceFrequency()));
+        lastCounter_ = now;
     }
+    return Frame(dt);
+}
+
+int GameSession::End() {
     if (script_ && script_->GetState() == ScriptRunner::State::Running) {
         // Its remaining checks never ran: that is not a pass.
         std::cerr << "layercrawl: the run ended after --frames " << *cl_.frames
@@ -385,6 +400,15 @@ int GameSession::Run() {
     if (!CloseStore() && exitCode_ == 0) exitCode_ = kExitNotSaved;
     Messenger::Cleanup();
     return exitCode_;
+}
+
+int GameSession::Run() {
+    if (!Begin()) return exitCode_;
+    for (int frame = 0; !cl_.frames || frame < *cl_.frames; ++frame) {
+        if (!Step()) break;
+        if (window_ && !cl_.headless) PaceWindowFrame(lastCounter_);
+    }
+    return End();
 }
 
 bool GameSession::CloseStore() {

@@ -36,7 +36,17 @@ class GameSession {
     explicit GameSession(const CommandLine& cl);
     ~GameSession();
 
+    // The whole run: Begin, Step until it ends (paced to the display), End.
     int Run();
+    // A frame loop driven from outside (the browser's): Begin once, Step once a frame while it
+    // is true, then End. Begin false: the start failed (StartError, ExitCode say why).
+    bool Begin();
+    bool Step();
+    int End();
+    const std::string& StartError() const { return startError_; }
+    int ExitCode() const { return exitCode_; }
+    // Flushes and closes the store; false when any save of this run failed.
+    bool CloseStore();
 
     // Draws the current scene into the window or the headless picture and saves
     // it as PNG: "" or the reason.
@@ -55,8 +65,6 @@ class GameSession {
     void PaceWindowFrame(std::uint64_t frameStart);
     engine::RenderSurface& ShotSurface();
     engine::SceneRenderer& RendererFor(engine::RenderSurface& surface);
-    // Flushes and closes the store; false when any save of this run failed.
-    bool CloseStore();
     // The developer windows over a picture of the surface, when any is open.
     void DrawDeveloperWindows(engine::RenderSurface& surface, bool forPicture);
 
@@ -80,6 +88,8 @@ class GameSession {
     std::unique_ptr<SceneScriptTarget> scriptTarget_;
     std::unique_ptr<ScriptRunner> script_;
     int exitCode_ = 0;
+    std::string startError_;
+    std::uint64_t lastCounter_ = 0;  // the performance counter at the last frame's start
 };
 
 // Entry for play and headless runs.

@@ -18,6 +18,8 @@ namespace lc::app {
 
 namespace {
 
+#if !defined(__EMSCRIPTEN__)
+
 struct Worker {
     pid_t pid = -1;
     int readFd = -1;
@@ -135,6 +137,8 @@ bool Collect(Worker& w, std::vector<std::string>& out) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+#endif
+
 std::vector<std::string> RunHere(int count, const std::function<std::string(int)>& task) {
     std::vector<std::string> texts(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) texts[static_cast<size_t>(i)] = task(i);
@@ -146,6 +150,12 @@ std::vector<std::string> RunHere(int count, const std::function<std::string(int)
 std::vector<std::string> SimulatePool::RunTasks(int count, int jobs,
                                                 const std::function<std::string(int)>& task,
                                                 std::string* error) {
+#if defined(__EMSCRIPTEN__)
+    // No processes to fork in the browser build: every run is played here.
+    (void)jobs;
+    (void)error;
+    return RunHere(count, task);
+#else
     jobs = std::min(jobs, count);
     if (jobs <= 1) return RunHere(count, task);
     TaskQueue queue;
@@ -164,6 +174,7 @@ std::vector<std::string> SimulatePool::RunTasks(int count, int jobs,
     for (Worker& w : workers) ok = Collect(w, texts) && ok;
     if (!ok && error) *error = "a simulation worker failed; its runs are missing from the table";
     return texts;
+#endif
 }
 
 std::vector<SimulateResult> SimulatePool::RunAll(const SimulateSetup& setup,

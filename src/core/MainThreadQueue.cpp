@@ -70,7 +70,12 @@ void MainThreadQueue::RunAsync(Action action) {
     int running = numThreads_.load();
     for (;;) {
         if (running >= maxThreads) {
+#if defined(__EMSCRIPTEN__)
+            // No threads to wait for: the held actions run here and free their slots.
+            engine::WorkerPool::RunAllPosted();
+#else
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+#endif
             running = numThreads_.load();
         } else if (numThreads_.compare_exchange_weak(running, running + 1)) {
             break;

@@ -8,6 +8,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#if defined(__EMSCRIPTEN__)
+extern "C" int lc_web_tab_lock_held(void);  // src/platform-web/lc_web_library.js
+#endif
+
 namespace lc::engine {
 
 namespace {
@@ -28,6 +32,14 @@ std::string ReadOwner(const std::filesystem::path& folder) {
 
 DataFolderLock::Result DataFolderLock::Acquire(const std::filesystem::path& folder, std::string* detail) {
     Release();
+#if defined(__EMSCRIPTEN__)
+    // In the browser one data folder serves every tab of the origin; the page's Web Lock is
+    // the lock (file locks there are not shared between tabs).
+    if (!lc_web_tab_lock_held()) {
+        if (detail) *detail = kOtherTab;
+        return Result::HeldElsewhere;
+    }
+#endif
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     // A read-only folder opens for reading, and that is all a lock needs.

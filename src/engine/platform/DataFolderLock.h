@@ -13,6 +13,8 @@ namespace lc::engine {
 class DataFolderLock {
   public:
     static constexpr const char* kFileName = "layercrawl.lock";
+    // The `detail` of HeldElsewhere in the browser: the game is open in another tab.
+    static constexpr const char* kOtherTab = "another tab";
     enum class Result { Acquired, HeldElsewhere, Unavailable };
 
     DataFolderLock() = default;

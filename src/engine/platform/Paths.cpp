@@ -32,6 +32,10 @@ fs::path SearchResourceRoot() {
 }
 
 fs::path DefaultDataFolder() {
+#if defined(__EMSCRIPTEN__)
+    // The page mounts the browser's IndexedDB store here before the game starts.
+    return fs::path(Paths::kWebDataFolder);
+#else
     char* pref = SDL_GetPrefPath("LayerCrawl", "layercrawl");
     if (!pref) {
         LC_LOG_WARNING(General, std::string("no per-user data folder: ") + SDL_GetError() +
@@ -41,6 +45,7 @@ fs::path DefaultDataFolder() {
     fs::path p(pref);
     SDL_free(pref);
     return p;
+#endif
 }
 
 }  // namespace

@@ -10,7 +10,11 @@ class Paths {
     // <exe dir>/assets, else <exe dir>/../assets, else the build's asset folder.
     static std::filesystem::path ResourceRoot();
     static void SetResourceRoot(std::filesystem::path p);  // empty path: back to the search
-    // --data-dir, else SDL's per-user pref path. Created when missing.
+    // The data folder of the browser build, kept in the browser's IndexedDB (the page mounts it).
+    static constexpr const char* kWebDataFolder = "/data";
+
+    // --data-dir, else SDL's per-user pref path (the browser build: kWebDataFolder). Created
+    // when missing.
     static std::filesystem::path DataFolder();
     static void SetDataFolder(std::filesystem::path p);  // empty path: back to the default
     // What SetDataFolder set (or the default once DataFolder found it); empty before. Tests.

@@ -10,6 +10,12 @@ namespace lc::engine {
 
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
 std::mutex& LiveMutex() {
     static std::mutex m;
     return m;
@@ -27,6 +33,7 @@ WorkerPool::WorkerPool(std::size_t threads) {
         std::lock_guard lock(LiveMutex());
         LivePools().push_back(this);
     }
+    if (!kThreads) return;
     threads = std::max<std::size_t>(1, threads);
     threads_.reserve(threads);
     for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
@@ -61,6 +68,12 @@ void WorkerPool::Post(std::function<void()> task) {
 }
 
 void WorkerPool::WaitIdle() {
+    if (!kThreads) {
+        // Tasks may post more: run until none is left.
+        std::function<void()> task;
+        while (TakeTask(task)) RunTask(task);
+        return;
+    }
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return tasks_.empty() && busy_ == 0; });
 }
@@ -68,6 +81,50 @@ void WorkerPool::WaitIdle() {
 void WorkerPool::WaitAllIdle() {
     std::lock_guard lock(LiveMutex());
     for (WorkerPool* pool : LivePools()) pool->WaitIdle();
+}
+
+void WorkerPool::RunAllPosted() {
+    if (kThreads) return;
+    std::vector<WorkerPool*> pools;
+    {
+        std::lock_guard lock(LiveMutex());
+        pools = LivePools();
+    }
+    for (WorkerPool* pool : pools) pool->RunPosted();
+}
+
+void WorkerPool::RunPosted() {
+    std::deque<std::function<void()>> posted;
+    {
+        std::lock_guard lock(mutex_);
+        posted.swap(tasks_);
+        busy_ += posted.size();
+    }
+    for (auto& task : posted) RunTask(task);
+}
+
+bool WorkerPool::TakeTask(std::function<void()>& task) {
+    std::lock_guard lock(mutex_);
+    if (tasks_.empty()) return false;
+    task = std::move(tasks_.front());
+    tasks_.pop_front();
+    ++busy_;
+    return true;
+}
+
+void WorkerPool::RunTask(std::function<void()>& task) {
+    try {
+        if (task) task();
+    } catch (const std::exception& e) {
+        LC_LOG_ERROR(General, std::string("worker task failed: ") + e.what());
+    } catch (...) {
+        LC_LOG_ERROR(General, "worker task failed with an unknown error");
+    }
+    {
+        std::lock_guard lock(mutex_);
+        --busy_;
+    }
+    idle_.notify_all();
 }
 
 void WorkerPool::Run() {
@@ -81,18 +138,7 @@ void WorkerPool::Run() {
             tasks_.pop_front();
             ++busy_;
         }
-        try {
-            if (task) task();
-        } catch (const std::exception& e) {
-            LC_LOG_ERROR(General, std::string("worker task failed: ") + e.what());
-        } catch (...) {
-            LC_LOG_ERROR(General, "worker task failed with an unknown error");
-        }
-        {
-            std::lock_guard lock(mutex_);
-            --busy_;
-        }
-        idle_.notify_all();
+        RunTask(task);
     }
 }
 

@@ -10,7 +10,9 @@
 
 namespace lc::engine {
 
-// A fixed set of background threads running posted tasks in posting order.
+// A fixed set of background threads running posted tasks in posting order. The browser build
+// has no threads (std::thread fails there): its tasks wait for RunAllPosted, which the frame
+// loop calls, and WaitIdle runs them itself.
 class WorkerPool {
   public:
     explicit WorkerPool(std::size_t threads);
@@ -27,10 +29,17 @@ class WorkerPool {
     // WaitIdle on every pool alive. Headless runs call it between frames so that background
     // work always reports in the same frame, whatever the machine's load.
     static void WaitAllIdle();
+    // Runs, on the calling thread, what every pool held when called (browser build; elsewhere
+    // the threads have it and this does nothing).
+    static void RunAllPosted();
     std::size_t ThreadCount() const { return threads_.size(); }
 
   private:
     void Run();
+    // Takes the next task, or false when there is none.
+    bool TakeTask(std::function<void()>& task);
+    void RunTask(std::function<void()>& task);
+    void RunPosted();
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -419,16 +419,21 @@ bool PrefsStore::Flush(std::string* error) {
         const std::string text = CauseText(cause) + ": " + why;
         if (error) *error = "preference store flush failed: " + text;
         LC_LOG_ERROR(Save, "preference store flush failed: " + text);
-        const bool wasWritable = !problem_;
-        problem_ = {cause, path_.parent_path(), why};
-        hadFailure_ = true;
-        if (wasWritable && listener_) listener_(problem_);
+        ReportWriteFailure({cause, path_.parent_path(), why});
         return false;
     }
     pending_.clear();
     deleteAllPending_ = false;
     problem_ = {};
+    if (flushed_) flushed_();
     return true;
+}
+
+void PrefsStore::ReportWriteFailure(WriteProblem problem) {
+    const bool wasWritable = !problem_;
+    problem_ = std::move(problem);
+    hadFailure_ = true;
+    if (wasWritable && listener_) listener_(problem_);
 }
 
 std::optional<std::string> PrefsStore::GetStoredText(const std::string& key) const {

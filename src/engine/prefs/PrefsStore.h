@@ -76,6 +76,12 @@ class PrefsStore {
     bool HadWriteFailure() const { return hadFailure_; }
     void SetWriteFailureListener(WriteFailureListener listener) { listener_ = std::move(listener); }
     const WriteFailureListener& GetWriteFailureListener() const { return listener_; }
+    // Told after every flush that wrote changes to the file (the browser build copies the
+    // file on to its lasting storage then).
+    void SetFlushedListener(std::function<void()> listener) { flushed_ = std::move(listener); }
+    // A later copy of the written file failed (the browser's storage refused it): kept as the
+    // write problem, and the failure listener hears of it when the store was writable until then.
+    void ReportWriteFailure(WriteProblem problem);
 
     // The entries Open found unreadable (an unknown kind, an integer entry whose text is no
     // integer), in the order met. Each is left out, so its reader's default applies, and its
@@ -120,6 +126,7 @@ class PrefsStore {
     WriteProblem problem_;
     bool hadFailure_ = false;
     WriteFailureListener listener_;
+    std::function<void()> flushed_;
     std::vector<std::string> unreadable_;
 };
 

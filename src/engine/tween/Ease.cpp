@@ -15,7 +15,7 @@ constexpr float kBack = 1.70158f;
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1 / d) return n * t * t;
-    auto arc = [n](float u, float top) { return n * u * u + top; };
+    auto arc = [](float u, float top) { return n * u * u + top; };
     if (t < 2 / d) return arc(t - 1.5f / d, 0.75f);
     if (t < 2.5f / d) return arc(t - 2.25f / d, 0.9375f);
     return arc(t - 2.625f / d, 0.984375f);

@@ -12,7 +12,7 @@ namespace lc::engine {
 class Image;
 class Node;
 class Text;
-struct TextLayout;
+class TextLayout;
 
 // What the renderer draws for one frame, back to front. All rectangles are in canvas units
 // with the origin at the TOP left and y growing down (multiply by Canvas::ScaleFactor() for

@@ -79,7 +79,7 @@ void UIMainSetting::BindWidgets() {
 // the other in step.
 void UIMainSetting::BindVolume(engine::NodeRef& slider, engine::NodeRef& toggle, bool music) {
     if (auto* s = Widget<engine::Slider>(slider)) {
-        s->onValueChanged.AddListener([this, &toggle, music](float v) {
+        s->onValueChanged.AddListener([&toggle, music](float v) {
             SetVolume(music, v);
             if (auto* t = Widget<UIToggle>(toggle)) {
                 t->SetIsOnWithoutNotify(v > kOnThreshold);

@@ -29,7 +29,7 @@ void UIMapSelect::InitFind() {
         viewMapDetails.InitFind(details);
         details->SetActive(false);
     }
-    viewMapDetails.onUnlocked = [this] { AssetManager::Instance().Open("UIMapSelect"); };
+    viewMapDetails.onUnlocked = [] { AssetManager::Instance().Open("UIMapSelect"); };
     const std::pair<const char*, void (UIMapSelect::*)()> buttons[] = {
         {"bottom/btnSelectMap", &UIMapSelect::OnClick_btnChooseMap},
         {"btnLeft", &UIMapSelect::OnClick_btnLeft},

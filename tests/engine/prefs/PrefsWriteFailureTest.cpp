@@ -226,3 +226,42 @@ TEST_F(PrefsWriteFailureTest, ReadOnlyModeReadsAndNeverWrites) {
     EXPECT_FALSE(empty.HasKey("coins"));
     EXPECT_FALSE(fs::exists(dir_ / "nothing-yet")) << "reading creates nothing";
 }
+
+// The browser build copies the file on to its lasting storage after each flush that wrote
+// something, and that copy can fail later (a full quota): it is told as the store's own
+// failure would be, once per failing streak.
+TEST_F(PrefsWriteFailureTest, ACopyThatFailsAfterTheFlushIsToldAsAWriteFailure) {
+    PrefsStore s;
+    std::string error;
+    ASSERT_TRUE(s.Open(dir_, &error)) << error;
+    int flushed = 0;
+    s.SetFlushedListener([&] { ++flushed; });
+    std::vector<PrefsStore::WriteCause> heard;
+    s.SetWriteFailureListener([&](const PrefsStore::WriteProblem& p) { heard.push_back(p.cause); });
+
+    s.SetString("coins", "250");
+    ASSERT_TRUE(s.Flush(&error)) << error;
+    EXPECT_EQ(flushed, 1);
+    EXPECT_TRUE(s.Flush());
+    EXPECT_EQ(flushed, 1) << "nothing was written";
+    FullDiskVfs::SetFull(true);
+    s.SetString("coins", "300");
+    EXPECT_FALSE(s.Flush());
+    EXPECT_EQ(flushed, 1) << "a failed flush wrote nothing to copy";
+    FullDiskVfs::SetFull(false);
+    ASSERT_TRUE(s.Flush(&error)) << error;
+    EXPECT_EQ(flushed, 2);
+    EXPECT_EQ(StoredValue("coins"), "300");
+    heard.clear();
+
+    s.ReportWriteFailure({PrefsStore::WriteCause::DiskFull, dir_, "QuotaExceededError"});
+    s.ReportWriteFailure({PrefsStore::WriteCause::DiskFull, dir_, "QuotaExceededError"});
+    EXPECT_EQ(heard, std::vector<PrefsStore::WriteCause>{PrefsStore::WriteCause::DiskFull});
+    EXPECT_EQ(s.GetWriteProblem().detail, "QuotaExceededError");
+    EXPECT_TRUE(s.HadWriteFailure());
+    s.SetString("gems", "3");
+    ASSERT_TRUE(s.Flush(&error)) << error;
+    EXPECT_EQ(flushed, 3) << "the next flush is copied again";
+    EXPECT_FALSE(s.GetWriteProblem());
+    EXPECT_TRUE(s.Close());
+}
