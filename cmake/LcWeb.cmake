@@ -26,11 +26,13 @@ function(lc_web_library name)
 endfunction()
 
 # The order is the link order: each library before the ones it uses.
-lc_web_library(PkgConfig::SDL2 INCLUDES SDL2 LIBS SDL2_ttf freetype SDL2_image SDL2_mixer SDL2)
+lc_web_library(PkgConfig::SDL2 INCLUDES SDL2 LIBS SDL2_ttf freetype z SDL2_image SDL2_mixer SDL2)
 lc_web_library(PkgConfig::IMGUI INCLUDES imgui LIBS imgui)
 lc_web_library(OpenSSL::Crypto INCLUDES . LIBS crypto)
 lc_web_library(SQLite::SQLite3 INCLUDES . LIBS sqlite3)
 lc_web_library(nlohmann_json::nlohmann_json INCLUDES json)
+lc_web_library(ZLIB::ZLIB INCLUDES . LIBS z)
+lc_web_library(lc_unibreak INCLUDES . LIBS unibreak)
 # No threads in the page: the worker pool runs its tasks from the frame loop.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 

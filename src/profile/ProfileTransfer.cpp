@@ -148,7 +148,8 @@ std::optional<std::vector<std::pair<std::string, std::string>>> Entries(const Js
         }
         out.emplace_back(KeyOf(f), it->get<std::string>());
     }
-    for (const auto& [key, value] : entries->items()) {
+    for (const auto& item : entries->items()) {
+        const std::string& key = item.key();  // a named copy: clang 14 cannot capture a binding
         const bool known = std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == key; });
         if (!known) {
             Fail(error, "the export holds an entry this game does not know: " + key);

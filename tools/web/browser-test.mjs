@@ -281,7 +281,7 @@ measure('p99 frame interval of a fight', `${p99.toFixed(1)} ms (budget under 20)
 await page.reload();
 await waitFirstDraw(page);
 await sleep(3000);
-const newPlayer = logs.filter((l) => l.text.includes('新玩家数据初始化')).length;
+const newPlayer = logs.filter((l) => l.text.includes('new player data made')).length;
 check(newPlayer === 1, 'a reload keeps the profile', `the new-player line was logged ${newPlayer} times`);
 
 // A second tab of the game on the same origin is refused with a message; the first plays on.
