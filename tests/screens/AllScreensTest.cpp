@@ -59,8 +59,7 @@ const std::set<std::string> kNotScreens = {"UIDemo"};
 const std::set<std::pair<std::string, std::string>> kOpenLookFaults = {
     {"UIAdTest", "contrast"},        // developer screen
     {"UIAdTest", "touch"},           // developer screen: 72 px input fields
-    {"UIBackups", "touch"},          // new screen: 64 px row buttons
-    {"UIBattle", "touch"},           // bottom bar buttons 93 px wide on the narrow tall canvas
+    {"UIBattle", "touch"},           // seven bottom bar buttons 93 px wide on the narrow tall canvas
     {"UIBattleSkillDesc", "empty"},  // the monster's skill panel before a fight
     {"UIEquipInfo", "empty"},        // a piece's details
     {"UIEquipList", "contrast"},     // tab captions
