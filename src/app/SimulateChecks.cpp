@@ -1,5 +1,6 @@
 #include "app/SimulateChecks.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "battle/map/BattleDataManager.h"
@@ -12,17 +13,25 @@ namespace lc::app {
 namespace {
 
 // A finite value times zero is zero, an infinity or NaN times zero is NaN: the sum of them all is
-// zero exactly when every value is finite. No branch per value, so a frame's check is cheap.
-double NonFiniteMark(const BaseRoleData& v) {
-    double mark = v.attackInterval * 0.0;
-    for (int id = 0; id < BaseRoleData::paramLength; ++id) mark += v.Item(id) * 0.0;
-    return mark;
-}
+// zero exactly when every value is finite. Four sums side by side, each value named, so the adds
+// do not wait on one another: a frame's check of a few hundred values stays cheap.
+struct NonFiniteMarks {
+    double m[4] = {0.0, 0.0, 0.0, 0.0};
+
+    void Add(const BaseRoleData& v) {
+        m[0] += v.HP * 0.0 + v.def * 0.0 + v.addDamage * 0.0 + v.hitStunTime * 0.0;
+        m[1] += v.HPMax * 0.0 + v.crit * 0.0 + v.suckBlood * 0.0 + v.revive * 0.0;
+        m[2] += v.atk * 0.0 + v.dodge * 0.0 + v.reflect * 0.0 + v.attackInterval * 0.0;
+        m[3] += v.atkSpeed * 0.0 + v.reduceDamage * 0.0 + v.hitStun * 0.0;
+    }
+    bool AllFinite() const { return m[0] + m[1] + m[2] + m[3] == 0.0; }
+};
+static_assert(BaseRoleData::paramLength == 14, "a new attribute belongs in NonFiniteMarks::Add");
 
 bool AllOf(std::initializer_list<const BaseRoleData*> vectors) {
-    double mark = 0.0;
-    for (const BaseRoleData* v : vectors) mark += NonFiniteMark(*v);
-    return mark == 0.0;
+    NonFiniteMarks marks;
+    for (const BaseRoleData* v : vectors) marks.Add(*v);
+    return marks.AllFinite();
 }
 
 bool HeroFinite(const HeroBattleData& h) {

@@ -77,5 +77,19 @@ TEST(SimulateChecks, ANonFiniteValueInTheHeroOrTheEnemyIsSeen) {
     }
 }
 
+// The check names each attribute: one left out would let its NaN pass.
+TEST(SimulateChecks, EveryAttributeIsChecked) {
+    auto run = std::make_shared<BattleDataManager>();
+    run->current_HeroData = std::make_shared<HeroBattleData>(std::make_shared<HeroLobbyData>());
+    BaseRoleData& hero = run->current_HeroData->battleLastRoleData;
+    for (int id = 0; id < BaseRoleData::paramLength; ++id) {
+        const double kept = hero.Item(id);
+        hero.SetItem(id, std::numeric_limits<double>::quiet_NaN());
+        EXPECT_FALSE(SimulateChecks::AllFinite(*run)) << "attribute id " << id;
+        hero.SetItem(id, kept);
+        EXPECT_TRUE(SimulateChecks::AllFinite(*run)) << "attribute id " << id;
+    }
+}
+
 }  // namespace
 }  // namespace lc::app

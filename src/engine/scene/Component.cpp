@@ -1,5 +1,9 @@
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+#include <typeinfo>
+#include <vector>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -23,8 +27,25 @@ void Component::SetEnabled(bool enabled) {
     SyncState();
 }
 
+namespace {
+// Types whose Update is this base one: a board cell's images, a sound's player... Made anew many
+// times, each would otherwise be listed, and keep its subtree walked, until its first frame.
+// Main thread only, as the scene; a type missing here only costs that first frame.
+std::vector<const std::type_info*> gUpdatelessTypes;
+}  // namespace
+
+bool Component::KnownUpdateless(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    return std::find(gUpdatelessTypes.begin(), gUpdatelessTypes.end(), type) != gUpdatelessTypes.end();
+}
+
+void Component::Start() {
+    baseStart_ = true;
+}
+
 void Component::Update(float) {
     updateless_ = true;  // the scene's update walk drops it from its list
+    if (baseStart_ && !KnownUpdateless(*this)) gUpdatelessTypes.push_back(&typeid(*this));
     RecountUpdate();
 }
 
@@ -36,7 +57,7 @@ void Component::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     RecountUpdate();
-    if (node_) node_->ComponentsChanged();
+    if (node_) node_->ComponentsChanged(!updateless_);
     Scene::QueueDestroy(this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace lc::engine {
@@ -25,7 +26,6 @@ class Component {
   public:
     Component() = default;
     Component(const Component& other);  // copies settings, never lifecycle state
-    Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
     Node* GetNode() const { return node_; }
@@ -54,11 +54,18 @@ class Component {
     // references its template registration lists are re-pointed into the copy afterwards
     // (BoundFields).
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // Makes this component what Clone would make of `original` (same type), in place: its node,
+    // lifecycle and enabled flag stay (Node::RestoreFrom sets that through SetEnabled). False when
+    // the type cannot; the caller then copies the node anew.
+    virtual bool AssignFrom(const Component&) { return false; }
 
   protected:
+    // For the assignments of AssignAs: the base holds no settings a type's copy would change.
+    Component& operator=(const Component&) { return *this; }
     virtual void Awake() {}
     virtual void OnEnable() {}
-    virtual void Start() {}
+    // Overrides must not call this base version either (see KnownUpdateless).
+    virtual void Start();
     // Overrides must not call this base version: it marks the component as having no update.
     virtual void Update(float dt);
     virtual void OnDisable() {}
@@ -73,6 +80,13 @@ class Component {
     static std::unique_ptr<Component> CloneAs(const T& self) {
         return std::make_unique<T>(self);
     }
+    // Implements AssignFrom for a copy-assignable component type.
+    template <class T>
+    static bool AssignAs(T& self, const Component& original) {
+        if (typeid(original) != typeid(self)) return false;
+        self = static_cast<const T&>(original);
+        return true;
+    }
 
   private:
     friend class Node;
@@ -84,6 +98,9 @@ class Component {
     void Teardown();
     // Keeps the node's count of components that may want an Update in step with this one.
     void RecountUpdate();
+    // Whether another component of this one's type was already found to have neither a Start nor
+    // an Update of its own (what a component runs is its type's): it needs no frames at all.
+    static bool KnownUpdateless(const Component& c);
 
     Node* node_ = nullptr;
     bool enabled_ = true;
@@ -94,6 +111,7 @@ class Component {
     bool tornDown_ = false;
     bool laysOut_ = false;
     bool updateless_ = false;     // the base Update ran: nothing to do each frame
+    bool baseStart_ = false;      // the base Start ran: the type has no Start of its own
     bool countedUpdate_ = false;  // included in the node's UpdateComponentCount
     std::shared_ptr<const void> token_ = std::make_shared<char>(0);
 };

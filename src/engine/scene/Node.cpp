@@ -14,6 +14,7 @@ namespace {
 long long gLiveNodes = 0;
 
 std::unique_ptr<Node> CloneNode(const Node& src, NodeMap& map, std::vector<Component*>& copies);
+bool RestoreNode(Node& node, const Node& original, NodeMap& map, std::vector<Component*>& assigned);
 }  // namespace
 
 Node::Node(std::string name) : name_(std::move(name)), rect_(this), life_(std::make_shared<NodeRef::Life>()) {
@@ -87,12 +88,12 @@ void Node::MarkSizeDependentsDirty() {
     }
 }
 
-void Node::ComponentsChanged() {
+void Node::ComponentsChanged(bool listed) {
     lookups_.clear();
     MarkLayoutDirty();
     ++layoutListVersion_;  // a layout pass may also run on a subtree outside the scene
     // Outside a scene nothing is in the update list; attaching the node brings it up to date.
-    if (scene_) BumpUpdateList();
+    if (scene_ && listed) BumpUpdateList();
 }
 
 int Node::SiblingIndex() const {
@@ -276,7 +277,8 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
         ++ownLayout_;
         AddCounts({1, 0});
     }
-    ComponentsChanged();
+    raw->updateless_ = raw->updateless_ || Component::KnownUpdateless(*raw);
+    ComponentsChanged(!raw->updateless_);
     raw->RecountUpdate();
     raw->SyncState();
     return raw;
@@ -303,7 +305,7 @@ void Node::RemoveDestroyedComponents() {
         if (c->destroyed_) removed.push_back(std::move(c));
     }
     std::erase_if(components_, [](const auto& c) { return !c; });
-    ComponentsChanged();
+    ComponentsChanged(false);  // their Destroy already made the update list stale
     for (auto& c : removed) {
         if (!c->laysOut_) continue;
         --ownLayout_;
@@ -320,7 +322,66 @@ std::unique_ptr<Node> Node::Clone() const {
     return copy;
 }
 
+bool Node::RestoreFrom(const Node& original) {
+    NodeMap map;
+    std::vector<Component*> assigned;
+    SetName(original.Name());  // a copy's own name is the original's; those below must match
+    if (!RestoreNode(*this, original, map, assigned)) return false;
+    for (Component* c : assigned) BoundFields::Remap(*c, map);  // references into original move here
+    return true;
+}
+
 namespace {
+
+// The next index at or after i of a part that is not marked for destruction (size when none).
+template <class Parts>
+size_t NextLive(const Parts& parts, size_t i) {
+    while (i < parts.size() && parts[i]->IsDestroyed()) ++i;
+    return i;
+}
+
+bool RestoreComponents(Node& node, const Node& original, std::vector<Component*>& assigned) {
+    const auto& mine = node.Components();
+    const auto& theirs = original.Components();
+    size_t m = NextLive(mine, 0);
+    for (size_t t = NextLive(theirs, 0); t < theirs.size(); t = NextLive(theirs, t + 1)) {
+        if (m == mine.size() || !mine[m]->AssignFrom(*theirs[t])) return false;
+        mine[m]->SetEnabled(theirs[t]->Enabled());
+        assigned.push_back(mine[m].get());
+        m = NextLive(mine, m + 1);
+    }
+    for (; m < mine.size(); m = NextLive(mine, m + 1)) mine[m]->Destroy();  // added since
+    return true;
+}
+
+// The next child at or after i that is not marked for destruction (ChildCount() when none).
+size_t NextLiveChild(const Node& node, size_t i) {
+    while (i < node.ChildCount() && node.Child(i)->IsDestroyed()) ++i;
+    return i;
+}
+
+size_t LiveChildCount(const Node& node) {
+    size_t n = 0;
+    for (size_t i = NextLiveChild(node, 0); i < node.ChildCount(); i = NextLiveChild(node, i + 1)) ++n;
+    return n;
+}
+
+bool RestoreNode(Node& node, const Node& original, NodeMap& map, std::vector<Component*>& assigned) {
+    if (node.Name() != original.Name() || LiveChildCount(node) != LiveChildCount(original)) return false;
+    map[&original] = &node;
+    node.SetTag(original.Tag());
+    node.Rect() = original.Rect();
+    node.SetKeepOnSceneChange(original.KeepOnSceneChange());
+    if (!RestoreComponents(node, original, assigned)) return false;
+    node.SetActive(original.ActiveSelf());
+    size_t m = NextLiveChild(node, 0);
+    for (size_t t = NextLiveChild(original, 0); t < original.ChildCount();
+         t = NextLiveChild(original, t + 1)) {
+        if (!RestoreNode(*node.Child(m), *original.Child(t), map, assigned)) return false;
+        m = NextLiveChild(node, m + 1);
+    }
+    return true;
+}
 
 std::unique_ptr<Node> CloneNode(const Node& src, NodeMap& map, std::vector<Component*>& copies) {
     auto dst = std::make_unique<Node>(src.Name());

@@ -68,6 +68,14 @@ class Node {
 
     // Deep copy of this subtree (not attached anywhere, no callbacks until attached).
     std::unique_ptr<Node> Clone() const;
+    // Makes this subtree what original.Clone() would make, keeping its nodes and components: for a
+    // copy of original that was used and is wanted again as new (a board cell of the next layer).
+    // The names below it and the numbers of children must match, and the components must start
+    // with original's, type by type (ones added since are destroyed). False when they do not or
+    // a component type cannot be assigned: the subtree is then partly restored and the caller
+    // copies original anew. Hide the subtree first: its components are then disabled and enabled
+    // again, as a copy's would be, when it is shown.
+    bool RestoreFrom(const Node& original);
     // Removes this node at the end of the frame (OnDisable, OnDestroy, then freed).
     void Destroy();
     bool IsDestroyed() const { return destroyed_; }
@@ -91,10 +99,11 @@ class Node {
 
     // Every node created or destroyed, for leak checks in tests.
     static long long LiveCount();
-    // Changes on every edit that can change a scene's update list: a component added, enabled,
-    // disabled or destroyed; a node in a scene holding such components added, moved, reordered,
-    // (de)activated or destroyed. Edits of subtrees without them, or outside any scene, leave it
-    // (a component found to have no Update is dropped by the update walk itself).
+    // Changes on every edit that can change a scene's update list: a component that may have an
+    // Update added, enabled, disabled or destroyed; a node in a scene holding such components added,
+    // moved, reordered, (de)activated or destroyed. Edits of subtrees without them, or outside any
+    // scene, leave it (a component found to have no Update is dropped by the update walk itself,
+    // and later ones of its type are known to have none from the start).
     static std::uint64_t UpdateListVersion() { return updateListVersion_; }
     // The same for the layout pass's list: a layout group or fitter added or destroyed; a node
     // holding one added, moved, reordered, (de)activated or destroyed.
@@ -120,7 +129,9 @@ class Node {
     std::unique_ptr<Node> Detach();
     void SetSceneRecursive(Scene* scene);
     void RefreshActiveInHierarchy();
-    void ComponentsChanged();
+    // `listed`: the component concerned may be in the scene's update list (it has not been found to
+    // have no Update), so the list is stale.
+    void ComponentsChanged(bool listed);
     // What this subtree holds, kept in every ancestor too so a walk can skip empty subtrees.
     struct SubtreeCounts {
         int layout = 0;

@@ -19,10 +19,16 @@ void TweenManager::Add(const Tween::Ptr& tween) {
 
 void TweenManager::Advance(double scaledDt, double unscaledDt) {
     advancing_ = true;
+    const bool shown = Presentation::Shown();
     for (size_t i = 0; i < tweens_.size(); ++i) {
+        const Tween& peek = *tweens_[i];
+        // Paused or kept after completing (a button's press tween waits so for most frames):
+        // nothing to step, and no reference taken.
+        if (peek.InSequence() || !peek.IsActive() || peek.IsComplete()) continue;
+        const bool completeNow = peek.IsVisual() && !shown;
+        if (!completeNow && !peek.IsPlaying()) continue;
         Tween::Ptr t = tweens_[i];  // keep alive through its callbacks
-        if (t->InSequence() || !t->IsActive()) continue;
-        if (t->IsVisual() && !Presentation::Shown()) {
+        if (completeNow) {
             t->Complete();  // in the order they were made, as their ends would come
             continue;
         }

@@ -11,6 +11,11 @@ class Button : public Selectable, public PointerClickHandler {
     Event<> onClick;
 
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+    // A copy starts with no listeners: so does a button made one again.
+    bool AssignFrom(const Component& original) override {
+        onClick.RemoveAllListeners();
+        return AssignAs(*this, original);
+    }
     void OnPointerClick(PointerEvent& e) override;
 };
 

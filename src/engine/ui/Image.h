@@ -25,6 +25,7 @@ class Image : public Graphic {
 
     Image() : Graphic(Kind::Image) {}
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+    bool AssignFrom(const Component& original) override { return AssignAs(*this, original); }
 
     // Sizes the rect to the sprite's pixel size (through SpriteCatalog::Current() by default).
     bool SetNativeSize(const SpriteCatalog* catalog = nullptr);

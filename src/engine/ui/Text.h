@@ -24,6 +24,7 @@ class Text : public Graphic {
 
     Text() : Graphic(Kind::Text) { raycastTarget = false; }
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+    bool AssignFrom(const Component& original) override { return AssignAs(*this, original); }
 
     void SetText(std::string t) { text = std::move(t); }
     // Lines laid out in the node's current rectangle with TextMeasurer::Current(); cached until

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -212,6 +213,34 @@ TEST(SceneUpdateList, SkippedSubtreesComeBackWhenTheyGainAnUpdate) {
     PlayFrames(scene, log, steps);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(root->UpdateComponentCount(), 1);  // the copy's ticker only
+}
+
+// Neither a Start nor an Update of its own: nothing to run on any frame.
+class Inert : public Component {};
+
+// Once one component of a type has shown it has neither a Start nor an Update, later ones of that
+// type are never listed: adding, showing and hiding them leaves the update list as it is. A type
+// with a Start of its own still starts every component of it.
+TEST(SceneUpdateList, TypesWithoutStartOrUpdateAreKnownAfterTheirFirstFrame) {
+    Scene scene;
+    Node* root = scene.Root();
+    int starts = 0;
+    root->CreateChild("first")->AddComponent<Inert>();
+    root->CreateChild("firstStart")->AddComponent<StartOnly>(&starts);
+    scene.Update(0.016f);
+    EXPECT_EQ(root->UpdateComponentCount(), 0);
+    const std::uint64_t version = Node::UpdateListVersion();
+    Node* later = root->CreateChild("later");
+    later->AddComponent<Inert>();
+    later->SetActive(false);
+    later->SetActive(true);
+    EXPECT_EQ(root->UpdateComponentCount(), 0) << "a later inert component is not counted";
+    EXPECT_EQ(Node::UpdateListVersion(), version) << "nor does it make the list stale";
+    root->CreateChild("laterStart")->AddComponent<StartOnly>(&starts);
+    EXPECT_EQ(root->UpdateComponentCount(), 1) << "a type with a Start of its own waits for it";
+    scene.Update(0.016f);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(root->UpdateComponentCount(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "battle/combat/actors/FightEvents.h"
 #include "battle/map/BattleDataManager.h"
@@ -158,7 +160,7 @@ engine::Node* BattleGridsManager::FightMarker() const {
     return battleDragHero ? battleDragHero->Marker() : nullptr;
 }
 
-void BattleGridsManager::DestroyCells() {
+BattleGridsManager::Cells BattleGridsManager::ReleaseCells() {
     if (revealSeq_) revealSeq_->Kill();
     if (replaySeq_) replaySeq_->Kill();
     revealSeq_.reset();
@@ -174,21 +176,33 @@ void BattleGridsManager::DestroyCells() {
             cell->StopIconPulse();
             cell->StopRedLight();
             if (engine::Node* n = cell->Node()) {
-                n->SetActive(false);  // out of the layout at once; freed at the end of the frame
-                n->Destroy();
+                n->SetActive(false);  // out of the layout at once
+                // What still animates it would have gone with a destroyed node.
+                engine::TweenManager::Instance().KillTarget(n, false, true);
             }
         }
     }
-    grids.clear();
+    return std::exchange(grids, {});
 }
 
-GridItem* BattleGridsManager::MakeCell(engine::Node* parent, int x, int y) {
+engine::Node* BattleGridsManager::CellNode(engine::Node* parent, engine::Node* used, int x, int y) {
     engine::Node* tpl = gridTemplate.Get();
-    auto copy = tpl->Clone();
-    copy->SetName("grid_" + std::to_string(x) + "_" + std::to_string(y));
-    copy->Rect().SetLocalScale({1.0f, 1.0f});
-    engine::Node* cellNode = parent->AddChild(std::move(copy));
+    std::string name = "grid_" + std::to_string(x) + "_" + std::to_string(y);
+    engine::Node* cellNode = nullptr;
+    if (used && used->RestoreFrom(*tpl)) {
+        cellNode = used;
+    } else {
+        if (used) used->Destroy();  // freed at the end of the frame
+        cellNode = parent->AddChild(tpl->Clone());
+    }
+    cellNode->SetName(std::move(name));
+    cellNode->Rect().SetLocalScale({1.0f, 1.0f});
     cellNode->SetActive(true);
+    return cellNode;
+}
+
+GridItem* BattleGridsManager::MakeCell(engine::Node* parent, engine::Node* used, int x, int y) {
+    engine::Node* cellNode = CellNode(parent, used, x, y);
     auto item = std::make_unique<GridItem>();
     item->Bind(cellNode);
     item->SetData(battleMapLayerData->gridDatas[x][y], !PlayerData::isMonsterAttributeSwitch);
@@ -212,7 +226,7 @@ void BattleGridsManager::CreateGrids() {
     battleMapLayerData = std::make_shared<BattleMapLayerData>();
     battleMapLayerData->InitEnemyDatas(run->currentMapLayer->mapLevelLayer);
     battleMapLayerData->InitState();
-    DestroyCells();
+    Cells used = ReleaseCells();
     engine::Node* parent = battleGridParent.Get();
     if (!parent || !gridTemplate.Get()) {
         LC_LOG_ERROR(Battle, "BattleGridsManager: no cell template or cell container");
@@ -221,8 +235,14 @@ void BattleGridsManager::CreateGrids() {
     const int size = BattleMapLayerData::kSize;
     grids.resize(size);
     for (auto& column : grids) column.resize(size);
+    // The board's size never changes: after the first layer every cell has a node to reuse.
+    const auto usedNode = [&used](int x, int y) -> engine::Node* {
+        if (x >= static_cast<int>(used.size()) || y >= static_cast<int>(used[x].size()) || !used[x][y])
+            return nullptr;
+        return used[x][y]->Node();
+    };
     for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) MakeCell(parent, x, y);
+        for (int x = 0; x < size; ++x) MakeCell(parent, usedNode(x, y), x, y);
     }
     engine::LayoutSystem::ForceRebuild(*parent);
     lastKillGrid = nullptr;

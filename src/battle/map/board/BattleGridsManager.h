@@ -99,8 +99,12 @@ class BattleGridsManager : public engine::Component {
     void OnDestroy() override;
 
   private:
-    void DestroyCells();
-    GridItem* MakeCell(engine::Node* parent, int x, int y);
+    using Cells = std::vector<std::vector<std::unique_ptr<GridItem>>>;
+    // Takes the cells off the board; their nodes stay where they are, for the next layer's cells.
+    Cells ReleaseCells();
+    // The node of cell (x, y): `used` (a cell of the last layer) made new again, or a new copy.
+    engine::Node* CellNode(engine::Node* parent, engine::Node* used, int x, int y);
+    GridItem* MakeCell(engine::Node* parent, engine::Node* used, int x, int y);
     void AppendCombineAnm(engine::Sequence& seq, GridItem* award);
     void ShowFightMarker(GridItem* cell);
     void HideFightMarker();

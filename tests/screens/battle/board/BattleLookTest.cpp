@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "BoardTestWorld.h"
 #include "engine/audio/AudioSystem.h"
@@ -44,8 +46,8 @@ class BattleLookTest : public BoardTestWorld, public ::testing::WithParamInterfa
             dir / (name + "_" + std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h) + ".png");
         ASSERT_EQ(IMG_SavePNG(surface_->Pixels(), file.string().c_str()), 0) << SDL_GetError();
     }
-    // Number of distinct colours inside the node's rectangle: a drawn cell or panel has many.
-    size_t Colours(const engine::Node* node) {
+    // The last shot's pixels inside the node's rectangle, every `step`-th in each direction.
+    std::vector<Uint32> PixelsOf(const engine::Node* node, int step = 1) {
         SDL_Surface* s = surface_->Pixels();
         const auto r = node->Rect().WorldRect();
         const float k = canvas().ScaleFactor();
@@ -53,15 +55,20 @@ class BattleLookTest : public BoardTestWorld, public ::testing::WithParamInterfa
                   x1 = std::min(s->w, static_cast<int>((r.x + r.w) * k));
         const int y0 = std::max(0, s->h - static_cast<int>((r.y + r.h) * k));
         const int y1 = std::min(s->h, s->h - static_cast<int>(r.y * k));
-        std::set<Uint32> seen;
-        for (int y = y0; y < y1; y += 2) {
-            for (int x = x0; x < x1; x += 2) {
+        std::vector<Uint32> out;
+        for (int y = y0; y < y1; y += step) {
+            for (int x = x0; x < x1; x += step) {
                 Uint32 v = 0;
                 std::memcpy(&v, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
-                seen.insert(v);
+                out.push_back(v);
             }
         }
-        return seen.size();
+        return out;
+    }
+    // Number of distinct colours inside the node's rectangle: a drawn cell or panel has many.
+    size_t Colours(const engine::Node* node) {
+        const std::vector<Uint32> pixels = PixelsOf(node, 2);
+        return std::set<Uint32>(pixels.begin(), pixels.end()).size();
     }
     std::unique_ptr<engine::OffscreenSurface> surface_;
 };
@@ -135,6 +142,40 @@ TEST_P(BattleLookTest, BossHpBarIsClearOfTheButtons) {
                                << ", " << b.y << ", " << b.w << " x " << b.h << "]";
         }
     }
+}
+
+// The next layer's cells are the last layer's nodes made new again. They look exactly as freshly
+// copied cells do with the same layer, after a boss layer (its art is fitted into its cell) whose
+// cells were fought over.
+TEST_P(BattleLookTest, ANextLayerOnUsedCellsLooksAsOnNewOnes) {
+    const int bossLayer = (*ConfigManager::Maps.At(1).bossLayers)[0];
+    Open(bossLayer);
+    StepSeconds(4.0);
+    Walk({{0, 0}, {0, 1}});
+    engine::Node* cells = Cell(0, 0)->Node()->Parent();
+    const engine::Node* usedCell = Cell(3, 3)->Node();
+    const auto nextLayer = [&](const std::string& shot) {
+        run->currentMapLayer->mapLevelLayer = bossLayer + 1;
+        engine::RandomService::Instance().Seed(kSeed);
+        board->CreateGrids();
+        StepSeconds(4.0);
+        board->HeroToken()->SetActive(false);  // drawn over the cells, and it moves
+        Shoot(shot);
+        board->HeroToken()->SetActive(true);
+        return PixelsOf(cells);
+    };
+    const std::vector<Uint32> used = nextLayer("next_layer_used_cells");
+    EXPECT_EQ(Cell(3, 3)->Node(), usedCell) << "the cell's node was copied anew";
+    for (auto& column : board->grids) {
+        for (auto& cell : column) cell->Node()->Destroy();
+    }
+    board->grids.clear();
+    Step(1);
+    const std::vector<Uint32> fresh = nextLayer("next_layer_new_cells");
+    ASSERT_EQ(used.size(), fresh.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < used.size(); ++i) differ += used[i] != fresh[i];
+    EXPECT_EQ(differ, 0u) << "pixels of the board that differ from new cells";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, BattleLookTest, ::testing::Values(Phone{750, 1334}, Phone{1080, 2340}),
