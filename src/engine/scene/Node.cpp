@@ -213,8 +213,37 @@ void Node::CollectComponents(std::vector<Component*>& out) const {
     for (const auto& child : children_) child->CollectComponents(out);
 }
 
+namespace {
+// SyncSubtree's lists, one per nesting level (its callbacks may show or hide other subtrees),
+// kept: showing and hiding nodes allocates nothing once they have grown. Main thread only.
+struct SyncLists {
+    std::vector<std::unique_ptr<std::vector<Component*>>> levels;
+    size_t depth = 0;
+};
+SyncLists gSyncLists;
+
+// The list of one SyncSubtree call, given back when it returns.
+class SyncList {
+  public:
+    SyncList() {
+        if (gSyncLists.depth == gSyncLists.levels.size())
+            gSyncLists.levels.push_back(std::make_unique<std::vector<Component*>>());
+        list_ = gSyncLists.levels[gSyncLists.depth++].get();
+        list_->clear();
+    }
+    ~SyncList() { --gSyncLists.depth; }
+    SyncList(const SyncList&) = delete;
+    SyncList& operator=(const SyncList&) = delete;
+    std::vector<Component*>& Get() { return *list_; }
+
+  private:
+    std::vector<Component*>* list_;
+};
+}  // namespace
+
 void Node::SyncSubtree(bool moved) {
-    std::vector<Component*> comps;
+    SyncList list;
+    std::vector<Component*>& comps = list.Get();
     CollectComponents(comps);
     // Every Awake of the subtree runs before any of its OnEnable.
     for (Component* c : comps) {
