@@ -62,8 +62,6 @@ const std::set<std::pair<std::string, std::string>> kOpenLookFaults = {
     {"UIBattle", "touch"},           // seven bottom bar buttons 93 px wide on the narrow tall canvas
     {"UIBattleSkillDesc", "empty"},  // the monster's skill panel before a fight
     {"UIEquipInfo", "empty"},        // a piece's details
-    {"UIEquipList", "contrast"},     // tab captions
-    {"UIEquipList", "touch"},        // seven tabs under 96 px on the narrow canvases
 };
 
 // Nodes tagged so (and what lies below them) may reach past the screen edge on purpose:
