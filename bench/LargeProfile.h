@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -68,7 +69,8 @@ class ProfileStore {
         dir_ = parent / ("lc_bench_profile_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::string error;
-        engine::PrefsStore::Instance().Open(dir_, &error);
+        if (!engine::PrefsStore::Instance().Open(dir_, &error))
+            throw std::runtime_error("cannot open the benchmark's store: " + error);
         FillLargeProfile();
         PlayerData::Save(true);
     }

@@ -22,7 +22,10 @@ static void BM_PrefsFlush50Keys(benchmark::State& state) {
     }
     // A profile-sized store: 200 entries, 50 of them change per flush.
     for (int i = 0; i < 200; ++i) store.SetString("save_field" + std::to_string(i), std::string(120, 'x'));
-    store.Flush();
+    if (!store.Flush(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     int generation = 0;
     for (auto _ : state) {
         ++generation;

@@ -59,7 +59,7 @@ struct AdSettings : SettingsAssetSingleton<AdSettings> {
     static void SetScreenSize(int width, int height);
     static Size ScreenSize() { return screenSize_; }
 
-    bool ReadJson(const std::string& text, std::string* error);
+    [[nodiscard]] bool ReadJson(const std::string& text, std::string* error);
 
   private:
     Units& CurrentUnitsMutable(AdKind type);

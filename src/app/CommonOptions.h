@@ -10,8 +10,8 @@ namespace lc::app {
 // Applies the options every command shares: --data-dir, --settings and --seed (a run without
 // --seed is seeded from the clock). False with the reason in `error` when the settings file
 // cannot be used.
-bool ApplyCommonOptions(const CommandLine& cl, std::string* error);
+[[nodiscard]] bool ApplyCommonOptions(const CommandLine& cl, std::string* error);
 // The same for the designer commands: the reason goes to `err` as one "layercrawl: " line.
-bool ApplyCommonOptions(const CommandLine& cl, std::ostream& err);
+[[nodiscard]] bool ApplyCommonOptions(const CommandLine& cl, std::ostream& err);
 
 }  // namespace lc::app

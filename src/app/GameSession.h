@@ -53,11 +53,11 @@ class GameSession {
     std::string Screenshot(const std::string& file);
 
   private:
-    bool Setup(std::string* error);
-    bool OpenSurface(std::string* error);
-    bool OpenStore(std::string* error);
+    [[nodiscard]] bool Setup(std::string* error);
+    [[nodiscard]] bool OpenSurface(std::string* error);
+    [[nodiscard]] bool OpenStore(std::string* error);
     // --scene: a developer screen over the first one.
-    bool OpenDeveloperScene(const std::string& scene, std::string* error);
+    [[nodiscard]] bool OpenDeveloperScene(const std::string& scene, std::string* error);
     // One frame; false once the run should end.
     bool Frame(double dt);
     // False when the picture was unchanged and nothing was drawn or presented.

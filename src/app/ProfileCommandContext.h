@@ -18,7 +18,7 @@ class ProfileCommandContext {
 
     // False (with a "layercrawl: " line on `err`) when anything on the way fails; `exitCode`
     // is then what the command returns.
-    bool Open(const CommandLine& cl, Access access, std::ostream& err);
+    [[nodiscard]] bool Open(const CommandLine& cl, Access access, std::ostream& err);
     // Brings the profile up from the store, as the game does at start.
     void LoadProfile() const;
     bool BesideGame() const { return besideGame_; }

@@ -24,7 +24,7 @@ class ScriptRunner {
 
   private:
     // Runs one command; false when it failed (state_ and failure_ set).
-    bool Run(const ScriptCommand& c);
+    [[nodiscard]] bool Run(const ScriptCommand& c);
     bool Fail(const ScriptCommand& c, const std::string& what);
 
     Script script_;

@@ -27,11 +27,11 @@ constexpr int kMaxSimulateRuns = 1000000;
 bool WholeOption(const CommandLine& cl, const std::string& name, int fallback, int min, int& value,
                  std::string& why, int max = INT_MAX);
 // Only errors of the runs reach `err`; loads the game data. False (reason written) on failure.
-bool PrepareSimulation(const CommandLine& cl, std::ostream& err);
+[[nodiscard]] bool PrepareSimulation(const CommandLine& cl, std::ostream& err);
 // The header and the rows as a CSV file, after `firstLine` when it is not empty; false when it
 // cannot be written.
-bool WriteCsvFile(const std::string& file, const std::string& header, const std::vector<std::string>& rows,
-                  const std::string& firstLine = "");
+[[nodiscard]] bool WriteCsvFile(const std::string& file, const std::string& header,
+                                const std::vector<std::string>& rows, const std::string& firstLine = "");
 
 // What a sweep prints: its header line, one line per run or campaign row, the summary.
 void PrintRuns(const std::string& header, const std::vector<SimulateResult>& results, std::ostream& out);

@@ -31,7 +31,7 @@ class ConfigTable {
 
     // A new record under a present key, in its place; false when the key is absent. Whoever
     // shares the old record keeps it unchanged.
-    bool Replace(const K& key, V record) {
+    [[nodiscard]] bool Replace(const K& key, V record) {
         auto it = index_.find(key);
         if (it == index_.end()) return false;
         entries_[it->second].record = std::make_shared<const V>(std::move(record));

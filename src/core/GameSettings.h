@@ -54,7 +54,7 @@ struct GameSettings : SettingsAssetSingleton<GameSettings> {
     // Overlays the members named in a JSON object onto this value. Enumerations take their
     // names or numbers; DesignResolution takes {"x":..,"y":..} or [x, y]. An unknown member or
     // a value of the wrong type fails with a message naming it.
-    bool ReadJson(const std::string& text, std::string* error);
+    [[nodiscard]] bool ReadJson(const std::string& text, std::string* error);
     std::string ToJson() const;
 };
 

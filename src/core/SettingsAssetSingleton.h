@@ -35,7 +35,7 @@ class SettingsAssetSingleton {
 
     // Replaces the instance by the defaults overlaid with `path` (the --settings option).
     // On failure the current instance stays and `error` names the file and the fault.
-    static bool LoadFrom(const std::filesystem::path& path, std::string* error = nullptr) {
+    [[nodiscard]] static bool LoadFrom(const std::filesystem::path& path, std::string* error = nullptr) {
         std::string why;
         std::optional<T> loaded = LoadFile(path, &why);
         if (!loaded) {

@@ -17,7 +17,7 @@ using SettingReaders = std::map<std::string, std::function<void(T&, const nlohma
 // or text that is not a JSON object is an error naming the member; members whose name starts
 // with '_' are comments. On an error `target` may be half-written: callers pass a copy.
 template <typename T>
-bool ApplySettingsJson(const std::string& text, const SettingReaders<T>& readers, T& target,
+[[nodiscard]] bool ApplySettingsJson(const std::string& text, const SettingReaders<T>& readers, T& target,
                        std::string* error) {
     nlohmann::json doc;
     if (std::string why; !engine::JsonLimits::Parse(text, doc, &why)) {

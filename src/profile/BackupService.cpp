@@ -271,8 +271,17 @@ void BackupService::WaitIdle() {
 
 void BackupService::ResetForTests() {
     WaitIdle();
+    SetCopiedDay({});
+}
+
+std::string BackupService::CopiedDay() {
     std::lock_guard<std::mutex> lock(gDayMutex);
-    gCopiedDay.clear();
+    return gCopiedDay;
+}
+
+void BackupService::SetCopiedDay(std::string day) {
+    std::lock_guard<std::mutex> lock(gDayMutex);
+    gCopiedDay = std::move(day);
 }
 
 }  // namespace lc

@@ -37,13 +37,13 @@ class BackupService {
     // After a save reached the disk: the first one of a calendar day starts the day's copy.
     static void AfterSave();
     // A copy of the store as it is now, before `action` ("clear", "restore", "import").
-    static bool MakeBefore(const std::string& action, std::string* error);
+    [[nodiscard]] static bool MakeBefore(const std::string& action, std::string* error);
     // The same on a worker; `done` runs on the main thread with the outcome.
     static void MakeBeforeAsync(const std::string& action,
                                 std::function<void(bool, const std::string&)> done);
 
     // Whether a copy opens as a store and every saved value in it reads back.
-    static bool LoadsCleanly(const std::filesystem::path& file, std::string* error);
+    [[nodiscard]] static bool LoadsCleanly(const std::filesystem::path& file, std::string* error);
     // The newest backup that loads cleanly.
     static std::optional<BackupInfo> NewestClean();
 
@@ -51,19 +51,22 @@ class BackupService {
     // the store; the caller loads the profile again. False with `error` when the backup is not sound or
     // cannot be put in place; the store is then as it was.
     // `copyFirst` false: the caller has just made the before-restore copy (off the frame).
-    static bool Restore(const std::string& name, std::string* error, bool copyFirst = true);
+    [[nodiscard]] static bool Restore(const std::string& name, std::string* error, bool copyFirst = true);
     // For a store that does not open at all: the damaged file is kept beside it under a new
     // name, and the backup takes its place. The store stays closed.
     // `keptAs` names where the damaged file went.
-    static bool RestoreOverDamaged(const std::string& name, std::string* error,
-                                   std::string* keptAs = nullptr);
+    [[nodiscard]] static bool RestoreOverDamaged(const std::string& name, std::string* error,
+                                                 std::string* keptAs = nullptr);
 
     // Tests: waits for copies in flight, and forgets which day was copied last.
     static void WaitIdle();
     static void ResetForTests();
+    // The day whose daily copy exists or is being made ("" before the first).
+    static std::string CopiedDay();
+    static void SetCopiedDay(std::string day);
 
   private:
-    static bool MakeCopy(const std::string& kind, std::string* error);
+    [[nodiscard]] static bool MakeCopy(const std::string& kind, std::string* error);
     static void Prune(const std::string& kind, int keep);
 };
 

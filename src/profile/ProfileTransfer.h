@@ -45,7 +45,7 @@ class ProfileTransfer {
     // Copies the store first, then writes the plan in one transaction; a run in progress of
     // this device is dropped with it. On failure the profile is as it was.
     // `copyFirst` false: the caller has just made the before-import copy (off the frame).
-    static bool Apply(const Plan& plan, std::string* error, bool copyFirst = true);
+    [[nodiscard]] static bool Apply(const Plan& plan, std::string* error, bool copyFirst = true);
 
     // "Coins: 200 → 5400" in `language`.
     static std::string Describe(const Change& change, LocalizationLanguage language);

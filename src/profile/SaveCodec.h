@@ -64,7 +64,7 @@ inline std::string Kind(const SaveJson& j) {
 }
 
 template <typename I>
-bool ReadInteger(const SaveJson& j, I& out, std::string& error) {
+[[nodiscard]] bool ReadInteger(const SaveJson& j, I& out, std::string& error) {
     if (j.is_number_integer() && !j.is_number_unsigned()) {
         auto v = j.get<std::int64_t>();
         if (v >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) &&
@@ -92,7 +92,7 @@ bool ReadInteger(const SaveJson& j, I& out, std::string& error) {
 }
 
 template <typename F>
-bool ReadFloating(const SaveJson& j, F& out, std::string& error) {
+[[nodiscard]] bool ReadFloating(const SaveJson& j, F& out, std::string& error) {
     if (!j.is_number()) {
         error = "expected a number, found " + Kind(j);
         return false;
@@ -152,7 +152,7 @@ struct KeyCodec<E> {
 template <>
 struct SaveCodec<bool> {
     static void Write(JsonWriter& w, bool v) { w.Bool(v); }
-    static bool Read(const SaveJson& j, bool& out, std::string& error) {
+    [[nodiscard]] static bool Read(const SaveJson& j, bool& out, std::string& error) {
         if (!j.is_boolean()) {
             error = "expected true or false, found " + savecodec_detail::Kind(j);
             return false;
@@ -165,7 +165,7 @@ struct SaveCodec<bool> {
 template <typename I>
 requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct SaveCodec<I> {
     static void Write(JsonWriter& w, I v) { w.Int(static_cast<std::int64_t>(v)); }
-    static bool Read(const SaveJson& j, I& out, std::string& error) {
+    [[nodiscard]] static bool Read(const SaveJson& j, I& out, std::string& error) {
         return savecodec_detail::ReadInteger(j, out, error);
     }
 };
@@ -173,7 +173,7 @@ requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct SaveCodec<I> 
 template <>
 struct SaveCodec<float> {
     static void Write(JsonWriter& w, float v) { w.Float(v); }
-    static bool Read(const SaveJson& j, float& out, std::string& error) {
+    [[nodiscard]] static bool Read(const SaveJson& j, float& out, std::string& error) {
         return savecodec_detail::ReadFloating(j, out, error);
     }
 };
@@ -181,7 +181,7 @@ struct SaveCodec<float> {
 template <>
 struct SaveCodec<double> {
     static void Write(JsonWriter& w, double v) { w.Double(v); }
-    static bool Read(const SaveJson& j, double& out, std::string& error) {
+    [[nodiscard]] static bool Read(const SaveJson& j, double& out, std::string& error) {
         return savecodec_detail::ReadFloating(j, out, error);
     }
 };
@@ -189,7 +189,7 @@ struct SaveCodec<double> {
 template <>
 struct SaveCodec<std::string> {
     static void Write(JsonWriter& w, const std::string& v) { w.String(v); }
-    static bool Read(const SaveJson& j, std::string& out, std::string& error) {
+    [[nodiscard]] static bool Read(const SaveJson& j, std::string& out, std::string& error) {
         if (j.is_null()) {
             out.clear();
             return true;
@@ -210,7 +210,7 @@ struct SaveCodec<std::vector<T>> {
         for (const T& e : v) SaveCodec<T>::Write(w, e);
         w.EndArray();
     }
-    static bool Read(const SaveJson& j, std::vector<T>& out, std::string& error) {
+    [[nodiscard]] static bool Read(const SaveJson& j, std::vector<T>& out, std::string& error) {
         out.clear();
         if (j.is_null()) return true;
         if (!j.is_array()) {
@@ -240,7 +240,7 @@ struct SaveCodec<std::shared_ptr<T>> {
             SaveCodec<T>::Write(w, T{});
         }
     }
-    static bool Read(const SaveJson& j, std::shared_ptr<T>& out, std::string& error) {
+    [[nodiscard]] static bool Read(const SaveJson& j, std::shared_ptr<T>& out, std::string& error) {
         auto fresh = std::make_shared<T>();
         if (!SaveCodec<T>::Read(j, *fresh, error)) return false;
         out = std::move(fresh);
@@ -259,7 +259,7 @@ struct SaveCodec<OrderedDict<K, V>> {
         }
         w.EndObject();
     }
-    static bool Read(const SaveJson& j, OrderedDict<K, V>& out, std::string& error) {
+    [[nodiscard]] static bool Read(const SaveJson& j, OrderedDict<K, V>& out, std::string& error) {
         out.clear();
         if (j.is_null()) return true;
         if (!j.is_object()) {
@@ -305,7 +305,7 @@ struct SaveCodec<R> {
         w.EndObject();
     }
 
-    static bool Read(const SaveJson& j, R& out, std::string& error) {
+    [[nodiscard]] static bool Read(const SaveJson& j, R& out, std::string& error) {
         if (j.is_null()) {
             out = R{};
             return true;
@@ -363,7 +363,7 @@ std::string ToSaveJson(const T& v) {
 
 // Parses `text` and converts it to T; false with `error` when it is not JSON or does not fit.
 template <typename T>
-bool FromSaveJson(std::string_view text, T& out, std::string& error) {
+[[nodiscard]] bool FromSaveJson(std::string_view text, T& out, std::string& error) {
     SaveJson j;
     if (std::string why; !SaveJsonReader::Parse(text, j, &why)) {
         error = "not JSON: " + why;

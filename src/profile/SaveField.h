@@ -39,7 +39,7 @@ struct SaveValueText {
         }
     }
 
-    static bool Assign(const std::string* text, const std::optional<V>& defaultValue, V& field,
+    [[nodiscard]] static bool Assign(const std::string* text, const std::optional<V>& defaultValue, V& field,
                        std::string& error) {
         if constexpr (std::is_same_v<V, std::string>) {
             if (text && !text->empty()) {

@@ -16,7 +16,7 @@ using SaveJson = nlohmann::ordered_json;
 // the earlier value in its place, as the library does. False with `error` when it is not JSON.
 class SaveJsonReader {
   public:
-    static bool Parse(std::string_view text, SaveJson& out, std::string* error);
+    [[nodiscard]] static bool Parse(std::string_view text, SaveJson& out, std::string* error);
 };
 
 }  // namespace lc

@@ -253,6 +253,10 @@ const std::vector<std::string>& SaveStore::UnreadableKeys() {
     return Unreadable();
 }
 
+void SaveStore::SetUnreadableKeys(std::vector<std::string> keys) {
+    Unreadable() = std::move(keys);
+}
+
 bool SaveStore::Load(const std::vector<SaveField>& fields) {
     StoreReader reader(PrefsStore::Instance(), true);
     const bool found = reader.Assign(fields);

@@ -29,7 +29,9 @@ class SaveStore {
     // An unreadable entry is kept under its key + this suffix before anything overwrites it.
     static constexpr std::string_view kUnreadableSuffix = engine::PrefsStore::kUnreadableSuffix;
 
-    // Writes every field; flushes the store when `saveToDisk`. False when the flush failed.
+    // Writes every field; flushes the store when `saveToDisk`. False when the flush failed; the
+    // store has then told its write-failure listener (the player's prompt), so a caller that
+    // has nothing else to do about it may drop the result.
     static bool Save(const std::vector<SaveField>& fields, bool saveToDisk);
     // Assigns every field from the store (or its default) and returns whether any stored value
     // was found. Texts of an older format are converted first (SaveMigrations); the store keeps
@@ -40,6 +42,7 @@ class SaveStore {
     // The entries the last Load found unreadable (and copied aside), in the order met; the
     // player is told of them, since their records start over.
     static const std::vector<std::string>& UnreadableKeys();
+    static void SetUnreadableKeys(std::vector<std::string> keys);
     // The entries of another store (a backup being checked) whose values would not read back.
     // The fields keep what they held.
     static std::vector<std::string> UnreadableIn(engine::PrefsStore& store,

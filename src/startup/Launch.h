@@ -25,7 +25,7 @@ class Launch : public engine::Component {
 
     // The launch sequence, once. False with `error` set when the configuration cannot be
     // loaded: nothing after that step runs.
-    bool Run(std::string* error = nullptr);
+    [[nodiscard]] bool Run(std::string* error = nullptr);
     bool HasRun() const { return ran_; }
 
     // Loads the profile, or creates and stores a new one; rebuilds the heroes' lobby numbers.

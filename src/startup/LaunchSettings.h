@@ -13,7 +13,7 @@ struct LaunchSettings : SettingsAssetSingleton<LaunchSettings> {
 
     bool isJumpPlayerIdV = false;  // skip the sign-in step: straight to the lobby
 
-    bool ReadJson(const std::string& text, std::string* error);
+    [[nodiscard]] bool ReadJson(const std::string& text, std::string* error);
 };
 
 }  // namespace lc

@@ -148,7 +148,7 @@ TEST_F(PlayerDataTest, ClearingAllDataStartsANewPlayer) {
     FillRichProfile(3);
     PlayerData::Save(true);
     PrefsStore::Instance().SetString("soundSettingData_music", "0.2");
-    PrefsStore::Instance().Flush();
+    EXPECT_TRUE(PrefsStore::Instance().Flush());
 
     PlayerData::ClearAllData();
     EXPECT_FALSE(PrefsStore::Instance().HasKey("soundSettingData_music"));

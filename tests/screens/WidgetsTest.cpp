@@ -71,7 +71,7 @@ TEST_F(WidgetsTest, ButtonIgnoresClicksEntirelyWhilePlayerClicksAreOff) {
     btn->onClick.AddListener([&] { ++clicks; });
     Step();
     GameSettings::Instance().AllowPlayerClick = false;
-    input.Click(n);
+    EXPECT_TRUE(input.Click(n));
     btn->Press();
     StepSeconds(0.1);
     EXPECT_EQ(clicks, 0);

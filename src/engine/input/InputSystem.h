@@ -42,10 +42,10 @@ class InputSystem {
     bool WantsTextInput() const { return Selected() != nullptr; }
 
     // Scripted input at the centre of a node; false and a reason when it cannot be reached.
-    bool Click(Node* target, std::string* error = nullptr);
-    bool Press(Node* target, double seconds, std::string* error = nullptr);  // released by Update
-    bool Drag(Node* from, Node* to, std::string* error = nullptr, int steps = 8);
-    bool Type(Node* target, std::string_view text, std::string* error = nullptr);
+    [[nodiscard]] bool Click(Node* target, std::string* error = nullptr);
+    [[nodiscard]] bool Press(Node* target, double seconds, std::string* error = nullptr);  // released by Update
+    [[nodiscard]] bool Drag(Node* from, Node* to, std::string* error = nullptr, int steps = 8);
+    [[nodiscard]] bool Type(Node* target, std::string_view text, std::string* error = nullptr);
     bool Busy() const { return holdLeft_ > 0.0; }  // a scripted hold is still down
 
     std::vector<Node*> Raycast(Vec2 position) const;
@@ -68,7 +68,7 @@ class InputSystem {
     PointerEvent MakeEvent(const Pointer& p, int id, Node* hit);
     Node* TopHit(Vec2 position) const;
     void UpdateHover(Pointer& p, int id, Node* hit);
-    bool Reachable(Node* target, Vec2& center, std::string* error) const;
+    [[nodiscard]] bool Reachable(Node* target, Vec2& center, std::string* error) const;
 
     Canvas* canvas_;
     std::map<int, Pointer> pointers_;

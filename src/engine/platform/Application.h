@@ -13,7 +13,7 @@ class Application {
 
     // Opens an http or https address in the system browser (SDL_OpenURL, never a shell).
     // Anything else is refused with a log line. True when the address was handed on.
-    static bool OpenURL(std::string_view url);
+    [[nodiscard]] static bool OpenURL(std::string_view url);
     // http/https, a host, and only characters an address may hold unescaped.
     static bool IsOpenableUrl(std::string_view url);
     // Tests replace the browser; an empty opener restores SDL_OpenURL.

@@ -33,4 +33,16 @@ void Clipboard::SetBackend(Setter setter, Getter getter) {
     gHeld.reset();
 }
 
+Clipboard::State Clipboard::Current() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    return {gSetter, gGetter, gHeld};
+}
+
+void Clipboard::Restore(State state) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gSetter = std::move(state.setter);
+    gGetter = std::move(state.getter);
+    gHeld = std::move(state.held);
+}
+
 }  // namespace lc::engine

@@ -31,7 +31,7 @@ class JsonLimits {
     // Parses `text` into `out` (nlohmann::json or ordered_json). False with `error` (the
     // parser's message, the depth or a NUL byte) when it is not JSON or nests too deeply.
     template <typename Json>
-    static bool Parse(std::string_view text, Json& out, std::string* error) {
+    [[nodiscard]] static bool Parse(std::string_view text, Json& out, std::string* error) {
         if (std::string nul = NulByteText(text); !nul.empty()) {
             if (error) *error = std::move(nul);
             out = Json();

@@ -198,6 +198,10 @@ void FullDiskVfs::DieAtWrite(int n) {
     gDieAt = n;
 }
 
+int FullDiskVfs::DieAtWriteSetting() {
+    return gDieAt;
+}
+
 bool FullDiskVfs::IsFull() {
     return gFull.load();
 }

@@ -30,6 +30,7 @@ class FullDiskVfs {
     // Tests: the process dies (as by a kill) at its n-th write or sync through the layer from
     // now on; 0 switches it off. Run in a forked child to crash a store at every step.
     static void DieAtWrite(int n);
+    static int DieAtWriteSetting();
 };
 
 }  // namespace lc::engine

@@ -47,9 +47,9 @@ class PrefsStore {
     // Opens (or creates) <dataFolder>/prefs.sqlite and reads it. A file that is not a valid
     // store is left exactly as it is: false, `error` says why, and the store stays closed.
     // A store that opens but cannot be written stays open for reading with GetWriteProblem set.
-    bool Open(const std::filesystem::path& dataFolder, std::string* error, Mode mode = Mode::ReadWrite);
+    [[nodiscard]] bool Open(const std::filesystem::path& dataFolder, std::string* error, Mode mode = Mode::ReadWrite);
     // The same for a store file of any name (a backup being checked or restored).
-    bool OpenPath(const std::filesystem::path& file, std::string* error, Mode mode = Mode::ReadWrite);
+    [[nodiscard]] bool OpenPath(const std::filesystem::path& file, std::string* error, Mode mode = Mode::ReadWrite);
     // Tests: a store in memory only, empty.
     void OpenInMemory();
     bool IsOpen() const { return db_ != nullptr; }
@@ -68,7 +68,7 @@ class PrefsStore {
     // Writes every held change in one transaction (synchronous=FULL). On failure nothing is
     // written, the changes stay held for the next flush, and the listener hears of it when the
     // store was writable until then.
-    bool Flush(std::string* error = nullptr);
+    [[nodiscard]] bool Flush(std::string* error = nullptr);
 
     // The reason the last flush (or the check at open) failed; empty once a flush succeeds.
     const WriteProblem& GetWriteProblem() const { return problem_; }
@@ -107,13 +107,13 @@ class PrefsStore {
         std::string value;
     };
 
-    bool OpenFile(const std::filesystem::path& path, bool existed, bool* hasPrefs, std::string* error);
-    bool CreateFile(const std::filesystem::path& path, std::string* error);
-    bool ReadAll(std::string* error);
+    [[nodiscard]] bool OpenFile(const std::filesystem::path& path, bool existed, bool* hasPrefs, std::string* error);
+    [[nodiscard]] bool CreateFile(const std::filesystem::path& path, std::string* error);
+    [[nodiscard]] bool ReadAll(std::string* error);
     void SetAsideUnreadable(const std::vector<std::pair<std::string, std::string>>& rows);
-    bool PrepareForWrites(bool hasPrefs, std::string* error);
+    [[nodiscard]] bool PrepareForWrites(bool hasPrefs, std::string* error);
     void CheckWritable();
-    bool WritePending(std::string* error);
+    [[nodiscard]] bool WritePending(std::string* error);
     void Set(const std::string& key, Kind kind, std::string value);
     void Reset();
 

@@ -26,7 +26,7 @@ class AtlasRegistry {
     SpriteAtlas* Atlas(const std::string& atlasName);
     std::optional<Found> FindSprite(std::string_view ref);
     // For template validation: false with a reason naming the atlas and sprite.
-    bool HasSprite(std::string_view ref, std::string* why = nullptr);
+    [[nodiscard]] bool HasSprite(std::string_view ref, std::string* why = nullptr);
 
     // Splits "Atlas/sprite" at the first slash; false when either side is empty.
     static bool SplitRef(std::string_view ref, std::string& atlas, std::string& sprite);

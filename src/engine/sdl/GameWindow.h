@@ -35,7 +35,7 @@ class GameWindow : public RenderSurface {
 
   private:
     GameWindow() = default;
-    bool Create(const WindowOptions& options, bool accelerated);
+    [[nodiscard]] bool Create(const WindowOptions& options, bool accelerated);
     void Destroy();
     static bool HasGpuDevice();
     static std::string GlRendererName();

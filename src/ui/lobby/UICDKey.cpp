@@ -5,11 +5,11 @@
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/UIFind.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
 #include "profile/GiftCodes.h"
 #include "profile/PlayerData.h"
+#include "ui/lobby/ContactPage.h"
 #include "ui/lobby/LobbyButtons.h"
 #include "ui/lobby/LobbyText.h"
 #include "ui/widgets/UIButton.h"
@@ -87,7 +87,7 @@ void UICDKey::OnClick_btnCloseBg() {
 }
 
 void UICDKey::OnClick_btnJoinQQGroup() {
-    engine::Application::OpenURL(GameSettings::Instance().gm_contactInfo_urlStr);
+    ContactPage::Open();
 }
 
 }  // namespace lc

@@ -14,7 +14,6 @@
 #include "core/scene/ScreenRegistry.h"
 #include "core/scene/SoundManager.h"
 #include "core/scene/UIFind.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/res/TemplateContext.h"
 #include "engine/scene/Node.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/SpriteCatalog.h"
 #include "profile/MapProgress.h"
 #include "profile/PlayerData.h"
+#include "ui/lobby/ContactPage.h"
 #include "ui/lobby/LobbyText.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIText.h"
@@ -250,7 +250,7 @@ void UIMain::OnClick_btnOpenShop() {
 }
 
 void UIMain::OnClick_btnJoinQQGroup() {
-    engine::Application::OpenURL(GameSettings::Instance().gm_contactInfo_urlStr);
+    ContactPage::Open();
 }
 
 void UIMain::PlaceInCenter(UIBase& screen) {

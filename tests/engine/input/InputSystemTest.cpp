@@ -156,7 +156,7 @@ TEST_F(InputTest, ButtonRespectsInteractableAndCanvasGroupAndTintsWhilePressed) 
     EXPECT_EQ(clicks, 1);
     button->SetInteractable(true);
     Root()->AddComponent<CanvasGroup>()->SetInteractable(false);
-    input.Click(n);
+    EXPECT_TRUE(input.Click(n));
     EXPECT_EQ(clicks, 1);
 }
 

@@ -100,12 +100,12 @@ TEST_F(WidgetTest, ToggleGroupKeepsExactlyOneOn) {
     }
     std::vector<bool> changes;
     toggles[0]->onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
-    input.Click(toggles[0]->GetNode());
+    EXPECT_TRUE(input.Click(toggles[0]->GetNode()));
     EXPECT_TRUE(toggles[0]->IsOn());
     EXPECT_TRUE(toggles[0]->GetNode()->Find<Image>("mark")->Enabled());
-    input.Click(toggles[0]->GetNode());  // clicking the one that is on keeps it on
+    EXPECT_TRUE(input.Click(toggles[0]->GetNode()));  // clicking the one that is on keeps it on
     EXPECT_TRUE(toggles[0]->IsOn());
-    input.Click(toggles[2]->GetNode());
+    EXPECT_TRUE(input.Click(toggles[2]->GetNode()));
     EXPECT_FALSE(toggles[0]->IsOn());
     EXPECT_FALSE(toggles[0]->GetNode()->Find<Image>("mark")->Enabled());
     EXPECT_TRUE(toggles[2]->IsOn());
@@ -120,9 +120,9 @@ TEST_F(WidgetTest, ACopiedButtonKeepsNoListenersOfTheOriginal) {
     Node* copy = Root()->AddChild(row->Clone());
     copy->Rect().SetAnchoredPosition({200, 0});
     EXPECT_EQ(copy->GetComponent<Button>()->onClick.ListenerCount(), 0u);
-    input.Click(copy);
+    EXPECT_TRUE(input.Click(copy));
     EXPECT_EQ(clicks, 0);
-    input.Click(row);
+    EXPECT_TRUE(input.Click(row));
     EXPECT_EQ(clicks, 1);
 }
 

@@ -98,7 +98,7 @@ class ClearDataCrashTest : public ScreenTestFixture {
         EXPECT_TRUE(PrefsStore::Instance().Open(folder, &error)) << error;
         PrefsStore::Instance().DeleteAll();
         write();
-        PrefsStore::Instance().Flush();
+        EXPECT_TRUE(PrefsStore::Instance().Flush());
         PrefsStore::Instance().Close();
         return ReadRows(folder);
     }

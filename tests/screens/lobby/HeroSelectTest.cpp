@@ -115,7 +115,7 @@ TEST_F(HeroSelectTest, HeldUpgradeLevelsUpUntilTheCapAndStops) {
     EXPECT_FALSE(Shown(Panel("btnUpgrade")));
     EXPECT_FALSE(Shown(Panel("costLayout/textCoin")));
     // The release saved it.
-    engine::PrefsStore::Instance().Flush();
+    EXPECT_TRUE(engine::PrefsStore::Instance().Flush());
     PlayerData::allHero = {};
     ASSERT_TRUE(PlayerData::Load());
     EXPECT_EQ(PlayerData::allHero.GetHero(1)->heroLv, maxLv);

@@ -208,6 +208,15 @@ TEST_F(LobbyTest, ContactButtonOpensTheLinkThroughThePlatform) {
     });
     Click("UIMain/center/textContactInfo/btnJoinQQGroup");
     EXPECT_EQ(opened, GameSettings::Instance().gm_contactInfo_urlStr);
+    EXPECT_EQ(VisibleTexts("UIPrompt"), "");
+}
+
+TEST_F(LobbyTest, AContactLinkTheSystemCannotOpenIsToldToThePlayer) {
+    engine::Application::SetUrlOpener([](const std::string&) { return false; });
+    Click("UIMain/center/textContactInfo/btnJoinQQGroup");
+    Step(1);
+    EXPECT_NE(VisibleTexts("UIPrompt").find("无法打开交流群页面"), std::string::npos)
+        << VisibleTexts("UIPrompt");
 }
 
 TEST_F(LobbyTest, TallPhonesKeepTheBottomSafeAreaFreeOfButtons) {

@@ -5,6 +5,7 @@
 
 #include "GameStateGuard.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/GameTime.h"
@@ -67,6 +68,10 @@ const bool kLog = GameStateGuard::Register(Layer::Platform, "log sink and levels
         Log::SetSink(sink);
         for (const auto& [domain, level] : levels) Log::SetLevel(domain, level);
     };
+});
+
+const bool kClipboard = GameStateGuard::Register(Layer::Platform, "clipboard", [] {
+    return [saved = engine::Clipboard::Current()] { engine::Clipboard::Restore(saved); };
 });
 
 const bool kPaths = GameStateGuard::Register(Layer::Platform, "paths", [] {

@@ -22,10 +22,13 @@ const bool kStore = GameStateGuard::Register(Layer::Prefs, "preference store", [
     };
 });
 
-const bool kFullDisk = GameStateGuard::Register(Layer::Prefs, "full disk and failing syncs", [] {
-    return [full = engine::FullDiskVfs::IsFull(), failing = engine::FullDiskVfs::IsSyncFailing()] {
-        engine::FullDiskVfs::SetFull(full);
-        engine::FullDiskVfs::SetSyncFailing(failing);
+const bool kFullDisk = GameStateGuard::Register(Layer::Prefs, "full disk and dying writes", [] {
+    using engine::FullDiskVfs;
+    return [full = FullDiskVfs::IsFull(), failing = FullDiskVfs::IsSyncFailing(),
+            dieAt = FullDiskVfs::DieAtWriteSetting()] {
+        FullDiskVfs::SetFull(full);
+        FullDiskVfs::SetSyncFailing(failing);
+        FullDiskVfs::DieAtWrite(dieAt);
     };
 });
 

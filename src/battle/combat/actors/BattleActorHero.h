@@ -32,7 +32,7 @@ class BattleActorHero : public BattleActor {
     virtual void UseBeginSkills();
     virtual void OnEnterNewLayer_UseAttributePromotionLevelSkill();
     // False when an inborn skill is missing from the Skill table (set-up stops there).
-    virtual bool LoadHeroSkills();
+    [[nodiscard]] virtual bool LoadHeroSkills();
     virtual void OnHitTargetEnd(BattleActorMonster* /*target*/, const BeHurtInfo& /*hitResult*/) {}
     virtual void StopBattleSkill();
     virtual BeHurtInfo BeHurt(LevelEnemyData& enemyData);

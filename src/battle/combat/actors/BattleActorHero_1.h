@@ -13,7 +13,7 @@ class BattleActorHero_1 : public BattleActorHero {
     engine::Node* skillStyle_1002 = nullptr;
     XTimer::Timer timerAction_1002;
 
-    bool LoadHeroSkills() override;
+    [[nodiscard]] bool LoadHeroSkills() override;
     void BeginNewBattle() override;
     void StopBattleSkill() override;
 };

@@ -19,7 +19,7 @@ class BattleActorHero_2 : public BattleActorHero {
     std::uint8_t skillCanUseCount_1013 = 0;
     XTimer::Timer timerAction_1011;
 
-    bool LoadHeroSkills() override;
+    [[nodiscard]] bool LoadHeroSkills() override;
     void BeginNewBattle() override;
     void StopBattleSkill() override;
     BeHurtInfo BeHurt(LevelEnemyData& enemyData) override;

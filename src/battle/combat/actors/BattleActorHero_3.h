@@ -18,7 +18,7 @@ class BattleActorHero_3 : public BattleActorHero {
     double skillDamage_1023 = 0.0;
     XTimer::Timer timerAction_1022;
 
-    bool LoadHeroSkills() override;
+    [[nodiscard]] bool LoadHeroSkills() override;
     void BeginNewBattle() override;
     void StopBattleSkill() override;
     void OnHitTargetEnd(BattleActorMonster* target, const BeHurtInfo& hitResult) override;

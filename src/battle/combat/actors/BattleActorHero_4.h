@@ -18,7 +18,7 @@ class BattleActorHero_4 : public BattleActorHero {
     XTimer::Timer timerAction_1033;
     XTimer::Timer timerAction_1034;
 
-    bool LoadHeroSkills() override;
+    [[nodiscard]] bool LoadHeroSkills() override;
     void BeginNewBattle() override;
     void StopBattleSkill() override;
     void OnHitTargetEnd(BattleActorMonster* target, const BeHurtInfo& hitResult) override;

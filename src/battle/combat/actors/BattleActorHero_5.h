@@ -12,7 +12,7 @@ class BattleActorHero_5 : public BattleActorHero {
     float skillStatusTime_1042 = 0.0f;
     XTimer::Timer timerAction_1042;
 
-    bool LoadHeroSkills() override;
+    [[nodiscard]] bool LoadHeroSkills() override;
     void BeginNewBattle() override;
     void StopBattleSkill() override;
 };
