@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -95,7 +96,7 @@ class ScreenTestFixture : public ::testing::Test {
         }
     }
     void StepSeconds(double seconds, double dt = 1.0 / 60.0) {
-        Step(static_cast<int>(seconds / dt + 0.5), dt);
+        Step(static_cast<int>(std::lround(seconds / dt)), dt);
     }
 
     // The node at "Screen/path/below" (the screen by its class name, on any layer).

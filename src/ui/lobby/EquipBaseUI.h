@@ -75,7 +75,8 @@ class EquipBaseUI : public engine::Component,
         bool found = false;
         Parts() = default;
         Parts(const Parts&) {}
-        Parts& operator=(const Parts&) {
+        Parts& operator=(const Parts& other) {
+            if (this == &other) return *this;
             frame = icon = quality = nullptr;
             stars = nullptr;
             found = false;

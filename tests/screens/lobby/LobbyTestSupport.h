@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ class LobbyFixture : public ScreenTestFixture {
             Step(1);
         }
     }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+    void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60.0))); }
     static void Pump() {
         LocalAdNetwork::Instance().WaitIdle();
         MainThreadQueue::Current().Update();
