@@ -23,7 +23,7 @@ struct ShardSpec {
 class SimulateShard {
   public:
     // Reads --shard K/N (absent: the whole sweep); false with the reason in `why`.
-    static bool Read(const CommandLine& cl, ShardSpec& shard, std::string& why);
+    [[nodiscard]] static bool Read(const CommandLine& cl, ShardSpec& shard, std::string& why);
     // `simulate --merge FILE... [--out FILE]`: the joined shards' lines, summary and CSV.
     static int Merge(const CommandLine& cl, std::ostream& out, std::ostream& err);
 };

@@ -88,7 +88,7 @@ TEST_F(CampsiteScreenTest, UpgradeButtonBuysALevelSavesItAndRaisesTheHero) {
     EXPECT_NE(TextAt(Row(forge, "textName")).find("Lv.1/"), std::string::npos);
     EXPECT_NEAR(PlayerData::GetHeroLobbyData(PlayerData::currentSelectedHeroID)->lastData.atk,
                 atkBefore + Level(forge, 1).bonus, 1e-4);
-    engine::PrefsStore::Instance().Flush();
+    ASSERT_TRUE(engine::PrefsStore::Instance().Flush());
     EXPECT_EQ(engine::PrefsStore::Instance().GetString("save_campsite"),
               R"({"buildings":[{"buildingId":2,"campsiteLv":1}]})");
 }
