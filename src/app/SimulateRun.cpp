@@ -1,5 +1,6 @@
 #include "app/SimulateRun.h"
 
+#include <cmath>
 #include <memory>
 
 #include "app/GameLoop.h"
@@ -138,7 +139,7 @@ class RunDriver {
     }
 
     void Steps(double realSeconds) {
-        for (int i = 0; i < static_cast<int>(realSeconds / s_.dt + 0.5); ++i) Frame();
+        for (int i = 0; i < static_cast<int>(std::lround(realSeconds / s_.dt)); ++i) Frame();
     }
     void Frame() {
         loop_.Advance(s_.dt);

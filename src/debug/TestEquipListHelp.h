@@ -35,7 +35,7 @@ class TestEquipListHelp : public engine::Component {
     UIEquipList* equipList = nullptr;
 
     TestEquipListHelp() = default;
-    TestEquipListHelp(const TestEquipListHelp&) : engine::Component() {}
+    TestEquipListHelp(const TestEquipListHelp& other) : engine::Component(other) {}
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
 
     void Open();

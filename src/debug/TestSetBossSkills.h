@@ -43,7 +43,7 @@ class TestSetBossSkills : public engine::Component {
     static inline int skillSumLv = 0;
 
     TestSetBossSkills() = default;
-    TestSetBossSkills(const TestSetBossSkills&) : engine::Component() {}
+    TestSetBossSkills(const TestSetBossSkills& other) : engine::Component(other) {}
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
 
     // Candidates: every skill with an id from 900 up that belongs to no hero, in table order.

@@ -58,7 +58,7 @@ class TestSettingRoleParamUI : public engine::Component {
     std::unique_ptr<ItemAry<ParamItem>> itemAry;
 
     TestSettingRoleParamUI() = default;
-    TestSettingRoleParamUI(const TestSettingRoleParamUI&) : engine::Component() {}
+    TestSettingRoleParamUI(const TestSettingRoleParamUI& other) : engine::Component(other) {}
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
 
     void OnClick_btnOpen();

@@ -1,5 +1,7 @@
 #include "profile/TransferCode.h"
 
+// next_in as a pointer to const bytes: zlib never writes through it.
+#define ZLIB_CONST
 #include <zlib.h>
 
 #include <array>
@@ -65,7 +67,7 @@ std::string Compress(std::string_view text) {
 std::optional<std::string> Inflate(const std::string& bytes, std::size_t maxBytes, std::string* error) {
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return std::nullopt;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.next_in = reinterpret_cast<const Bytef*>(bytes.data());
     z.avail_in = static_cast<uInt>(bytes.size());
     std::string out;
     std::array<char, 16384> chunk;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <memory>
 #include <mutex>
@@ -71,7 +72,7 @@ class AdTestBase : public ::testing::Test {
             engine::GameTime::Advance(dt);
         }
     }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+    void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60.0))); }
     static void Drain() {
         LocalAdNetwork::Instance().WaitIdle();
         MainThreadQueue::Current().Update();

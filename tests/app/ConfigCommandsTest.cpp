@@ -134,7 +134,8 @@ TEST(ConfigCommandsTest, DumpPrintsTheTableInFileOrderByEitherName) {
     std::ifstream in(kShipped + "/hero.json");
     const auto file = nlohmann::json::parse(in);
     ASSERT_EQ(heroes.size(), file.size());
-    for (std::size_t i = 0; i < file.size(); ++i) EXPECT_EQ(heroes[i]["heroId"], file[i]["heroId"]);
+    for (std::size_t i = 0; i < file.size(); ++i)
+        EXPECT_EQ(heroes[i]["heroId"].dump(), file[i]["heroId"].dump());
 }
 
 TEST(ConfigCommandsTest, DumpTakesTheFileNameToo) {

@@ -262,8 +262,9 @@ class AllScreensTest : public test::ScreenTestFixture, public ::testing::WithPar
         const engine::Vec2 local = text.GetNode()->Rect().Size();
         const float sx = local.x > 0 ? world.w / local.x : 1.0f, sy = local.y > 0 ? world.h / local.y : 1.0f;
         const float w = text.Layout().contentWidth * sx, h = text.Layout().contentHeight * sy;
-        const int a = static_cast<int>(text.alignment);
-        return {world.x + (world.w - w) * 0.5f * (a % 3), world.y + (world.h - h) * 0.5f * (2 - a / 3), w, h};
+        const float col = engine::AnchorX(text.alignment);
+        const float rowFromBottom = 1.0f - engine::AnchorY(text.alignment);
+        return {world.x + (world.w - w) * col, world.y + (world.h - h) * rowFromBottom, w, h};
     }
     // Pairs of visible texts whose lines cross by more than a couple of units.
     void CheckOverlaps(std::vector<std::string>& problems) const {

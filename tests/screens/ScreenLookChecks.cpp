@@ -259,7 +259,7 @@ void ScreenLookChecks::CheckEmptyPanels(const engine::Node* screen,
                  y < rows && y * kCell + panel.y < r.Max().y; ++y)
                 for (int x = static_cast<int>((r.x - panel.x) / kCell);
                      x < cols && x * kCell + panel.x < r.Max().x; ++x)
-                    covered[static_cast<size_t>(y * cols + x)] = 1;
+                    covered[static_cast<size_t>(y) * static_cast<size_t>(cols) + static_cast<size_t>(x)] = 1;
         };
         for (size_t j = i + 1; j < placed_.size(); ++j) {
             const engine::DrawCommand& c = *placed_[j].cmd;

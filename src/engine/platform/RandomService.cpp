@@ -19,13 +19,9 @@ std::uint64_t ClockSeed() {
 
 }  // namespace
 
-RandomService::RandomService() {
-    Seed(ClockSeed());
-}
+RandomService::RandomService() : RandomService(ClockSeed()) {}
 
-RandomService::RandomService(std::uint64_t seed) {
-    Seed(seed);
-}
+RandomService::RandomService(std::uint64_t seed) : engine_(seed), seed_(seed) {}
 
 RandomService& RandomService::Instance() {
     if (threadService) return *threadService;

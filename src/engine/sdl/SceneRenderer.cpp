@@ -21,12 +21,14 @@ constexpr SDL_Color kBars{0x0D, 0x11, 0x20, 255};
 constexpr SDL_Color kBackground{0x14, 0x1A, 0x2E, 255};
 
 std::uint32_t Rgb(const Color& c) {
-    auto ch = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto ch = [](float v) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
 }
 
 Uint8 Alpha(float a) {
-    return static_cast<Uint8>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace

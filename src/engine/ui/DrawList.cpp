@@ -101,7 +101,7 @@ std::uint64_t DrawList::Fingerprint(float pixelsPerUnit) const {
         h.Value(c.rotation);
         h.Colour(c.color);
         h.Colour(c.multiply);
-        h.Value(c.image);
+        h.Value(c.image != nullptr);  // what it draws, below, not where it lives
         if (c.image) AddImage(h, *c.image);
         if (c.text && c.layout) AddText(h, c, s);
     }

@@ -48,8 +48,8 @@ void GridLayoutGroup::Arrange() {
     Vec2 block{usedCols * cellSize.x + (usedCols - 1) * cellSpacing.x,
                usedRows * cellSize.y + (usedRows - 1) * cellSpacing.y};
     Vec2 inner = InnerSize();
-    float x0 = padding.left + (inner.x - block.x) * AlignX(childAlignment);
-    float y0 = padding.top + (inner.y - block.y) * AlignY(childAlignment);
+    float x0 = padding.left + (inner.x - block.x) * AnchorX(childAlignment);
+    float y0 = padding.top + (inner.y - block.y) * AnchorY(childAlignment);
     bool right = startCorner == GridCorner::UpperRight || startCorner == GridCorner::LowerRight;
     bool lower = startCorner == GridCorner::LowerLeft || startCorner == GridCorner::LowerRight;
     for (int i = 0; i < count; ++i) {

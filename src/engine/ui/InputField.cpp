@@ -98,8 +98,8 @@ bool InputField::CaretRect(Rect& out) const {
         yTop = last.y;
         height = last.height;
     } else {
-        float col = static_cast<float>(static_cast<int>(t->alignment) % 3) * 0.5f;
-        float row = static_cast<float>(static_cast<int>(t->alignment) / 3) * 0.5f;
+        float col = AnchorX(t->alignment);
+        float row = AnchorY(t->alignment);
         x = box.w * col;
         yTop = (box.h - height) * row;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -47,12 +46,6 @@ class LayoutGroup : public Component {
     // Puts a child's top-left corner at (x, yDown) from the node's top-left, with size.
     static void Place(Node& child, float x, float yDown, Vec2 size);
     Vec2 InnerSize() const;
-    // The anchors run row by row, three to a row: column and row are 0, 1 or 2.
-    static float AlignX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
-    static float AlignY(TextAnchor a) {
-        const std::div_t cell = std::div(static_cast<int>(a), 3);
-        return static_cast<float>(cell.quot) * 0.5f;
-    }
 
   private:
     LayoutCache cache_;

@@ -32,15 +32,15 @@ void LinearLayoutGroup::Arrange() {
     }
     total += spacing * (children.size() - 1);
     float cursor =
-        axis_ ? (inner.y - total) * AlignY(childAlignment) : (inner.x - total) * AlignX(childAlignment);
+        axis_ ? (inner.y - total) * AnchorY(childAlignment) : (inner.x - total) * AnchorX(childAlignment);
     for (Node* c : children) {
         Vec2 s = ChildSize(*c, inner, children.size());
         if (axis_ == 0) {
-            float y = (inner.y - s.y) * AlignY(childAlignment);
+            float y = (inner.y - s.y) * AnchorY(childAlignment);
             Place(*c, padding.left + cursor, padding.top + y, s);
             cursor += s.x + spacing;
         } else {
-            float x = (inner.x - s.x) * AlignX(childAlignment);
+            float x = (inner.x - s.x) * AnchorX(childAlignment);
             Place(*c, padding.left + x, padding.top + cursor, s);
             cursor += s.y + spacing;
         }

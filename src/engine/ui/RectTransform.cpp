@@ -17,6 +17,7 @@ RectTransform::RectTransform(const RectTransform& o)
       owner_(o.owner_) {}
 
 RectTransform& RectTransform::operator=(const RectTransform& o) {
+    if (this == &o) return *this;
     SetAnchorMin(o.anchorMin_);
     SetAnchorMax(o.anchorMax_);
     SetPivot(o.pivot_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight
 };
+
+// Where an anchor sits across a box (0 left, 0.5 centre, 1 right) and down it (0 top, 1
+// bottom): the anchors run row by row, three to a row.
+inline float AnchorX(TextAnchor a) {
+    return static_cast<float>(std::div(static_cast<int>(a), 3).rem) * 0.5f;
+}
+inline float AnchorY(TextAnchor a) {
+    return static_cast<float>(std::div(static_cast<int>(a), 3).quot) * 0.5f;
+}
 
 // One piece of text to draw: x, y is the top left of its box relative to the top left of the
 // text's rectangle, in local canvas units with y growing DOWN; height = the font's line height.

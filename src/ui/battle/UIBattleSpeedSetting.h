@@ -48,7 +48,7 @@ class UIBattleSpeedSetting : public engine::Component {
     std::unique_ptr<ItemAry<SpeedItem>> itemAry_SpeedItem;
 
     UIBattleSpeedSetting() = default;
-    UIBattleSpeedSetting(const UIBattleSpeedSetting&) : engine::Component() {}
+    UIBattleSpeedSetting(const UIBattleSpeedSetting& other) : engine::Component(other) {}
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
 
     void Refresh();

@@ -168,7 +168,7 @@ TEST_F(SceneRendererTest, SolidImagesTintsAndGroupAlpha) {
     Draw();
     Rgba a = At(100, 100), b = At(400, 100);
     EXPECT_EQ(a.r, 255);
-    EXPECT_NEAR(b.r, (255 + 0x14) / 2, 3);
+    EXPECT_NEAR(b.r, (255 + 0x14) / 2.0, 3);
     EXPECT_TRUE(IsBackground(At(250, 100)));
 }
 
@@ -237,7 +237,7 @@ TEST_F(SceneRendererTest, MissingFontIsShownOnScreen) {
     Draw();
     FontCache::Instance().SetFontFiles({}, {});
     Rgba band = At(5, 667);  // the red band across the middle
-    EXPECT_NEAR(band.r, (0xE0 * 230 + 0x14 * 25) / 255, 4);
+    EXPECT_NEAR(band.r, (0xE0 * 230 + 0x14 * 25) / 255.0, 4);
     EXPECT_LT(band.g, 0x60);
 }
 

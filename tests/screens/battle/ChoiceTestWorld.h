@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <memory>
 #include <optional>
@@ -125,7 +126,7 @@ class ChoiceTestWorld : public ScreenTestFixture {
         }
     }
     // Real seconds at the current time scale.
-    void RealSeconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+    void RealSeconds(double s) { Frames(static_cast<int>(std::lround(s * 60.0))); }
 
     std::string TextAt(const std::string& path) {
         auto* t = At(path) ? At(path)->GetComponent<engine::Text>() : nullptr;
