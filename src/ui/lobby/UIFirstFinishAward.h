@@ -21,7 +21,7 @@ class UIText;
 // Argument: [PlayerData_MapLevel* of the map].
 class UIFirstFinishAward : public UIBase {
   public:
-    static constexpr size_t kSlotCount = 8;
+    static constexpr size_t kSlotCount = 1;  // the award is one piece: one named card, no empty frames
     // Runs when the background closes the screen.
     static inline std::function<void()> onClose;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LobbyPagesTestSupport.h"
+#include "config/ConfigNames.h"
 #include "engine/ui/Image.h"
 #include "ui/lobby/UIFirstFinishAward.h"
 #include "ui/lobby/UIMapSelect.h"
@@ -143,6 +144,10 @@ TEST_F(MapSelectTest, FirstClearAwardRedDotsAndASinglePayment) {
     EXPECT_EQ(TextAt("UIFirstFinishAward/bg/textTitle"), "首次通关奖励");
     EXPECT_EQ(TextAt("UIFirstFinishAward/bg/textPrompt"), "已通关本地图，可以领取奖励！");
     EXPECT_EQ(TextAt("UIFirstFinishAward/bg/AssetUI/Coin/textCoin"), std::to_string(award[1]));
+    // The award's one piece, named on its card, and no empty frames beside it.
+    EXPECT_EQ(TextAt("UIFirstFinishAward/bg/Scroll View/Viewport/equipSlotParent/equipSlot/textName"),
+              ConfigNames::Equip(ConfigManager::Equips.At(award[3])));
+    EXPECT_EQ(At("UIFirstFinishAward/bg/Scroll View/Viewport/equipSlotParent/equipSlot_1"), nullptr);
     EXPECT_EQ(At("UIFirstFinishAward/bg/btnReceiveAward")->GetComponent<engine::Image>()->sprite,
               "SA_UI/btn_primary");
     const std::int64_t coins = PlayerData::coin.value;
