@@ -15,6 +15,12 @@ std::string Text(const std::string& key, const UIArgs& args = {}) {
     return Util::FillPlaceholders(LocalizationManager::Instance().GetText(key), args);
 }
 
+// "2027-01-03T12:52:09" (the file's own form) as "2027-01-03 12:52".
+std::string ShownTime(const std::string& iso) {
+    if (iso.size() < 16 || iso[10] != 'T') return iso;
+    return iso.substr(0, 10) + " " + iso.substr(11, 5);
+}
+
 void Ask(const std::string& question, std::function<void()> yes) {
     AssetManager::Instance().Open("UIPromptBool",
                                   {question, UIArg::BoolAction([yes = std::move(yes)](bool ok) {
@@ -32,9 +38,14 @@ void BackupActions::ReloadProfile() {
     SoundManager::Instance().InitVolume();
     HeroLobbyData::InstallHeroLobbyBuilder();
     InitPlayerData();
+    // The settings and backups screens showed the old profile: the lobby opens alone on the new one.
     AssetManager& ui = AssetManager::Instance();
-    ui.Close("UIMain");
+    for (const char* screen : {"UIBackups", "UIMainSetting", "UIMain"}) ui.Close(screen);
     ui.Open("UIMain");
+}
+
+void BackupActions::Announce(const std::string& text) {
+    AssetManager::Instance().Open("UIPromptConfirm", {text});
 }
 
 void BackupActions::AskRestore(const BackupInfo& backup, Told told) {
@@ -65,7 +76,7 @@ void BackupActions::AskImport(const std::string& text, Told told) {
     const LocalizationLanguage language = LocalizationManager::Instance().CurrentLanguage();
     for (const auto& change : plan->changes) changes += "\n" + ProfileTransfer::Describe(change, language);
     if (changes.empty()) changes = "\n" + Text("transfer_no_change");
-    Ask(Text("transfer_question", {UIArg(plan->exportedAt)}) + changes, [plan = *plan, told] {
+    Ask(Text("transfer_question", {UIArg(ShownTime(plan->exportedAt))}) + changes, [plan = *plan, told] {
         BackupService::MakeBeforeAsync("import", [plan, told](bool copied, const std::string& why) {
             std::string error = why;
             if (!copied || !ProfileTransfer::Apply(plan, &error, false)) {
@@ -73,7 +84,7 @@ void BackupActions::AskImport(const std::string& text, Told told) {
                 return;
             }
             ReloadProfile();
-            told(Text("transfer_done"));
+            Announce(Text("transfer_done"));  // the screen that asked is closed now
         });
     });
 }

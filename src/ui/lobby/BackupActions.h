@@ -21,6 +21,8 @@ class BackupActions {
     static void Restore(const BackupInfo& backup, Told told);
     // Reads an export or a transfer code, shows what changes, asks, then imports it.
     static void AskImport(const std::string& text, Told told);
+    // A prompt over the lobby, for an outcome whose screen closed with the reload.
+    static void Announce(const std::string& text);
     // The profile in memory again from the store, and the lobby rebuilt on it.
     static void ReloadProfile();
     // "2027-01-03 08:15, before clearing" for a row or a prompt.

@@ -48,9 +48,7 @@ void UIBackups::Awake() {
         if (auto* b = Find<UIButton>(root, RowPath(row) + "/btnRestore"))
             b->onClick.AddListener([this, row] {
                 if (row >= static_cast<int>(shown_.size())) return;
-                BackupActions::AskRestore(shown_[row], [](const std::string& text) {
-                    AssetManager::Instance().Open("UIPromptConfirm", {text});
-                });
+                BackupActions::AskRestore(shown_[row], BackupActions::Announce);
             });
     }
 }
