@@ -57,11 +57,10 @@ const std::set<std::string> kNotScreens = {"UIDemo"};
 // touch, over, digits, empty); every other screen and check fails on a finding. Take a line out
 // once its screen passes that check (LC_ALL_LOOK=1 reports the open ones too).
 const std::set<std::pair<std::string, std::string>> kOpenLookFaults = {
-    {"UIAdTest", "contrast"},        // developer screen
-    {"UIAdTest", "touch"},           // developer screen: 72 px input fields
-    {"UIBattle", "touch"},           // seven bottom bar buttons 93 px wide on the narrow tall canvas
-    {"UIBattleSkillDesc", "empty"},  // the monster's skill panel before a fight
-    {"UIEquipInfo", "empty"},        // a piece's details
+    {"UIAdTest", "contrast"},  // developer screen
+    {"UIAdTest", "touch"},     // developer screen: 72 px input fields
+    {"UIBattle", "touch"},     // seven bottom bar buttons 93 px wide on the narrow tall canvas
+    {"UIEquipInfo", "empty"},  // a piece's details
 };
 
 // Nodes tagged so (and what lies below them) may reach past the screen edge on purpose:

@@ -1,5 +1,7 @@
 #include "ui/battle/UIBattleSkillDesc.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include "battle/combat/BattleSkillData.h"
 #include "battle/combat/actors/BattleActorMonster.h"
 #include "battle/combat/actors/FightEvents.h"
@@ -25,11 +27,44 @@ constexpr float kMonsterRefreshDelay = 0.1f;  // the new opponent's skills are l
 
 // ---- one view ----
 
-void UIBattleSkillDesc::SkillViewUI::InitFind(engine::Node* view) {
+void UIBattleSkillDesc::SkillViewUI::InitFind(engine::Node* view, engine::Node* frame) {
     textRoleName = Find<UIText>(view, "roleNameBg/textRoleName");
     textSkillName = Find<UIText>(view, "textSkillName");
     textSkillDesc = Find<UIText>(view, "textSkillDesc");
     cards = std::make_shared<ItemAry<BattleSkillMiniCard>>(UIFind::NodeAt(view, "skillCardParent"));
+    view_ = view;
+    if (view_) {
+        placedPos_ = view_->Rect().AnchoredPosition();
+        placedSize_ = view_->Rect().SizeDelta();
+    }
+    if (textSkillDesc) placedDescPos_ = textSkillDesc->GetNode()->Rect().AnchoredPosition();
+    frame_ = frame;
+    if (frame_) {
+        framePos_ = frame_->Rect().AnchoredPosition();
+        frameSize_ = frame_->Rect().SizeDelta();
+    }
+}
+
+namespace {
+// Gives `node` the height `height` with its top edge where it was placed.
+void KeepTop(engine::Node& node, engine::Vec2 pos, engine::Vec2 size, float height) {
+    engine::RectTransform& rt = node.Rect();
+    const float above = 1.0f - rt.Pivot().y;
+    rt.SetSizeDelta({size.x, height});
+    rt.SetAnchoredPosition({pos.x, pos.y + (size.y - height) * above});
+}
+}  // namespace
+
+void UIBattleSkillDesc::SkillViewUI::Fit(bool empty) {
+    if (!view_) return;
+    const float height = empty ? kCompactHeight : placedSize_.y;
+    KeepTop(*view_, placedPos_, placedSize_, height);
+    if (frame_) KeepTop(*frame_, framePos_, frameSize_, frameSize_.y - (placedSize_.y - height));
+    if (textSkillDesc) {
+        const float cardsTop = UIFind::NodeAt(view_, "skillCardParent")->Rect().AnchoredPosition().y;
+        textSkillDesc->GetNode()->Rect().SetAnchoredPosition(empty ? engine::Vec2{placedDescPos_.x, cardsTop}
+                                                                   : placedDescPos_);
+    }
 }
 
 void UIBattleSkillDesc::SkillViewUI::Show(const BattleSkillDatas::SkillList& skills,
@@ -47,6 +82,7 @@ void UIBattleSkillDesc::SkillViewUI::Show(const BattleSkillDatas::SkillList& ski
         else
             textSkillDesc->SetText("");
     }
+    Fit(skills.empty());
     dicSkillIdAndSkillDatas.clear();
     if (!cards) return;
     cards->SetActiveAll(false);
@@ -78,7 +114,7 @@ void UIBattleSkillDesc::InitFind() {
     found_ = true;
     engine::Node* root = GetNode();
     heroSkillView.InitFind(UIFind::NodeAt(root, "heroSkillView"));
-    monsterSkillView.InitFind(UIFind::NodeAt(root, "monsterSkillView"));
+    monsterSkillView.InitFind(UIFind::NodeAt(root, "monsterSkillView"), UIFind::NodeAt(root, "view"));
     BattleDescTabs::Bind(root, BattleDescTabs::kSkillScreen);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Vec2.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -29,12 +31,20 @@ class UIBattleSkillDesc : public UIBase {
         std::shared_ptr<ItemAry<BattleSkillMiniCard>> cards;
         std::map<int, BattleSkillDatas::SkillPtr> dicSkillIdAndSkillDatas;
 
-        void InitFind(engine::Node* view);
+        // `frame`, when given, is the panel around the view; it gives up what the view gives up.
+        void InitFind(engine::Node* view, engine::Node* frame = nullptr);
         void Show(const BattleSkillDatas::SkillList& skills, const std::string& roleName);
         void ShowDetails(const BattleSkillData& skill);
 
       private:
+        static constexpr float kCompactHeight = 168.0f;  // the name and "no skills" alone
+        // Without skills the panel shrinks under its name (keeping its top edge) and the
+        // "no skills" line moves up to where the cards would be; with skills it is as placed.
+        void Fit(bool empty);
         bool filling_ = false;
+        engine::Node* view_ = nullptr;
+        engine::Node* frame_ = nullptr;
+        engine::Vec2 placedPos_, placedSize_, placedDescPos_, framePos_, frameSize_;
     };
 
     SkillViewUI heroSkillView;

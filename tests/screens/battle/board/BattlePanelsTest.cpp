@@ -43,6 +43,10 @@ TEST_F(BattlePanelsTest, TheSkillPanelListsTheHerosSkillsAndWaitsForAnOpponent) 
     EXPECT_FALSE(skills->heroSkillView.textSkillDesc->text.empty());
     EXPECT_EQ(skills->monsterSkillView.textRoleName->text, "【暂无对战怪物】");
     EXPECT_EQ(skills->monsterSkillView.textSkillDesc->text, "没有技能");
+    // Before a fight the opponent's half is a short panel under its name, not an empty one.
+    const engine::Rect heroHalf = At("UIBattleSkillDesc/heroSkillView")->Rect().WorldRect();
+    const engine::Rect waiting = At("UIBattleSkillDesc/monsterSkillView")->Rect().WorldRect();
+    EXPECT_LT(waiting.h, heroHalf.h / 2);
     // Choosing another card shows its details.
     if (book.size() > 1) {
         skills->heroSkillView.cards->items[1]->toggle->SetIsOn(true);
