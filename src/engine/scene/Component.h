@@ -44,6 +44,10 @@ class Component {
 
     // This component as something drawn, or null: the draw and raycast walks ask every component.
     virtual const Graphic* AsGraphic() const { return nullptr; }
+    // What else the draw walk heeds on a node: one pass over its components finds these, where a
+    // look-up per kind on every node of every frame would cost more than the drawing itself.
+    enum class DrawPart { None, Group, Mask, Field };  // canvas group, rect mask, input field
+    virtual DrawPart DrawRole() const { return DrawPart::None; }
 
     // Layout groups and size fitters: something they read changed, so the layout pass looks again.
     virtual void LayoutInputsChanged() {}

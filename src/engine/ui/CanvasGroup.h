@@ -12,6 +12,7 @@ class CanvasGroup : public Component {
     bool blocksRaycasts = true;
 
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+    DrawPart DrawRole() const override { return DrawPart::Group; }
     // The widgets below are re-tinted when these change.
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on);

@@ -50,9 +50,34 @@ struct DrawListBuilder::Walk {
         }
     }
 
+    // The first of each kind on the node that is not being destroyed, as GetComponent finds them.
+    struct Parts {
+        const CanvasGroup* group = nullptr;
+        const RectMask2D* mask = nullptr;
+        const InputField* field = nullptr;
+
+        explicit Parts(const Node& node) {
+            for (const auto& c : node.Components()) {
+                if (c->IsDestroyed()) continue;
+                switch (c->DrawRole()) {
+                    case Component::DrawPart::Group:
+                        if (!group) group = static_cast<const CanvasGroup*>(c.get());
+                        break;
+                    case Component::DrawPart::Mask:
+                        if (!mask) mask = static_cast<const RectMask2D*>(c.get());
+                        break;
+                    case Component::DrawPart::Field:
+                        if (!field) field = static_cast<const InputField*>(c.get());
+                        break;
+                    case Component::DrawPart::None:
+                        break;
+                }
+            }
+        }
+    };
+
     // A focused input field's caret: a solid rectangle (image == nullptr) over its text.
-    void Caret(const Node& node, float alpha) {
-        auto* field = node.GetComponent<InputField>();
+    void Caret(const Node& node, const InputField* field, float alpha) {
         Rect caret;
         if (!field || !field->IsActiveAndEnabled() || !field->CaretVisible(GameTime::UnscaledTime()) ||
             !field->CaretRect(caret))
@@ -70,13 +95,13 @@ struct DrawListBuilder::Walk {
     void Visit(const Node& node, const RectTransform::Frame& parent, float alpha) {
         if (!node.ActiveSelf() || node.IsDestroyed()) return;
         RectTransform::Frame f = node.Rect().ChildFrame(parent);
-        if (auto* g = node.GetComponent<CanvasGroup>(); g && g->Enabled()) {
+        const Parts parts(node);
+        if (const CanvasGroup* g = parts.group; g && g->Enabled()) {
             alpha = g->IgnoreParentGroups() ? g->alpha : alpha * g->alpha;
         }
         if (alpha <= 0.0f) return;
         Graphics(node, f, alpha);
-        auto* mask = node.GetComponent<RectMask2D>();
-        bool clip = mask && mask->Enabled();
+        bool clip = parts.mask && parts.mask->Enabled();
         if (clip) {
             Rect r = ToScreen(f.WorldRect());
             if (!clips.empty()) r = Rect::Intersect(r, clips.back());
@@ -88,7 +113,7 @@ struct DrawListBuilder::Walk {
             out.commands.push_back(push);
         }
         for (size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.Child(i), f, alpha);
-        Caret(node, alpha);
+        Caret(node, parts.field, alpha);
         if (clip) {
             clips.pop_back();
             DrawCommand pop;

@@ -14,6 +14,7 @@ namespace lc::engine {
 // character, submit or a press elsewhere ends the edit. A caret blinks after the text.
 class InputField : public Selectable, public PointerClickHandler, public TextInputHandler {
   public:
+    DrawPart DrawRole() const override { return DrawPart::Field; }
     int characterLimit = 0;  // in characters; 0 = no limit
     NodeRef textComponent;   // node with the Text showing the value
     NodeRef placeholder;     // shown while the value is empty

@@ -9,6 +9,7 @@ namespace lc::engine {
 class RectMask2D : public Component {
   public:
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+    DrawPart DrawRole() const override { return DrawPart::Mask; }
 };
 
 }  // namespace lc::engine
