@@ -101,6 +101,17 @@ const giftRun = spawnSync(game, ['--headless', '--seed', '1', '--screen', `${PIX
 { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, encoding: 'utf8' });
 if (!check(giftRun.status === 0, 'the desktop game redeems a gift code headless', giftRun.status === 0 ? '' : giftRun.stderr.slice(-400))) process.exit(1);
 
+// The backups screen, from a new player's lobby through the settings.
+const backupSteps = [
+  'wait 4.4', 'click UIGameMainBg/btnEnterGame', 'wait 1', `dump ${join(desktop, 'lobby-backups.json')}`,
+  'click UIMain/center/btnOpenSetting', 'wait 1', `dump ${join(desktop, 'settings.json')}`,
+  'click UIMainSetting/bg/btnBackups', 'wait 1', `dump ${join(desktop, 'backups.json')}`, 'quit'];
+writeFileSync(join(desktop, 'backups.txt'), backupSteps.join('\n') + '\n');
+const backupRun = spawnSync(game, ['--headless', '--seed', '1', '--screen', `${PIXELS.width}x${PIXELS.height}`,
+  '--data-dir', join(desktop, 'backups-data'), '--script', join(desktop, 'backups.txt')],
+{ env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, encoding: 'utf8' });
+if (!check(backupRun.status === 0, 'the desktop game opens the backups screen headless', backupRun.status === 0 ? '' : backupRun.stderr.slice(-400))) process.exit(1);
+
 // The centre of a node, in the page's CSS pixels. Screens stretch over the whole canvas, whose
 // rectangle (canvas units, y up) is the first screen's.
 function nodeCentre(dumpName, path) {
@@ -321,6 +332,68 @@ const awardDiff = difference('award', await shot('award'));
 check(awardDiff.share <= MAX_DIFFERENT, 'the typed gift code is redeemed as on the desktop', `${(awardDiff.share * 100).toFixed(2)} % of pixels differ`);
 const hidden = await page.evaluate(() => document.getElementById('text-field').hidden);
 check(hidden, 'the page\'s input goes away when the field is left');
+
+// Moving the profile out and back in: the export is downloaded, the import file comes from the
+// page's file picker, the transfer code goes through the browser's clipboard. Each import asks
+// first (its question covers the screen).
+await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
+await page.reload();
+await page.waitForEvent('console', { predicate: (m) => /SplashAdUnit\[\d+\] closed/.test(m.text()), timeout: 20000 })
+  .catch(() => {});
+await sleep(1000);
+await tap('first', 'UIGameMainBg/btnEnterGame');
+await sleep(1000);
+await tap('lobby-backups', 'UIMain/center/btnOpenSetting');
+await sleep(1000);
+await tap('settings', 'UIMainSetting/bg/btnBackups');
+await sleep(1000);
+const downloading = page.waitForEvent('download', { timeout: 10000 }).catch(() => null);
+await tap('backups', 'UIBackups/bg/btnExport');
+const download = await downloading;
+const exported = join(out, 'exported.json');
+let exportedBody = null;
+if (download) {
+  await download.saveAs(exported);
+  try { exportedBody = JSON.parse(readFileSync(exported, 'utf8')); } catch { exportedBody = null; }
+}
+check(download && /^layercrawl-profile-[0-9-]+\.json$/.test(download.suggestedFilename()) && exportedBody,
+  'export downloads the profile file', download ? download.suggestedFilename() : 'no download');
+await sleep(500);
+// How much of the picture an action changed: the import's question darkens the whole screen
+// behind its panel (measured: 17 %), while a status line alone changes under 2 %.
+async function askedAfter(action) {
+  const before = PNG.sync.read(await shot('backups'));
+  await action();
+  await sleep(1500);
+  const after = PNG.sync.read(await shot('import-question'));
+  const changed = pixelmatch(before.data, after.data, null, before.width, before.height, { threshold: PIXEL_THRESHOLD }) /
+    (before.width * before.height);
+  return changed;
+}
+const picked = await askedAfter(async () => {
+  const choosing = page.waitForEvent('filechooser', { timeout: 10000 }).catch(() => null);
+  await tap('backups', 'UIBackups/bg/btnImport');
+  const chooser = await choosing;
+  if (chooser && download) await chooser.setFiles(exported);
+});
+check(picked > 0.08, 'import takes the file from the page\'s file picker and asks', `${(picked * 100).toFixed(1)} % of the picture changed`);
+await page.reload();
+await page.waitForEvent('console', { predicate: (m) => /SplashAdUnit\[\d+\] closed/.test(m.text()), timeout: 20000 })
+  .catch(() => {});
+await sleep(1000);
+await tap('first', 'UIGameMainBg/btnEnterGame');
+await sleep(1000);
+await tap('lobby-backups', 'UIMain/center/btnOpenSetting');
+await sleep(1000);
+await tap('settings', 'UIMainSetting/bg/btnBackups');
+await sleep(1000);
+await page.evaluate(() => navigator.clipboard.writeText('').catch(() => {}));
+await tap('backups', 'UIBackups/bg/btnCopyCode');
+await sleep(500);
+const code = await page.evaluate(() => navigator.clipboard.readText().catch(() => ''));
+check(code.startsWith('LAYERCRAWL-PROFILE-1'), 'the transfer code is copied to the browser\'s clipboard', code.replace(/\s+/g, ' ').slice(0, 32));
+const pasted = await askedAfter(() => tap('backups', 'UIBackups/bg/btnPasteCode'));
+check(pasted > 0.08, 'the pasted transfer code from the browser\'s clipboard asks to import', `${(pasted * 100).toFixed(1)} % of the picture changed`);
 
 // Offline after the first visit: the service worker serves the whole game.
 const controlled = await page.evaluate(async () => {

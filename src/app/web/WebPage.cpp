@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/web/WebFiles.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PrefsStore.h"
@@ -49,6 +50,7 @@ int WebPage::Run(int argc, char** argv) {
         return code;
     }
     engine::PrefsStore::Instance().SetFlushedListener(SaveAfterFlush);
+    WebFiles::Install();
     // 0: at the display's own rate (requestAnimationFrame); the game paces nothing itself.
     emscripten_set_main_loop(Frame, 0, false);
     return 0;
@@ -82,6 +84,7 @@ void WebPage::CheckSaved() {
 
 void WebPage::Stop() {
     emscripten_cancel_main_loop();
+    WebFiles::Uninstall();
     const int code = session->End();
     session.reset();
     engine::Log::Info("the game has ended (" + std::to_string(code) + ")");
@@ -97,6 +100,7 @@ void WebPage::OnHidden() {
 void WebPage::OnClosing() {
     if (!session) return;
     emscripten_cancel_main_loop();
+    WebFiles::Uninstall();
     session->CloseStore();
     session.reset();
 }

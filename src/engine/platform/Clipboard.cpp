@@ -10,6 +10,7 @@ std::mutex gMutex;
 Clipboard::Setter gSetter;
 Clipboard::Getter gGetter;
 std::optional<std::string> gHeld;
+Clipboard::Requester gRequester;
 
 }  // namespace
 
@@ -26,6 +27,24 @@ std::optional<std::string> Clipboard::GetText() {
     return gHeld;
 }
 
+void Clipboard::RequestText(Received done) {
+    Requester requester;
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        requester = gRequester;
+    }
+    if (requester) {
+        requester(std::move(done));
+        return;
+    }
+    if (done) done(GetText());
+}
+
+void Clipboard::SetRequester(Requester requester) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gRequester = std::move(requester);
+}
+
 void Clipboard::SetBackend(Setter setter, Getter getter) {
     std::lock_guard<std::mutex> lock(gMutex);
     gSetter = std::move(setter);
@@ -35,13 +54,14 @@ void Clipboard::SetBackend(Setter setter, Getter getter) {
 
 Clipboard::State Clipboard::Current() {
     std::lock_guard<std::mutex> lock(gMutex);
-    return {gSetter, gGetter, gHeld};
+    return {gSetter, gGetter, gRequester, gHeld};
 }
 
 void Clipboard::Restore(State state) {
     std::lock_guard<std::mutex> lock(gMutex);
     gSetter = std::move(state.setter);
     gGetter = std::move(state.getter);
+    gRequester = std::move(state.requester);
     gHeld = std::move(state.held);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/lobby/UIBackups.h"
 
+#include <filesystem>
+
 #include "core/LocalizationManager.h"
 #include "core/scene/AssetManager.h"
 #include "core/scene/ScreenRegistry.h"
@@ -7,6 +9,7 @@
 #include "core/scene/Util.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/UserFiles.h"
 #include "engine/scene/Node.h"
 #include "profile/ProfileTransfer.h"
 #include "profile/TransferCode.h"
@@ -33,6 +36,7 @@ std::string RowPath(int row) {
 void UIBackups::Awake() {
     if (bound_) return;
     bound_ = true;
+    alive_ = std::make_shared<char>();
     engine::Node* root = GetNode();
     const std::pair<const char*, void (UIBackups::*)()> buttons[] = {
         {"bg/btnExport", &UIBackups::OnClick_btnExport},
@@ -73,6 +77,10 @@ void UIBackups::ShowRows() {
     if (engine::Node* empty = UIFind::NodeAt(root, "bg/emptyHint")) empty->SetActive(shown_.empty());
 }
 
+bool UIBackups::Showing() {
+    return GetNode() && GetNode()->ActiveInHierarchy();
+}
+
 void UIBackups::Tell(const std::string& text) {
     if (auto* status = Find<UIText>(GetNode(), "bg/textStatus")) status->SetText(text);
 }
@@ -80,10 +88,26 @@ void UIBackups::Tell(const std::string& text) {
 void UIBackups::OnClick_btnExport() {
     std::string error;
     const auto file = ProfileTransfer::WriteExportFile(&error);
-    Tell(file ? Text("transfer_exported", {UIArg(*file)}) : Text("transfer_refused", {UIArg(error)}));
+    if (!file) {
+        Tell(Text("transfer_refused", {UIArg(error)}));
+        return;
+    }
+    // The browser downloads it: its data folder is nowhere the player could open.
+    if (engine::UserFiles::Offer(*file))
+        Tell(Text("transfer_downloaded", {UIArg(std::filesystem::path(*file).filename().string())}));
+    else
+        Tell(Text("transfer_exported", {UIArg(*file)}));
 }
 
 void UIBackups::OnClick_btnImport() {
+    const auto folder = engine::Paths::DataFolder() / ProfileTransfer::kImportFolder;
+    // The browser's file picker answers in a later frame, when this screen may be gone.
+    engine::UserFiles::BringIn(folder, [this, alive = std::weak_ptr<char>(alive_)] {
+        if (alive.lock() && Showing()) ImportNewest();
+    });
+}
+
+void UIBackups::ImportNewest() {
     const auto file = ProfileTransfer::NewestImportFile();
     if (!file) {
         const auto folder = engine::Paths::DataFolder() / ProfileTransfer::kImportFolder;
@@ -105,12 +129,16 @@ void UIBackups::OnClick_btnCopyCode() {
 }
 
 void UIBackups::OnClick_btnPasteCode() {
-    const auto text = engine::Clipboard::GetText();
-    if (!text || !TransferCode::LooksLikeCode(*text)) {
-        Tell(Text("transfer_no_code"));
-        return;
-    }
-    BackupActions::AskImport(*text, [this](const std::string& told) { Tell(told); });
+    // A browser hands the clipboard over later, once the player allows it.
+    engine::Clipboard::RequestText(
+        [this, alive = std::weak_ptr<char>(alive_)](std::optional<std::string> text) {
+            if (!alive.lock() || !Showing()) return;
+            if (!text || !TransferCode::LooksLikeCode(*text)) {
+                Tell(Text("transfer_no_code"));
+                return;
+            }
+            BackupActions::AskImport(*text, [this](const std::string& told) { Tell(told); });
+        });
 }
 
 }  // namespace lc

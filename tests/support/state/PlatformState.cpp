@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/RandomService.h"
+#include "engine/platform/UserFiles.h"
 #include "engine/platform/WorkerPool.h"
 
 namespace lc::test {
@@ -72,6 +73,10 @@ const bool kLog = GameStateGuard::Register(Layer::Platform, "log sink and levels
 
 const bool kClipboard = GameStateGuard::Register(Layer::Platform, "clipboard", [] {
     return [saved = engine::Clipboard::Current()] { engine::Clipboard::Restore(saved); };
+});
+
+const bool kUserFiles = GameStateGuard::Register(Layer::Platform, "player's file backend", [] {
+    return [saved = engine::UserFiles::Current()] { engine::UserFiles::Restore(saved); };
 });
 
 const bool kPaths = GameStateGuard::Register(Layer::Platform, "paths", [] {
