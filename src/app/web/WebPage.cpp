@@ -93,8 +93,10 @@ void WebPage::Stop() {
 }
 
 void WebPage::OnHidden() {
-    // The tab may never come back: keep what is held now.
-    if (session && engine::PrefsStore::Instance().IsOpen()) engine::PrefsStore::Instance().Flush();
+    // The tab may never come back: keep what is held now. A failed flush needs nothing here: the
+    // store hands it to the save-failure prompt itself.
+    if (session && engine::PrefsStore::Instance().IsOpen())
+        static_cast<void>(engine::PrefsStore::Instance().Flush());
 }
 
 void WebPage::OnClosing() {
