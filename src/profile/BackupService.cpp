@@ -266,7 +266,11 @@ bool BackupService::RestoreOverDamaged(const std::string& name, std::string* err
 }
 
 void BackupService::WaitIdle() {
-    while (gInFlight.load() > 0) engine::WorkerPool::Instance().WaitIdle();
+    // The pool's idle wait at least once: a task that has counted itself out may still be
+    // finishing (posting its answer, freeing its texts).
+    do {
+        engine::WorkerPool::Instance().WaitIdle();
+    } while (gInFlight.load() > 0);
 }
 
 void BackupService::ResetForTests() {

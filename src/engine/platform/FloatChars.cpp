@@ -143,9 +143,10 @@ void PutFixed(Output& out, const Decimal& d, double v) {
     if (IsWhole(d)) {
         out.Put(Printf("%.*f", 0, v));
     } else if (d.exponent >= 0) {
-        out.Put(d.digits, static_cast<std::size_t>(d.exponent + 1));
+        const auto whole = static_cast<std::size_t>(d.exponent) + 1;  // exponent >= 0 here
+        out.Put(d.digits, whole);
         out.Put('.');
-        out.Put(d.digits + d.exponent + 1, static_cast<std::size_t>(d.count - d.exponent - 1));
+        out.Put(d.digits + whole, static_cast<std::size_t>(d.count) - whole);
     } else {
         out.Put("0.", 2);
         out.Zeros(-d.exponent - 1);

@@ -64,7 +64,9 @@ class Component {
     virtual bool AssignFrom(const Component&) { return false; }
 
   protected:
-    // For the assignments of AssignAs: the base holds no settings a type's copy would change.
+    // For the assignments of AssignAs: the base holds no settings a type's copy would change,
+    // so it copies nothing and is safe on itself.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Component& operator=(const Component&) { return *this; }
     virtual void Awake() {}
     virtual void OnEnable() {}
