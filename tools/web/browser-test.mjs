@@ -159,7 +159,7 @@ const context = await browser.newContext({
 // Before any page script: the time of the first draw, the draws of each animation frame, and
 // whatever the page's security policy refused.
 await context.addInitScript(() => {
-  const state = { firstDraw: 0, frames: [], drew: false, violations: [] };
+  const state = { firstDraw: 0, frames: [], work: [], drew: false, violations: [] };
   window.__lc = state;
   const mark = () => { if (!state.firstDraw) state.firstDraw = performance.now(); state.drew = true; };
   for (const proto of [window.WebGLRenderingContext, window.WebGL2RenderingContext, window.CanvasRenderingContext2D]) {
@@ -173,8 +173,13 @@ await context.addInitScript(() => {
   const raf = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (cb) => raf((t) => {
     state.drew = false;
+    const start = performance.now();
     cb(t);
-    if (state.drew) state.frames.push(performance.now());
+    if (state.drew) {
+      const end = performance.now();
+      state.frames.push(end);
+      state.work.push(end - start);
+    }
   });
   document.addEventListener('securitypolicyviolation', (e) => state.violations.push(e.violatedDirective + ' ' + e.blockedURI));
 });
@@ -275,9 +280,12 @@ check(battleDiff.share <= MAX_DIFFERENT, 'battle looks as on the desktop', `${(b
 const before = PNG.sync.read(battlePng);
 await touchDrag('battle', 'UIBattle/battleGrids/imgPlayerHero', 'UIBattle/battleGrids/battleGridParent/grid_0_0');
 await sleep(500);
-await page.evaluate(() => { window.__lc.frames = []; });
+await page.evaluate(() => { window.__lc.frames = []; window.__lc.work = []; });
 await sleep(5000);
 const frames = await page.evaluate(() => window.__lc.frames);
+// The game's own share of a frame (its code and the WebGL calls it makes), apart from what the
+// browser then spends drawing: tells a slow game from a slow machine.
+const work = (await page.evaluate(() => window.__lc.work)).sort((x, y) => x - y);
 const afterDrag = PNG.sync.read(await shot('fight'));
 const moved = pixelmatch(before.data, afterDrag.data, null, before.width, before.height, { threshold: PIXEL_THRESHOLD }) / (before.width * before.height);
 check(moved > 0.01, 'a touch drag of the hero starts a fight', `${(moved * 100).toFixed(1)} % of the picture changed`);
@@ -287,6 +295,8 @@ const fps = span > 0 ? (frames.length - 1) / span : 0;
 const p99 = intervals.length ? intervals[Math.min(intervals.length - 1, Math.floor(intervals.length * 0.99))] : Infinity;
 measure('frame rate of a fight', `${fps.toFixed(1)} fps over ${span.toFixed(1)} s (budget 60)`, fps >= 58);
 measure('p99 frame interval of a fight', `${p99.toFixed(1)} ms (budget under 20)`, p99 < 20);
+const at = (sorted, q) => (sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * q))] : 0);
+measure('the game\'s own time in a fight frame', `median ${at(work, 0.5).toFixed(2)} ms, p99 ${at(work, 0.99).toFixed(2)} ms`);
 
 // A reload keeps the profile: the new player is made once, on the first visit only.
 await page.reload();
