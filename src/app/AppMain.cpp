@@ -10,6 +10,7 @@
 #include "app/ProfileDumpCommand.h"
 #include "app/SimulateCommand.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/WorkerPool.h"
 
 namespace lc::app {
 
@@ -49,14 +50,18 @@ int Dispatch(int argc, char** argv) {
 // The last catch: whatever escapes a command is printed and ends the program with an error
 // code instead of an abort.
 int AppMain(int argc, char** argv) {
+    int code = 1;
     try {
-        return Dispatch(argc, argv);
+        code = Dispatch(argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "layercrawl: stopped by an error: " << e.what() << "\n";
     } catch (...) {
         std::cerr << "layercrawl: stopped by an unknown error\n";
     }
-    return 1;
+    // Background work (the day's backup copy a first save starts) finishes before the program
+    // ends: cut off, the copy is lost, and its thread meets statics already taken down.
+    engine::WorkerPool::WaitAllIdle();
+    return code;
 }
 
 }  // namespace lc::app

@@ -88,9 +88,13 @@ fs::path BackupService::Folder() {
 }
 
 std::vector<BackupInfo> BackupService::List() {
+    return ListIn(Folder());
+}
+
+std::vector<BackupInfo> BackupService::ListIn(const fs::path& folder) {
     std::vector<BackupInfo> all;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(Folder(), ec)) {
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
         if (entry.is_regular_file(ec) && IsBackupName(entry.path().filename().string()))
             all.push_back(Describe(entry));
     }
@@ -107,20 +111,20 @@ std::optional<BackupInfo> BackupService::Find(const std::string& name) {
     return std::nullopt;
 }
 
-bool BackupService::MakeCopy(const std::string& kind, std::string* error) {
-    const fs::path source = StoreFile();
+bool BackupService::MakeCopy(const fs::path& source, const std::string& kind, std::string* error) {
     if (source.empty()) {
         if (error) *error = "the store is not kept in a file";
         return false;
     }
+    const fs::path folder = source.parent_path() / kFolderName;
     std::error_code ec;
-    fs::create_directories(Folder(), ec);
+    fs::create_directories(folder, ec);
     const std::tm now = LocalNow();
     std::string stem =
         kind == kDaily ? kind + "-" + Format(now, "%Y-%m-%d") : kind + "-" + Format(now, "%Y%m%d-%H%M%S");
-    fs::path target = Folder() / (stem + kExtension);
+    fs::path target = folder / (stem + kExtension);
     for (int n = 2; kind != kDaily && fs::exists(target, ec); ++n)
-        target = Folder() / (stem + "-" + std::to_string(n) + kExtension);
+        target = folder / (stem + "-" + std::to_string(n) + kExtension);
     std::string why;
     if (!StoreBackup::Copy(source, target, &why)) {
         LC_LOG_WARNING(Save, "backup " + target.filename().string() + " not made (" + why +
@@ -129,13 +133,13 @@ bool BackupService::MakeCopy(const std::string& kind, std::string* error) {
         return false;
     }
     LC_LOG_INFO(Save, "backup made: " + target.string());
-    Prune(kind, kind == kDaily ? kDailyKept : kBeforeKept);
+    Prune(folder, kind, kind == kDaily ? kDailyKept : kBeforeKept);
     return true;
 }
 
-void BackupService::Prune(const std::string& kind, int keep) {
+void BackupService::Prune(const fs::path& folder, const std::string& kind, int keep) {
     int seen = 0;
-    for (const BackupInfo& info : List()) {
+    for (const BackupInfo& info : ListIn(folder)) {
         if (info.kind != kind || ++seen <= keep) continue;
         std::error_code ec;
         fs::remove(info.path, ec);
@@ -143,7 +147,9 @@ void BackupService::Prune(const std::string& kind, int keep) {
 }
 
 void BackupService::AfterSave() {
-    if (StoreFile().empty()) return;
+    // The store's file is read here, on the thread that owns the store, never from a worker.
+    const fs::path source = StoreFile();
+    if (source.empty()) return;
     const std::string today = Today();
     {
         std::lock_guard<std::mutex> lock(gDayMutex);
@@ -153,9 +159,9 @@ void BackupService::AfterSave() {
     std::error_code ec;
     if (fs::exists(Folder() / (std::string(kDaily) + "-" + today + kExtension), ec)) return;
     ++gInFlight;
-    engine::WorkerPool::Instance().Post([] {
+    engine::WorkerPool::Instance().Post([source] {
         std::string error;
-        if (!MakeCopy(kDaily, &error)) {
+        if (!MakeCopy(source, kDaily, &error)) {
             // Tried again at the next save.
             std::lock_guard<std::mutex> lock(gDayMutex);
             gCopiedDay.clear();
@@ -166,16 +172,18 @@ void BackupService::AfterSave() {
 
 bool BackupService::MakeBefore(const std::string& action, std::string* error) {
     // A store kept in memory only (tests, the simulator) has nothing on disk to keep.
-    if (StoreFile().empty()) return true;
-    return MakeCopy(kBeforePrefix + action, error);
+    const fs::path source = StoreFile();
+    if (source.empty()) return true;
+    return MakeCopy(source, kBeforePrefix + action, error);
 }
 
 void BackupService::MakeBeforeAsync(const std::string& action,
                                     std::function<void(bool, const std::string&)> done) {
+    const fs::path source = StoreFile();
     ++gInFlight;
-    engine::WorkerPool::Instance().Post([action, done = std::move(done)] {
+    engine::WorkerPool::Instance().Post([source, action, done = std::move(done)] {
         std::string error;
-        const bool ok = MakeBefore(action, &error);
+        const bool ok = source.empty() || MakeCopy(source, kBeforePrefix + action, &error);
         --gInFlight;
         MainThreadQueue::QueueOnMainThread([done, ok, error] { done(ok, error); });
     });

@@ -66,8 +66,12 @@ class BackupService {
     static void SetCopiedDay(std::string day);
 
   private:
-    [[nodiscard]] static bool MakeCopy(const std::string& kind, std::string* error);
-    static void Prune(const std::string& kind, int keep);
+    // Copies the store kept in `source` into the backups folder beside it. Runs on workers: it
+    // takes the file as given and never asks the store, which the main thread may be closing.
+    [[nodiscard]] static bool MakeCopy(const std::filesystem::path& source, const std::string& kind,
+                                       std::string* error);
+    static std::vector<BackupInfo> ListIn(const std::filesystem::path& folder);
+    static void Prune(const std::filesystem::path& folder, const std::string& kind, int keep);
 };
 
 }  // namespace lc

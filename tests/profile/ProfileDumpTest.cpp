@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -34,10 +36,15 @@ TEST(ProfileDumpTest, CreatesThenLoadsThePlayerOfTheDataFolder) {
     const auto dir = std::filesystem::temp_directory_path() / ("lc_profile_dump_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + bin.string() +
-                            "' profile-dump --data-dir '" + dir.string() + "' 2>/dev/null";
+                            "' profile-dump --data-dir '" + dir.string() + "' 2>'" + dir.string() + ".err'";
+    // What the command said on stderr, for a failure message.
+    const auto said = [&dir] {
+        std::ifstream in(dir.string() + ".err");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
 
     std::string out;
-    ASSERT_EQ(RunShell(cmd, out), 0) << out;
+    ASSERT_EQ(RunShell(cmd, out), 0) << out << said();
     auto first = nlohmann::ordered_json::parse(out, nullptr, false);
     ASSERT_FALSE(first.is_discarded()) << out;
     EXPECT_EQ(first["isNewPlayer"], true);
@@ -48,7 +55,7 @@ TEST(ProfileDumpTest, CreatesThenLoadsThePlayerOfTheDataFolder) {
     EXPECT_FALSE(first["allHero"]["heros"].empty());
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite"));
 
-    ASSERT_EQ(RunShell(cmd, out), 0) << out;
+    ASSERT_EQ(RunShell(cmd, out), 0) << out << said();
     auto second = nlohmann::ordered_json::parse(out, nullptr, false);
     ASSERT_FALSE(second.is_discarded()) << out;
     EXPECT_EQ(second["isNewPlayer"], false);
@@ -62,7 +69,7 @@ TEST(ProfileDumpTest, CreatesThenLoadsThePlayerOfTheDataFolder) {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
-    ASSERT_EQ(RunShell(cmd, out), 0) << out;
+    ASSERT_EQ(RunShell(cmd, out), 0) << out << said();
     auto third = nlohmann::ordered_json::parse(out, nullptr, false);
     ASSERT_FALSE(third.is_discarded()) << out;
     EXPECT_EQ(third["isNewPlayer"], false);
@@ -72,6 +79,7 @@ TEST(ProfileDumpTest, CreatesThenLoadsThePlayerOfTheDataFolder) {
                             dir.string() + "' --settings /nonexistent/settings.json 2>&1";
     EXPECT_EQ(RunShell(bad, out), 2) << out;
     std::filesystem::remove_all(dir);
+    std::filesystem::remove(dir.string() + ".err");
 }
 
 }  // namespace
