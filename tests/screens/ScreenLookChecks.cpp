@@ -68,6 +68,20 @@ engine::Rect TouchBox(const engine::Node* node, bool top = true) {
     return box;
 }
 
+// Visits every node under `root` (itself included) whose own active flag is set, skipping the
+// subtrees of inactive ones.
+template <class Visit>
+void ForEachActive(const engine::Node* root, Visit&& visit) {
+    std::vector<const engine::Node*> stack{root};
+    while (!stack.empty()) {
+        const engine::Node* node = stack.back();
+        stack.pop_back();
+        if (!node->ActiveSelf()) continue;
+        for (size_t i = 0; i < node->ChildCount(); ++i) stack.push_back(node->Child(i));
+        visit(node);
+    }
+}
+
 }  // namespace
 
 ScreenLookChecks::ScreenLookChecks(const engine::DrawList& list, SDL_Surface* background, float pixelsPerUnit,
@@ -168,23 +182,18 @@ void ScreenLookChecks::CheckContrast(const engine::Node* screen, std::vector<std
 void ScreenLookChecks::CheckTouchTargets(const engine::Node* screen,
                                          std::vector<std::string>& problems) const {
     const bool tall = canvasSize_.y >= kTallRate * canvasSize_.x;
-    std::vector<const engine::Node*> stack{screen};
-    while (!stack.empty()) {
-        const engine::Node* node = stack.back();
-        stack.pop_back();
-        if (!node->ActiveSelf()) continue;
-        for (size_t i = 0; i < node->ChildCount(); ++i) stack.push_back(node->Child(i));
+    ForEachActive(screen, [&](const engine::Node* node) {
         auto* control = node->GetComponent<engine::Selectable>();
-        if (!control || !control->Enabled() || !control->IsInteractable()) continue;
-        if (engine::CanvasGroup::EffectiveAlpha(node) < 0.05f) continue;
+        if (!control || !control->Enabled() || !control->IsInteractable()) return;
+        if (engine::CanvasGroup::EffectiveAlpha(node) < 0.05f) return;
         const engine::Rect box = TouchBox(node);
-        if (box.w <= 0 || box.h <= 0) continue;
-        if (IsBackdrop(box)) continue;
+        if (box.w <= 0 || box.h <= 0) return;
+        if (IsBackdrop(box)) return;
         if (box.w < kMinTouch - 0.5f || box.h < kMinTouch - 0.5f)
             problems.push_back(Where(node, box) + ": touch target smaller than " + std::to_string(kMinTouch));
         if (tall && (box.Max().y > canvasSize_.y - kTopSafe + 0.5f || box.y < kBottomSafe - 0.5f))
             problems.push_back(Where(node, box) + ": touch target inside the tall phone's safe strip");
-    }
+    });
 }
 
 void ScreenLookChecks::CheckTextsOverControls(const engine::Node* screen,
@@ -226,19 +235,14 @@ void ScreenLookChecks::CheckTextsOverControls(const engine::Node* screen,
 }
 
 void ScreenLookChecks::CheckNumberDigits(const engine::Node* screen, std::vector<std::string>& problems) {
-    std::vector<const engine::Node*> stack{screen};
-    while (!stack.empty()) {
-        const engine::Node* node = stack.back();
-        stack.pop_back();
-        if (!node->ActiveSelf()) continue;
-        for (size_t i = 0; i < node->ChildCount(); ++i) stack.push_back(node->Child(i));
+    ForEachActive(screen, [&](const engine::Node* node) {
         auto* text = node->GetComponent<engine::Text>();
-        if (!text || !text->Enabled()) continue;
+        if (!text || !text->Enabled()) return;
         const std::string visible = text->VisibleText();
         if (MostDecimals(visible) > 2)
             problems.push_back(node->Path() + ": a number with more digits than its format: \"" + visible +
                                "\"");
-    }
+    });
 }
 
 void ScreenLookChecks::CheckEmptyPanels(const engine::Node* screen,

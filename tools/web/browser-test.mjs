@@ -225,14 +225,32 @@ async function waitFirstDraw(p, seconds = 40) {
   return p.evaluate(() => window.__lc.firstDraw / 1000);
 }
 
+// The splash advert has closed (the advert network shows it on its own time; no wait past 20 s).
+const splashClosed = () =>
+  page.waitForEvent('console', { predicate: (m) => /SplashAdUnit\[\d+\] closed/.test(m.text()), timeout: 20000 })
+    .catch(() => {});
+// From a fresh page load into the lobby, as a player taps through.
+const enterLobby = async () => {
+  await splashClosed();
+  await sleep(1000);
+  await tap('first', 'UIGameMainBg/btnEnterGame');
+  await sleep(1000);
+};
+// The lobby's settings, then the backups screen.
+const openBackups = async () => {
+  await tap('lobby-backups', 'UIMain/center/btnOpenSetting');
+  await sleep(1000);
+  await tap('settings', 'UIMainSetting/bg/btnBackups');
+  await sleep(1000);
+};
+
 // First visit: the first frame, then the entry screen past the splash advert.
 await page.goto(origin + '/?seed=1');
 const firstFrame = await waitFirstDraw(page);
 measure('first frame after navigation', `${firstFrame.toFixed(2)} s (budget ${BUDGET.firstFrame})`, firstFrame <= BUDGET.firstFrame);
 // The entry screen comes once the splash advert has closed (the advert network loads it on its
 // own time, so the screen may show bare for a moment first).
-await page.waitForEvent('console', { predicate: (m) => /SplashAdUnit\[\d+\] closed/.test(m.text()), timeout: 20000 })
-  .catch(() => {});
+await splashClosed();
 let firstLobby = null;
 let firstDiff = null;
 for (const started = Date.now(); Date.now() - started < 15000; await sleep(100)) {
@@ -316,11 +334,7 @@ await second.close();
 
 // The gift code typed on the phone's keyboard: a tap on the game's field puts the page's input
 // over it with the focus; what is typed there reaches the game, which redeems the code.
-await page.waitForEvent('console', { predicate: (m) => /SplashAdUnit\[\d+\] closed/.test(m.text()), timeout: 20000 })
-  .catch(() => {});
-await sleep(1000);
-await tap('first', 'UIGameMainBg/btnEnterGame');
-await sleep(1000);
+await enterLobby();
 await tap('shop', 'UIMain/center/btnOpenShop');
 await sleep(1000);
 await tap('shop', 'UIMain/centerViewParent/UIShop/btnOpenCDKey');
@@ -348,15 +362,8 @@ check(hidden, 'the page\'s input goes away when the field is left');
 // first (its question covers the screen).
 await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
 await page.reload();
-await page.waitForEvent('console', { predicate: (m) => /SplashAdUnit\[\d+\] closed/.test(m.text()), timeout: 20000 })
-  .catch(() => {});
-await sleep(1000);
-await tap('first', 'UIGameMainBg/btnEnterGame');
-await sleep(1000);
-await tap('lobby-backups', 'UIMain/center/btnOpenSetting');
-await sleep(1000);
-await tap('settings', 'UIMainSetting/bg/btnBackups');
-await sleep(1000);
+await enterLobby();
+await openBackups();
 const downloading = page.waitForEvent('download', { timeout: 10000 }).catch(() => null);
 await tap('backups', 'UIBackups/bg/btnExport');
 const download = await downloading;
@@ -388,15 +395,8 @@ const picked = await askedAfter(async () => {
 });
 check(picked > 0.08, 'import takes the file from the page\'s file picker and asks', `${(picked * 100).toFixed(1)} % of the picture changed`);
 await page.reload();
-await page.waitForEvent('console', { predicate: (m) => /SplashAdUnit\[\d+\] closed/.test(m.text()), timeout: 20000 })
-  .catch(() => {});
-await sleep(1000);
-await tap('first', 'UIGameMainBg/btnEnterGame');
-await sleep(1000);
-await tap('lobby-backups', 'UIMain/center/btnOpenSetting');
-await sleep(1000);
-await tap('settings', 'UIMainSetting/bg/btnBackups');
-await sleep(1000);
+await enterLobby();
+await openBackups();
 await page.evaluate(() => navigator.clipboard.writeText('').catch(() => {}));
 await tap('backups', 'UIBackups/bg/btnCopyCode');
 await sleep(500);
